@@ -1,0 +1,75 @@
+#include "question.h"
+
+#include "random_source.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::array<double, 2> kSigns{+1.0, -1.0};
+constexpr std::int32_t kLargestMagnitude = 20;
+
+double DrawPart()
+{
+    const double sign = kSigns[static_cast<std::size_t>(RandomBelow(2))];
+    const double magnitude = RandomBelow(kLargestMagnitude) + 1;
+    return magnitude * sign;
+}
+
+Complex DrawOperand()
+{
+    const double re = DrawPart();
+    const double im = DrawPart();
+    return {re, im};
+}
+
+std::optional<Complex> Apply(char op, const Complex& z1, const Complex& z2)
+{
+    switch (op) {
+    case '+':
+        return z1 + z2;
+    case '-':
+        return z1 - z2;
+    case 'x':
+        return z1 * z2;
+    case ':':
+        if (NearlyEqual(z1, z2))
+            return std::nullopt;
+        return z1 / z2;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<Complex> AcceptedSolution(char op, const Complex& z1, const Complex& z2)
+{
+    const std::optional<Complex> result = Apply(op, z1, z2);
+    if (!result || std::fabs(result->re) > kResultBound || std::fabs(result->im) > kResultBound)
+        return std::nullopt;
+    return result;
+}
+
+Exercise GenerateQuestion(std::int32_t OpCount, const OperatorSlots& Ops)
+{
+    const char op = Ops[static_cast<std::size_t>(RandomBelow(OpCount))];
+    for (;;) {
+        const Complex z1 = DrawOperand();
+        const Complex z2 = DrawOperand();
+        if (const std::optional<Complex> solution = AcceptedSolution(op, z1, z2)) {
+            std::string question;
+            question.reserve(32);
+            question += '(';
+            question += ComplexToString(z1);
+            question += ") ";
+            question += op;
+            question += " (";
+            question += ComplexToString(z2);
+            question += ')';
+            return {std::move(question), *solution};
+        }
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,38 @@
+# Sourced by run.sh and test.sh: installs what a fresh Debian 12 machine lacks and builds.
+
+# Everything the build, the tests, the benchmarks and the package need.
+velmora_packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
+    libgtest-dev libbenchmark-dev
+    clang libclang-rt-14-dev
+    xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
+    desktop-file-utils appstream libxml2-utils binutils-mingw-w64-x86-64
+    locales hyperfine time dpkg-dev file lintian
+)
+
+velmora_install_missing() {
+    local missing=() package
+    for package in "${velmora_packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# velmora_build DIR [cmake options...]
+velmora_build() {
+    local dir=$1
+    shift
+    cmake -S "$velmora_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$dir" --parallel
+}
+
+velmora_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
