@@ -1,1 +1,89 @@
-int main() {}
+// Exercise generation and the text form, each beside the library calls it is built from:
+// compare GenerateQuestion("x") with BareDrawsOfAProduct + 2 x TwoToCharsScientific17 (four
+// expansions), and ComplexToString of a quotient with TwoToCharsScientific17.
+#include "complex.h"
+#include "question.h"
+#include "random_source.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+void GenerateQuestionFor(benchmark::State& state, std::int32_t count, OperatorSlots ops)
+{
+    SeedRandom(12345);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GenerateQuestion(count, ops));
+}
+BENCHMARK_CAPTURE(GenerateQuestionFor, sum, 1, {'+', ' ', ' ', ' '});
+BENCHMARK_CAPTURE(GenerateQuestionFor, difference, 1, {'-', ' ', ' ', ' '});
+BENCHMARK_CAPTURE(GenerateQuestionFor, product, 1, {'x', ' ', ' ', ' '});
+BENCHMARK_CAPTURE(GenerateQuestionFor, quotient, 1, {':', ' ', ' ', ' '});
+BENCHMARK_CAPTURE(GenerateQuestionFor, all_four, 4, {'+', '-', 'x', ':'});
+
+// The draws a product exercise takes on average, and nothing else: one operator draw, then
+// 2,560,000 / 404,560 attempts of eight draws each (about 51.6 draws in all).
+void BareDrawsOfAProduct(benchmark::State& state)
+{
+    constexpr double kAttempts = 2560000.0 / 404560.0;
+    SeedRandom(12345);
+    double owed = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RandomBelow(1));
+        owed += kAttempts;
+        for (; owed >= 1; owed -= 1)
+            for (int part = 0; part < 4; ++part) {
+                benchmark::DoNotOptimize(RandomBelow(2));
+                benchmark::DoNotOptimize(RandomBelow(20));
+            }
+    }
+}
+BENCHMARK(BareDrawsOfAProduct);
+
+std::vector<Complex> QuotientResults()
+{
+    SeedRandom(777);
+    std::vector<Complex> results;
+    for (int i = 0; i < 4096; ++i)
+        results.push_back(GenerateQuestion(1, {':', ' ', ' ', ' '}).solution);
+    return results;
+}
+
+void ComplexToStringOfQuotients(benchmark::State& state)
+{
+    const std::vector<Complex> results = QuotientResults();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ComplexToString(results[next]));
+        next = (next + 1) % results.size();
+    }
+}
+BENCHMARK(ComplexToStringOfQuotients);
+
+// The two 17-significant-digit expansions under a quotient's text (its real part and the
+// magnitude of its imaginary part): the library work ComplexToString cannot avoid.
+void TwoToCharsScientific17(benchmark::State& state)
+{
+    const std::vector<Complex> results = QuotientResults();
+    std::array<char, 32> text{};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        for (const double part : {results[next].re, std::fabs(results[next].im)}) {
+            const auto written = std::to_chars(text.data(), text.data() + text.size(), part,
+                                               std::chars_format::scientific, 16);
+            benchmark::DoNotOptimize(written.ptr);
+            benchmark::ClobberMemory();
+        }
+        next = (next + 1) % results.size();
+    }
+}
+BENCHMARK(TwoToCharsScientific17);
+
+} // namespace
+} // namespace velmora

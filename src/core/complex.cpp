@@ -4,7 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <system_error>
+#include <cstring>
 
 namespace velmora {
 
@@ -26,30 +26,6 @@ bool EqualWithinTolerance(double u, double v)
 
 bool IsZeroPart(double x) { return std::fabs(x) < kZeroThreshold; }
 
-struct DecimalDigits {
-    std::array<char, kSignificantDigits> digits; // '0'..'9', the first one non-zero for x != 0
-    int exponent;                                // the first digit's weight is 10^exponent
-};
-
-// The 17 significant digits of a positive finite x, rounded to nearest with ties to even
-// (std::to_chars is exact and ignores the locale).
-DecimalDigits SeventeenDigits(double x)
-{
-    // "d.dddddddddddddddde+XXX"
-    std::array<char, 32> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), x,
-                                       std::chars_format::scientific, kSignificantDigits - 1);
-    DecimalDigits result{};
-    result.digits[0] = text[0];
-    std::copy_n(text.data() + 2, kSignificantDigits - 1, result.digits.data() + 1);
-    const char* e = text.data() + 2 + (kSignificantDigits - 1);
-    const bool negativeExponent = e[1] == '-';
-    int exponent = 0;
-    std::from_chars(e + 2, written.ptr, exponent);
-    result.exponent = negativeExponent ? -exponent : exponent;
-    return result;
-}
-
 // Whether the digits cut off after the seventh decimal raise the last kept one. Besides
 // the plain half-up rule, a dropped run that reads 4, 9...9, then 8 or 9, then anything
 // also raises: that is how a half typed in the eighth decimal looks once stored as the
@@ -65,35 +41,49 @@ bool RaisesLastKeptDigit(const char* dropped, int count)
         && (dropped[count - 2] == '8' || dropped[count - 2] == '9');
 }
 
-// Appends |x| (x finite, non-zero) as fixed-point text with seven decimals, trimmed of
-// trailing zeros and then of a trailing point.
-void AppendTrimmedFixed(std::string& out, double magnitude)
+// Writes |x| (x finite, non-zero) as fixed-point text with seven decimals, trimmed of
+// trailing zeros and then of a trailing point; returns the end of the text. May scribble
+// up to seven bytes past that end.
+char* WriteTrimmedFixed(char* out, double magnitude)
 {
     // Whole numbers below 10^15 are exact in 17 digits, so their text is just their digits.
-    if (magnitude < 1e15 && magnitude == std::trunc(magnitude)) {
-        std::array<char, 20> text{};
-        const auto written =
-            std::to_chars(text.data(), text.data() + text.size(), static_cast<std::int64_t>(magnitude));
-        out.append(text.data(), written.ptr);
-        return;
+    if (magnitude < 1e15) {
+        const auto whole = static_cast<std::int64_t>(magnitude);
+        if (static_cast<double>(whole) == magnitude)
+            return std::to_chars(out, out + 16, whole).ptr;
     }
 
-    const DecimalDigits expansion = SeventeenDigits(magnitude);
+    // The 17 significant digits, rounded to nearest with ties to even by std::to_chars
+    // (exact and locale-free), as "d.dddddddddddddddde+XX".
+    std::array<char, 32> scientific;
+    const char* const scientificEnd = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
+                                                    magnitude, std::chars_format::scientific,
+                                                    kSignificantDigits - 1).ptr;
+    // Moving the first digit over the point makes the digits one contiguous run.
+    scientific[1] = scientific[0];
+    const char* const digits = scientific.data() + 1;
+    const char* const exponentSign = digits + kSignificantDigits + 1;
+    int exponent = 0;
+    for (const char* digit = exponentSign + 1; digit != scientificEnd; ++digit)
+        exponent = exponent * 10 + (*digit - '0');
+    if (*exponentSign == '-')
+        exponent = -exponent;
+
     // The value rounded to seven decimals is `fixed` (a digit string) times 10^-7, with one
     // spare slot in front for a carry.
-    const int keptCount = expansion.exponent + 1 + kDecimals;
-    std::array<char, kMaxFixedDigits> buffer{};
+    const int keptCount = exponent + 1 + kDecimals;
+    std::array<char, kMaxFixedDigits> buffer;
     char* const fixed = buffer.data() + 1;
     int length = 0;
     if (keptCount > 0) {
-        const int fromExpansion = std::min(keptCount, kSignificantDigits);
-        std::copy_n(expansion.digits.data(), fromExpansion, fixed);
-        std::fill_n(fixed + fromExpansion, keptCount - fromExpansion, '0');
+        // Copying all 17 digits whatever is kept lets the copy be a fixed-size move.
+        std::memcpy(fixed, digits, kSignificantDigits);
+        if (keptCount > kSignificantDigits)
+            std::memset(fixed + kSignificantDigits, '0', static_cast<std::size_t>(keptCount - kSignificantDigits));
         length = keptCount;
     }
     char* first = fixed;
-    if (keptCount >= 0
-        && RaisesLastKeptDigit(expansion.digits.data() + keptCount, kSignificantDigits - keptCount)) {
+    if (keptCount >= 0 && RaisesLastKeptDigit(digits + keptCount, kSignificantDigits - keptCount)) {
         int position = length - 1;
         while (position >= 0 && fixed[position] == '9')
             fixed[position--] = '0';
@@ -113,29 +103,32 @@ void AppendTrimmedFixed(std::string& out, double magnitude)
     while (decimals > 0 && decimalDigits[decimals - 1] == '0')
         --decimals;
 
-    if (integerDigits > 0)
-        out.append(first, static_cast<std::size_t>(integerDigits));
-    else
-        out += '0';
-    if (decimals > 0) {
-        out += '.';
-        out.append(static_cast<std::size_t>(leadingZeros), '0');
-        out.append(decimalDigits, static_cast<std::size_t>(decimals));
+    if (integerDigits > 0) {
+        std::memcpy(out, first, static_cast<std::size_t>(integerDigits));
+        out += integerDigits;
+    } else {
+        *out++ = '0';
     }
+    if (decimals > 0) {
+        *out++ = '.';
+        std::memset(out, '0', static_cast<std::size_t>(leadingZeros));
+        out += leadingZeros;
+        // A fixed-size move again; the caller's buffer has room for the few bytes past the end.
+        std::memcpy(out, decimalDigits, kDecimals);
+        out += decimals;
+    }
+    return out;
 }
 
-void AppendPart(std::string& out, double x)
+char* WritePart(char* out, double x)
 {
-    if (std::isnan(x)) {
-        out += "nan";
-        return;
-    }
+    if (std::isnan(x))
+        return std::copy_n("nan", 3, out);
     if (x < 0)
-        out += '-';
+        *out++ = '-';
     if (std::isinf(x))
-        out += "inf";
-    else
-        AppendTrimmedFixed(out, std::fabs(x));
+        return std::copy_n("inf", 3, out);
+    return WriteTrimmedFixed(out, std::fabs(x));
 }
 
 } // namespace
@@ -152,19 +145,21 @@ std::string ComplexToString(const Complex& z)
     if (reIsZero && imIsZero)
         return "0";
 
-    std::string text;
+    // Two signed parts, a sign between them, the "i", and the slack WriteTrimmedFixed needs.
+    std::array<char, 2 * (kMaxFixedDigits + 1) + 2 + kDecimals> text;
+    char* end = text.data();
     if (!reIsZero)
-        AppendPart(text, z.re);
+        end = WritePart(end, z.re);
     if (!imIsZero) {
         if (z.im < 0)
-            text += '-';
+            *end++ = '-';
         else if (!reIsZero)
-            text += '+';
+            *end++ = '+';
         if (std::fabs(z.im) != 1.0)
-            AppendPart(text, std::fabs(z.im));
-        text += 'i';
+            end = WritePart(end, std::fabs(z.im));
+        *end++ = 'i';
     }
-    return text;
+    return std::string(text.data(), end);
 }
 
 } // namespace velmora

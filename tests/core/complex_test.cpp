@@ -54,6 +54,21 @@ TEST(ComplexToString, WritesTheShortForm)
     EXPECT_EQ(ComplexToString({0x1.fffffffffffffp+1023, 0}), "17976931348623157" + std::string(292, '0'));
 }
 
+// Whole-number parts skip the 17-digit expansion; every operand the drill can show must
+// still read exactly as the rule writes it.
+TEST(ComplexToString, WritesEveryDrillOperand)
+{
+    for (int re = -20; re <= 20; ++re)
+        for (int im = -20; im <= 20; ++im) {
+            if (re == 0 || im == 0)
+                continue;
+            const int magnitude = im < 0 ? -im : im;
+            const std::string expected = std::to_string(re) + (im < 0 ? "-" : "+")
+                + (magnitude == 1 ? "" : std::to_string(magnitude)) + "i";
+            EXPECT_EQ(ComplexToString({double(re), double(im)}), expected);
+        }
+}
+
 TEST(ComplexToString, WritesNonFinitePartsInPlace)
 {
     const double inf = HUGE_VAL;
