@@ -1,0 +1,15 @@
+#pragma once
+
+#include <stdexcept>
+#include <string_view>
+
+namespace velmora {
+
+// Thrown by TApplication::CreateForm for a form class without a stored layout while
+// RequireDerivedFormResource is true.
+class EResNotFound : public std::runtime_error {
+public:
+    explicit EResNotFound(std::string_view className);
+};
+
+} // namespace velmora

@@ -1,0 +1,135 @@
+#include "tapplication.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QIcon>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QVariant>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+namespace velmora {
+
+bool RequireDerivedFormResource = false;
+TApplication* Application = nullptr;
+
+namespace {
+
+std::terminate_handler previousTerminateHandler = nullptr;
+
+[[noreturn]] void ReportUncaughtException()
+{
+    if (const std::exception_ptr uncaught = std::current_exception()) {
+        try {
+            std::rethrow_exception(uncaught);
+        } catch (const std::exception& error) {
+            std::fputs(error.what(), stderr);
+            std::fputc('\n', stderr);
+            std::_Exit(EXIT_FAILURE);
+        } catch (...) {
+        }
+    }
+    if (previousTerminateHandler)
+        previousTerminateHandler();
+    std::abort();
+}
+
+// uic's font element knows no pixel height, so a stored layout gives a control's font height
+// in pixels as the control's dynamic property of this name.
+constexpr char kFontPixelSize[] = "fontPixelSize";
+
+void ApplyFontPixelSizes(QWidget& form)
+{
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        const QVariant pixelSize = control->property(kFontPixelSize);
+        if (!pixelSize.isValid())
+            continue;
+        QFont font = control->font();
+        font.setPixelSize(pixelSize.toInt());
+        control->setFont(font);
+    }
+}
+
+// The layout's sizes were drawn for a narrower default face than many platforms have. The
+// captions of labels and check boxes never change, so one that would be cut off at its stored
+// width has its letters set closer instead, keeping the font, its height and the control's
+// geometry. Spacing, unlike a condensed face, needs no further font to be loaded.
+void TightenCaptionsToFit(QWidget& form)
+{
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        QString caption;
+        if (auto* label = qobject_cast<QLabel*>(control))
+            caption = label->text();
+        else if (auto* box = qobject_cast<QCheckBox*>(control))
+            caption = box->text();
+        else
+            continue;
+        control->ensurePolished();
+        const int excess = control->sizeHint().width() - control->width();
+        if (excess <= 0 || caption.size() < 2)
+            continue;
+        // One pixel more than the excess, spread over the gaps, absorbs the rounding of the
+        // glyph positions.
+        QFont font = control->font();
+        font.setLetterSpacing(QFont::AbsoluteSpacing,
+                              -static_cast<qreal>(excess + 1) / static_cast<qreal>(caption.size() - 1));
+        control->setFont(font);
+    }
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    Application = this;
+    previousTerminateHandler = std::set_terminate(ReportUncaughtException);
+}
+
+TApplication::~TApplication()
+{
+    for (auto form = forms_.rbegin(); form != forms_.rend(); ++form)
+        delete form->data();
+    std::set_terminate(previousTerminateHandler);
+    Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    // The icon is a PNG. Named so, the reader decodes it without first loading every image
+    // format plugin to ask whether it knows the data.
+    QImageReader reader(QStringLiteral(":/MAINICON"), "png");
+    reader.setAutoDetectImageFormat(false);
+    setWindowIcon(QIcon(QPixmap::fromImage(reader.read())));
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_)
+        return;
+    mainForm_->show();
+    exec();
+}
+
+TForm* TApplication::MainForm() const
+{
+    return mainForm_;
+}
+
+void TApplication::Adopt(TForm* form)
+{
+    forms_.emplace_back(form);
+    if (!mainForm_)
+        mainForm_ = form;
+}
+
+void TApplication::CompleteStoredLayout(TForm& form)
+{
+    ApplyFontPixelSizes(form);
+    TightenCaptionsToFit(form);
+}
+
+} // namespace velmora

@@ -1,0 +1,7 @@
+#include "tform.h"
+
+namespace velmora {
+
+TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {}
+
+} // namespace velmora
