@@ -1,0 +1,16 @@
+// The program's own start-up, step by step as main.cpp runs it, ended at the window's first
+// paint.
+#include "dorvane_u1.h"
+#include "first_paint.h"
+#include "tapplication.h"
+
+int main(int argc, char* argv[])
+{
+    velmora::TApplication application(argc, argv);
+    velmora::RequireDerivedFormResource = true;
+    velmora::Application->Initialize();
+    velmora::Application->CreateForm(velmora::Form1);
+    new FirstPaintQuit(velmora::Form1);
+    velmora::Application->Run();
+    return 0;
+}

@@ -1,0 +1,29 @@
+#include "dorvane_u1.h"
+
+#include "controls.h"
+
+#include <QString>
+
+namespace velmora {
+
+TForm1* Form1 = nullptr;
+
+void ResetAll(std::int32_t& QuestionCount, std::int32_t& CorrectCount)
+{
+    Form1->edOperation->setText(QString());
+    Form1->edQuestion->setText(QString());
+    Form1->edAnswer->setText(QString());
+    Form1->edEvaluation->setText(QString());
+    SetFontColor(Form1->edEvaluation, clDefault);
+    Form1->cbAddition->setEnabled(true);
+    Form1->cbSubtraction->setEnabled(true);
+    Form1->cbMultiplication->setEnabled(true);
+    Form1->cbDivision->setEnabled(true);
+    Form1->btStart->setText(QStringLiteral("Start"));
+    Form1->btReset->setEnabled(false);
+    Form1->btSolve->setEnabled(false);
+    QuestionCount = 0;
+    CorrectCount = 0;
+}
+
+} // namespace velmora

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tform1.h"
+
+#include <cstdint>
+
+namespace velmora {
+
+// The program's one window. CreateForm sets it before the window is built, so the routines
+// below can reach the controls through it from the window's creation handler on.
+extern TForm1* Form1;
+
+// Puts the window into its start state: empty edits, the evaluation's text in its normal
+// colour, the operator boxes unlocked (their ticks kept), the button reading "Start", Eval/Reset
+// and Solve disabled, and both counters at zero.
+void ResetAll(std::int32_t& QuestionCount, std::int32_t& CorrectCount);
+
+} // namespace velmora
