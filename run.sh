@@ -5,4 +5,4 @@ source "$(dirname "$0")/tools/setup.sh"
 
 velmora_install_missing
 velmora_build "$velmora_root/build"
-echo "Built the quiz core; the window comes with the next step of the program."
+exec "$velmora_root/build/src/app/velmora"

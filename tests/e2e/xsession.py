@@ -1,0 +1,196 @@
+"""Runs the real program on a private X server and works its window as a person would.
+
+XServer starts Xvfb on a display it picks itself and stops it by its PID, also when the run is
+interrupted. Program starts the binary on that display; Window finds its top-level window by
+title and clicks, types, photographs and closes it. There is no window manager, so a window
+maps exactly where the program puts it.
+"""
+
+import ctypes
+import os
+import re
+import signal
+import subprocess
+import tempfile
+
+from Xlib import X, display as xdisplay, protocol
+
+_PR_SET_PDEATHSIG = 1
+
+
+def _die_with_parent():
+    # A child must not outlive this script, even when the test runner kills it outright.
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def _stop_on_termination():
+    # Turns SIGTERM into an exception, so that the cleanup in every `with` block runs.
+    def handler(signum, frame):
+        raise SystemExit(128 + signum)
+
+    signal.signal(signal.SIGTERM, handler)
+
+
+class XServer:
+    """A private Xvfb with a screen of the given size, for the length of a `with` block."""
+
+    def __init__(self, width=1024, height=768):
+        self.width = width
+        self.height = height
+        self.display = None
+        self._process = None
+        self._runtime_dir = None
+
+    def __enter__(self):
+        _stop_on_termination()
+        self._runtime_dir = tempfile.TemporaryDirectory(prefix="velmora-xdg-")
+        os.chmod(self._runtime_dir.name, 0o700)
+        read_end, write_end = os.pipe()
+        # -displayfd: Xvfb takes the first free display and writes its number to the pipe.
+        self._process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             f"{self.width}x{self.height}x24", "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=_die_with_parent)
+        os.close(write_end)
+        try:
+            number = b""
+            with os.fdopen(read_end, "rb") as pipe:
+                while not number.endswith(b"\n"):
+                    chunk = pipe.read(1)
+                    if not chunk:
+                        raise RuntimeError("Xvfb ended before it named its display")
+                    number += chunk
+            self.display = ":" + number.decode().strip()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        if self._process is not None:
+            self._process.terminate()
+            try:
+                self._process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self._process.kill()
+                self._process.wait()
+            self._process = None
+        if self._runtime_dir is not None:
+            self._runtime_dir.cleanup()
+            self._runtime_dir = None
+        return False
+
+    def environment(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self._runtime_dir.name)
+        return env
+
+    def run(self, *command, timeout=10):
+        """Runs an X client such as xdotool on this display and returns its standard output."""
+        result = subprocess.run(command, env=self.environment(), capture_output=True, text=True,
+                                timeout=timeout, check=True)
+        return result.stdout
+
+    def screenshot(self, path):
+        self.run("import", "-window", "root", str(path))
+
+
+class Window:
+    """A top-level window of a program on an XServer."""
+
+    def __init__(self, server, window_id):
+        self.server = server
+        self.id = window_id
+
+    def geometry(self):
+        """(left, top, width, height) of the window on the screen, as xwininfo reports it."""
+        info = self.server.run("xwininfo", "-id", str(self.id))
+        value = lambda label: int(re.search(rf"{label}:\s+(-?\d+)", info).group(1))
+        return (value("Absolute upper-left X"), value("Absolute upper-left Y"),
+                value("Width"), value("Height"))
+
+    def click(self, x, y):
+        """Clicks the left button at (x, y) of the window's client area."""
+        self.server.run("xdotool", "mousemove", "--window", str(self.id), str(x), str(y),
+                        "click", "1")
+
+    def click_control(self, geometry):
+        """Clicks the middle of a control given as (left, top, width, height) in the window."""
+        left, top, width, height = geometry
+        self.click(left + width // 2, top + height // 2)
+
+    def type(self, text):
+        self.server.run("xdotool", "windowfocus", "--sync", str(self.id))
+        self.server.run("xdotool", "type", "--delay", "20", text)
+
+    def key(self, *keys):
+        self.server.run("xdotool", "windowfocus", "--sync", str(self.id))
+        self.server.run("xdotool", "key", *keys)
+
+    def screenshot(self, path):
+        self.server.run("import", "-window", str(self.id), str(path))
+
+    def request_close(self):
+        """Asks the window to close, as the close box of a window manager's title bar does."""
+        connection = xdisplay.Display(self.server.display)
+        try:
+            window = connection.create_resource_object("window", self.id)
+            protocols = connection.intern_atom("WM_PROTOCOLS")
+            delete_window = connection.intern_atom("WM_DELETE_WINDOW")
+            message = protocol.event.ClientMessage(
+                window=window, client_type=protocols,
+                data=(32, [delete_window, X.CurrentTime, 0, 0, 0]))
+            window.send_event(message, event_mask=X.NoEventMask)
+            connection.flush()
+        finally:
+            connection.close()
+
+
+class Program:
+    """The program under test, running on an XServer, for the length of a `with` block."""
+
+    def __init__(self, server, path, log_dir):
+        self.server = server
+        self.path = str(path)
+        self.log_dir = str(log_dir)
+        self._process = None
+        self._stderr = None
+
+    def __enter__(self):
+        os.makedirs(self.log_dir, exist_ok=True)
+        self._stderr = open(os.path.join(self.log_dir, "program-stderr.log"), "w+")
+        self._process = subprocess.Popen([self.path], env=self.server.environment(),
+                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                         stderr=self._stderr, preexec_fn=_die_with_parent)
+        return self
+
+    def __exit__(self, *exc):
+        if self._process is not None and self._process.poll() is None:
+            self._process.kill()
+            self._process.wait()
+        if self._stderr is not None:
+            self._stderr.close()
+        return False
+
+    def window(self, title, timeout=10):
+        """Waits until a window with exactly this title is mapped and returns it."""
+        try:
+            found = self.server.run("xdotool", "search", "--sync", "--onlyvisible", "--name",
+                                    f"^{re.escape(title)}$", timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"no window titled {title!r} within {timeout} s; "
+                                 f"program stderr:\n{self.stderr()}") from None
+        return Window(self.server, int(found.split()[0]))
+
+    def wait(self, timeout):
+        """The program's exit status once it has ended, or None if it still runs after timeout s."""
+        try:
+            return self._process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def stderr(self):
+        self._stderr.flush()
+        self._stderr.seek(0)
+        return self._stderr.read()

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Renews docs/screenshot.png: builds the program and photographs its window as it first
+# appears, on a private Xvfb. There is no window manager there, so the picture shows the
+# window's client area without a title bar.
+#   tools/screenshot.sh
+set -euo pipefail
+source "$(dirname "$0")/setup.sh"
+
+velmora_install_missing
+velmora_build "$velmora_root/build"
+mkdir -p "$velmora_root/docs"
+# Debian's python3 is the one that has python3-xlib, whatever else is first on PATH.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+"$python" "$velmora_root/tests/e2e/screenshot.py" --program "$velmora_root/build/src/app/velmora" \
+    --output "$velmora_root/docs/screenshot.png"
+echo "Wrote docs/screenshot.png"
