@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks that exactly the program's files land
+# where desktops look for them, and that the desktop entry and the metainfo validate.
+#   install_test.sh CMAKE BUILD_DIR VERSION
+set -euo pipefail
+cmake=$1 build=$2 version=$3
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+"$cmake" --install "$build" --prefix "$prefix" > /dev/null
+
+sizes=(16 32 48 64 128 256)
+expected=(
+    bin/velmora
+    share/applications/io.velmora.Velmora.desktop
+    share/metainfo/io.velmora.Velmora.metainfo.xml
+    share/icons/hicolor/scalable/apps/io.velmora.Velmora.svg
+)
+for size in "${sizes[@]}"; do
+    expected+=("share/icons/hicolor/${size}x${size}/apps/io.velmora.Velmora.png")
+done
+
+installed=$(cd "$prefix" && find . -type f -printf '%P\n' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+if [ "$installed" != "$wanted" ]; then
+    echo "installed files differ from the expected ones:"
+    diff <(echo "$wanted") <(echo "$installed") || true
+    exit 1
+fi
+
+[ -x "$prefix/bin/velmora" ] || { echo "bin/velmora is not executable"; exit 1; }
+for size in "${sizes[@]}"; do
+    png=$prefix/share/icons/hicolor/${size}x${size}/apps/io.velmora.Velmora.png
+    actual=$(identify -format '%wx%h' "$png")
+    [ "$actual" = "${size}x${size}" ] || { echo "$png is $actual"; exit 1; }
+done
+
+desktop-file-validate "$prefix/share/applications/io.velmora.Velmora.desktop"
+metainfo=$prefix/share/metainfo/io.velmora.Velmora.metainfo.xml
+appstreamcli validate --no-net "$metainfo"
+grep -q "<release version=\"$version\"" "$metainfo" || { echo "no release $version in the metainfo"; exit 1; }
+echo "installed and valid: ${#expected[@]} files"
