@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <random>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -111,10 +111,33 @@ TEST(AcceptedSolution, BoundAndEqualOperands)
         EXPECT_EQ(AcceptedSolution(c.op, c.z1, c.z2).has_value(), c.accepted) << c.why;
 }
 
+// Whether `text` is an operand as the drill writes it: a real part of -20..-1 or 1..20, a
+// sign, the digits of 2..20 or none for 1, and "i".
+bool IsOperandText(const std::string& text)
+{
+    std::size_t at = 0;
+    const auto magnitude = [&](bool unitMayBeBare) {
+        std::size_t digits = 0;
+        int value = 0;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
+            value = value * 10 + (text[at++] - '0');
+            ++digits;
+        }
+        if (digits == 0)
+            return unitMayBeBare;
+        return text[at - digits] != '0' && value >= (unitMayBeBare ? 2 : 1) && value <= 20;
+    };
+    if (at < text.size() && text[at] == '-')
+        ++at;
+    if (!magnitude(false) || at >= text.size() || (text[at] != '+' && text[at] != '-'))
+        return false;
+    ++at;
+    return magnitude(true) && at + 1 == text.size() && text[at] == 'i';
+}
+
 // Every operator subset, many questions each: the properties a user sees.
 TEST(GenerateQuestion, InvariantsForEveryOperatorSet)
 {
-    const std::regex operand(R"(([1-9]|1[0-9]|20|-([1-9]|1[0-9]|20))[+-]([1-9]|1[0-9]|20)?i)");
     SeedRandom(20261222);
     for (int mask = 1; mask < 16; ++mask) {
         OperatorSlots ops{' ', ' ', ' ', ' '};
@@ -135,8 +158,8 @@ TEST(GenerateQuestion, InvariantsForEveryOperatorSet)
             const char op = q[close + 2];
             ASSERT_EQ(q.substr(close + 3, 2), " (") << q;
             const std::string z2 = q.substr(close + 5, q.size() - close - 6);
-            EXPECT_TRUE(std::regex_match(z1, operand)) << q;
-            EXPECT_TRUE(std::regex_match(z2, operand)) << q;
+            EXPECT_TRUE(IsOperandText(z1)) << q;
+            EXPECT_TRUE(IsOperandText(z2)) << q;
             EXPECT_NE(std::find(ops.begin(), ops.begin() + count, op), ops.begin() + count) << q;
             EXPECT_LE(std::fabs(exercise.solution.re), kResultBound) << q;
             EXPECT_LE(std::fabs(exercise.solution.im), kResultBound) << q;
