@@ -12,6 +12,8 @@ trap 'rm -rf "$prefix"' EXIT
 sizes=(16 32 48 64 128 256)
 expected=(
     bin/velmora
+    share/doc/velmora/changelog.gz
+    share/doc/velmora/copyright
     share/applications/io.velmora.Velmora.desktop
     share/metainfo/io.velmora.Velmora.metainfo.xml
     share/icons/hicolor/scalable/apps/io.velmora.Velmora.svg
