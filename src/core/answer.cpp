@@ -3,8 +3,8 @@
 #include "number_reading.h"
 #include "three_decimal_rounding.h"
 
+#include <cstddef>
 #include <optional>
-#include <utility>
 
 namespace velmora {
 
@@ -23,43 +23,117 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, last - first);
 }
 
-// The patterns are at most three bytes long, so each search is linear and so is the pass.
-void ReplaceAll(std::string& text, std::string_view pattern, std::string_view replacement)
+// The patterns of steps 5 to 8 all end in an "i" right after a "0" or a sign. Knowing
+// whether the text has such neighbours lets those steps be skipped where they find
+// nothing, as in most typed answers.
+struct UnitNeighbours {
+    bool zero = false;
+    bool sign = false;
+};
+
+bool IsSign(char c) { return c == '+' || c == '-'; }
+
+// Steps 1 and 2 in one pass, fused with the copy: step 1 makes no space and step 2 touches
+// nothing but spaces, so dropping the spaces while the commas become points is the same.
+std::string WithPointsAndWithoutSpaces(std::string_view text, UnitNeighbours& neighbours)
 {
-    std::size_t found = text.find(pattern);
-    if (found == std::string::npos)
-        return;
-    std::string replaced;
-    replaced.reserve(text.size());
-    std::size_t copied = 0;
-    for (; found != std::string::npos; found = text.find(pattern, copied)) {
-        replaced.append(text, copied, found - copied);
-        replaced += replacement;
-        copied = found + pattern.size();
+    std::string result(text.size(), '\0');
+    char* const begin = result.data();
+    char* out = begin;
+    for (const char c : text) {
+        if (c == ' ')
+            continue;
+        if (c == 'i' && out != begin) {
+            neighbours.zero |= out[-1] == '0';
+            neighbours.sign |= IsSign(out[-1]);
+        }
+        *out++ = c == ',' ? '.' : c;
     }
-    replaced.append(text, copied);
-    text = std::move(replaced);
+    result.resize(static_cast<std::size_t>(out - begin));
+    return result;
 }
 
+// Steps 3 and 4.
 void RemoveLeadingZeroBefore(std::string& text, char sign)
 {
     if (text.size() >= 2 && text[0] == '0' && text[1] == sign)
         text.erase(0, 1);
 }
 
+bool StartsWith(const char* text, const char* end, std::string_view pattern)
+{
+    if (static_cast<std::size_t>(end - text) < pattern.size())
+        return false;
+    for (const char c : pattern)
+        if (*text++ != c)
+            return false;
+    return true;
+}
+
+// Steps 5 and 6: one left-to-right pass that skips each match whole, so matches never
+// overlap, and joins the pieces around it without searching the joint. In place, as the
+// writing position never overtakes the reading one. Plain loops, as answers are short.
+void RemoveAll(std::string& text, std::string_view pattern)
+{
+    const char* read = text.data();
+    const char* const end = read + text.size();
+    while (read != end && !(*read == pattern.front() && StartsWith(read, end, pattern)))
+        ++read;
+    if (read == end)
+        return;
+    char* write = text.data() + (read - text.data());
+    while (read != end) {
+        if (*read == pattern.front() && StartsWith(read, end, pattern))
+            read += pattern.size();
+        else
+            *write++ = *read++;
+    }
+    text.resize(static_cast<std::size_t>(write - text.data()));
+}
+
+// Steps 7 and 8 in one pass: both put a "1" between a sign and an "i" right after it.
+// Step 7's "1" stands between a "+" and an "i", so it neither makes nor breaks a "-i" for
+// step 8, and no two such pairs overlap. Grown in place from the back, where each pair
+// is read before anything is written over it.
+void GiveBareUnitsTheCoefficientOne(std::string& text)
+{
+    std::size_t units = 0;
+    for (std::size_t i = 1; i < text.size(); ++i)
+        units += text[i] == 'i' && IsSign(text[i - 1]);
+    if (units == 0)
+        return;
+    std::size_t read = text.size();
+    text.resize(text.size() + units);
+    char* const data = text.data();
+    std::size_t write = text.size();
+    while (units > 0) {
+        const char c = data[--read];
+        data[--write] = c;
+        if (c == 'i' && read > 0 && IsSign(data[read - 1])) {
+            data[--write] = '1';
+            --units;
+        }
+    }
+}
+
 } // namespace
 
 std::string NormalisedAnswer(std::string_view text)
 {
-    std::string normalised(Trimmed(text));
-    ReplaceAll(normalised, ",", ".");
-    ReplaceAll(normalised, " ", "");
+    UnitNeighbours neighbours;
+    std::string normalised = WithPointsAndWithoutSpaces(Trimmed(text), neighbours);
+    // These drop a "0" in front of a sign, which gives no "i" a new neighbour.
     RemoveLeadingZeroBefore(normalised, '+');
     RemoveLeadingZeroBefore(normalised, '-');
-    ReplaceAll(normalised, "+0i", "");
-    ReplaceAll(normalised, "-0i", "");
-    ReplaceAll(normalised, "+i", "+1i");
-    ReplaceAll(normalised, "-i", "-1i");
+    if (neighbours.zero) {
+        const std::size_t size = normalised.size();
+        RemoveAll(normalised, "+0i");
+        RemoveAll(normalised, "-0i");
+        // Joining the pieces around a removed pattern may bring a sign next to an "i".
+        neighbours.sign |= normalised.size() != size;
+    }
+    if (neighbours.sign)
+        GiveBareUnitsTheCoefficientOne(normalised);
     return normalised;
 }
 

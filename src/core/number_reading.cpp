@@ -30,62 +30,102 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCaseWord)
     return true;
 }
 
-// The value digits × 10^exponent, digits being the decimal significand without leading
-// zeros, already cut to 19 digits and rounded.
-struct ReducedDecimal {
-    std::array<char, kSignificantDigits> digits{};
-    int count = 0;
-    int exponent = 0;
-};
-
-// The digits after the 19th decide the 19th: above half rounds up, a tie rounds to even.
-struct DroppedDigits {
-    char first = '0';
-    bool nonZeroAfterFirst = false;
-    bool any = false;
-};
-
-void RoundLastKeptDigit(ReducedDecimal& decimal, const DroppedDigits& dropped)
-{
-    if (!dropped.any || dropped.first < '5')
-        return;
-    const bool lastIsOdd = (decimal.digits[kSignificantDigits - 1] - '0') % 2 != 0;
-    if (dropped.first == '5' && !dropped.nonZeroAfterFirst && !lastIsOdd)
-        return;
-    int position = kSignificantDigits - 1;
-    while (position >= 0 && decimal.digits[static_cast<std::size_t>(position)] == '9')
-        --position;
-    if (position >= 0) {
-        ++decimal.digits[static_cast<std::size_t>(position)];
-        // The nines after it became zeros; leaving them out moves them into the exponent.
-        decimal.exponent += kSignificantDigits - 1 - position;
-        decimal.count = position + 1;
-        return;
+// The value digits × 10^exponent: the first 19 significant digits and, once rounded by
+// the ones after them, the text that std::from_chars reads. The buffer has room for the
+// exponent behind the digits.
+class ReducedDecimal {
+public:
+    void AddIntegerDigit(char c)
+    {
+        if (count_ < kSignificantDigits)
+            Keep(c);
+        else
+            Drop(c, 1);
     }
-    // All nineteen were nines: the carry makes 10^19.
-    decimal.digits[0] = '1';
-    decimal.count = 1;
-    decimal.exponent += kSignificantDigits;
-}
 
-// The nearest double to a non-zero reduced decimal, by std::from_chars, which is exact
-// and locale-free. It reports overflow and underflow without storing a value.
-double NearestDouble(const ReducedDecimal& decimal)
-{
+    void AddFractionDigit(char c)
+    {
+        if (count_ < kSignificantDigits) {
+            Keep(c);
+            --exponent_;
+        } else {
+            Drop(c, 0);
+        }
+    }
+
+    void ScaleByPowerOfTen(int exponent) { exponent_ += exponent; }
+
+    // The nearest double, ties to even, of the written decimal cut to 19 digits.
+    double NearestDouble()
+    {
+        if (count_ == 0)
+            return 0.0;
+        RoundLastKeptDigit();
+        char* end = text_.data() + count_;
+        // Whole numbers, the usual answer parts, need no exponent, which saves time.
+        if (exponent_ != 0) {
+            *end++ = 'e';
+            end = std::to_chars(end, text_.data() + text_.size(), exponent_).ptr;
+        }
+        double value = 0.0;
+        // Exact and locale-free; on overflow and underflow it stores nothing.
+        if (std::from_chars(text_.data(), end, value).ec == std::errc::result_out_of_range)
+            return exponent_ > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        return value;
+    }
+
+private:
+    // Leading zeros only scale the value.
+    void Keep(char c)
+    {
+        if (count_ > 0 || c != '0')
+            text_[static_cast<std::size_t>(count_++)] = c;
+    }
+
+    // A digit left out before the point still counts a power of ten.
+    void Drop(char c, int scale)
+    {
+        exponent_ += scale;
+        if (!anyDropped_)
+            firstDropped_ = c;
+        else if (c != '0')
+            nonZeroAfterFirstDropped_ = true;
+        anyDropped_ = true;
+    }
+
+    // Above half rounds up; exactly half (a 5 and nothing but zeros after it) rounds to
+    // the even digit.
+    void RoundLastKeptDigit()
+    {
+        if (!anyDropped_ || firstDropped_ < '5')
+            return;
+        const bool lastIsOdd = (text_[kSignificantDigits - 1] - '0') % 2 != 0;
+        if (firstDropped_ == '5' && !nonZeroAfterFirstDropped_ && !lastIsOdd)
+            return;
+        int position = kSignificantDigits - 1;
+        while (position >= 0 && text_[static_cast<std::size_t>(position)] == '9')
+            --position;
+        if (position >= 0) {
+            ++text_[static_cast<std::size_t>(position)];
+            // The nines after it became zeros; leaving them out moves them into the exponent.
+            exponent_ += kSignificantDigits - 1 - position;
+            count_ = position + 1;
+            return;
+        }
+        // All nineteen were nines: the carry makes 10^19.
+        text_[0] = '1';
+        count_ = 1;
+        exponent_ += kSignificantDigits;
+    }
+
     // 19 digits, "e", a sign and the exponent's digits.
-    std::array<char, kSignificantDigits + 16> text{};
-    char* end = text.data();
-    for (int i = 0; i < decimal.count; ++i)
-        *end++ = decimal.digits[static_cast<std::size_t>(i)];
-    *end++ = 'e';
-    end = std::to_chars(end, text.data() + text.size(), decimal.exponent).ptr;
-
-    double value = 0.0;
-    const auto [ptr, error] = std::from_chars(text.data(), end, value, std::chars_format::scientific);
-    if (error == std::errc::result_out_of_range)
-        return decimal.exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    return value;
-}
+    std::array<char, kSignificantDigits + 16> text_;
+    int count_ = 0;
+    int exponent_ = 0;
+    char firstDropped_ = '0';
+    bool nonZeroAfterFirstDropped_ = false;
+    bool anyDropped_ = false;
+};
 
 } // namespace
 
@@ -113,34 +153,11 @@ double ReadNumber(std::string_view text) noexcept
         return std::numeric_limits<double>::quiet_NaN();
 
     ReducedDecimal decimal;
-    DroppedDigits dropped;
-    bool fractional = false;
-    for (; p != end; ++p) {
-        const char c = *p;
-        if (c == '.' && !fractional) {
-            fractional = true;
-            continue;
-        }
-        if (!IsDigit(c))
-            break;
-        const bool leadingZero = decimal.count == 0 && c == '0';
-        if (decimal.count < kSignificantDigits) {
-            // A digit that enters, or a leading zero, after the point scales the rest down.
-            if (!leadingZero)
-                decimal.digits[static_cast<std::size_t>(decimal.count++)] = c;
-            if (fractional)
-                --decimal.exponent;
-            continue;
-        }
-        // A digit left out before the point still counts a power of ten.
-        if (!fractional)
-            ++decimal.exponent;
-        if (!dropped.any)
-            dropped.first = c;
-        else if (c != '0')
-            dropped.nonZeroAfterFirst = true;
-        dropped.any = true;
-    }
+    for (; p != end && IsDigit(*p); ++p)
+        decimal.AddIntegerDigit(*p);
+    if (p != end && *p == '.')
+        for (++p; p != end && IsDigit(*p); ++p)
+            decimal.AddFractionDigit(*p);
 
     if (p != end && (*p == 'e' || *p == 'E')) {
         ++p;
@@ -155,16 +172,12 @@ double ReadNumber(std::string_view text) noexcept
         for (; p != end && IsDigit(*p); ++p)
             if (written < kExponentLimit)
                 written = written * 10 + (*p - '0');
-        decimal.exponent += negativeExponent ? -written : written;
+        decimal.ScaleByPowerOfTen(negativeExponent ? -written : written);
     }
     if (p != end)
         return 0.0;
 
-    double magnitude = 0.0;
-    if (decimal.count > 0) {
-        RoundLastKeptDigit(decimal, dropped);
-        magnitude = NearestDouble(decimal);
-    }
+    const double magnitude = decimal.NearestDouble();
     return negative ? -magnitude : magnitude;
 }
 

@@ -57,6 +57,8 @@ TEST(NormalisedAnswer, StepsInOrder)
         {"i", "i", "a bare unit without a sign is left to the reading"},
         {"0 + i", "+1i", "spaces, leading zero, unit"},
         {"+i-i", "+1i-1i", "every occurrence"},
+        {"+i+i+i+i+i+i+i+i", "+1i+1i+1i+1i+1i+1i+1i+1i", "the text grows by one byte per unit"},
+        {"3-+0ii", "3-1i", "removing +0i brings a - next to an i, which the unit step sees"},
         {"3+I", "3+I", "letter case matters"},
         {"1,5 + i", "1.5+1i", "comma, spaces and the unit together"},
         {"", "", "nothing typed"},
