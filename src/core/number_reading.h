@@ -9,7 +9,8 @@ namespace velmora {
 inline constexpr std::size_t kLongestNumberText = 255;
 
 // Reads `text` as one decimal number by the program's reading rule. Never fails, never
-// throws, ignores the locale and the floating-point environment's flags.
+// throws, ignores the locale; like all of the program's arithmetic it counts on the
+// default floating-point rounding, to nearest.
 //
 // Grammar, for a text of at most kLongestNumberText bytes (a longer one reads as 0):
 //   number   = blanks [sign] rest          blanks: the space (code 32) only
