@@ -28,3 +28,28 @@ if [ "$sanitize" -eq 1 ]; then
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir "$velmora_root/build-sanitize" --output-on-failure -j "$jobs"
 fi
+
+# Fuzzing: with clang++ at hand, each target runs for a bounded time on a scratch copy of
+# its seed corpus (the long seed is cut to -max_len there; the replay tests above run it
+# whole). A crash or a broken property fails the run and leaves its input in build-fuzz.
+if [ "$sanitize" -eq 1 ] && command -v clang++ >/dev/null; then
+    fuzz_dir=$velmora_root/build-fuzz
+    velmora_build "$fuzz_dir" -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON -DVELMORA_WERROR=ON
+    fuzz_runs=0
+    for target in answer text_form; do
+        corpus=$(mktemp -d)
+        cp -r "$velmora_root/fuzz/corpus/$target/." "$corpus"
+        log=$fuzz_dir/fuzz/$target.log
+        if ! "$fuzz_dir/fuzz/${target}_fuzzer" -max_total_time=60 -max_len=4096 \
+            -artifact_prefix="$fuzz_dir/fuzz/$target-" "$corpus" >"$log" 2>&1; then
+            tail -n 40 "$log"
+            echo "fuzz target $target failed; its log is $log" >&2
+            exit 1
+        fi
+        rm -rf "$corpus"
+        done_line=$(grep -E '^Done [0-9]+ runs' "$log" | tail -n 1)
+        echo "fuzz target $target: $done_line"
+        fuzz_runs=$((fuzz_runs + $(echo "$done_line" | awk '{print $2}')))
+    done
+    echo "fuzzing: $fuzz_runs runs in total"
+fi

@@ -17,3 +17,11 @@ if(VELMORA_SANITIZE)
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(velmora_compile_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# The fuzzing build: libFuzzer's coverage in every target, under the sanitizers it runs
+# with; the fuzz targets link libFuzzer's main themselves.
+if(VELMORA_FUZZ)
+    target_compile_options(velmora_compile_options INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(velmora_compile_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,184 @@
+#include "number_reading.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+#include <system_error>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kSignificantDigits = 19;
+
+// Written exponents saturate here. The reduced significand has at most 19 digits and the
+// text's other digits shift the exponent by at most 255, so any exponent of this size
+// already lies far beyond the double range in either direction.
+constexpr int kExponentLimit = 100000;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+char LowerCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCaseWord)
+{
+    if (text.size() != lowerCaseWord.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (LowerCase(text[i]) != lowerCaseWord[i])
+            return false;
+    return true;
+}
+
+// The value digits × 10^exponent: the first 19 significant digits and, once rounded by
+// the ones after them, the text that std::from_chars reads. The buffer has room for the
+// exponent behind the digits.
+class ReducedDecimal {
+public:
+    void AddIntegerDigit(char c)
+    {
+        if (count_ < kSignificantDigits)
+            Keep(c);
+        else
+            Drop(c, 1);
+    }
+
+    void AddFractionDigit(char c)
+    {
+        if (count_ < kSignificantDigits) {
+            Keep(c);
+            --exponent_;
+        } else {
+            Drop(c, 0);
+        }
+    }
+
+    void ScaleByPowerOfTen(int exponent) { exponent_ += exponent; }
+
+    // The nearest double, ties to even, of the written decimal cut to 19 digits.
+    double NearestDouble()
+    {
+        if (count_ == 0)
+            return 0.0;
+        RoundLastKeptDigit();
+        char* end = text_.data() + count_;
+        // Whole numbers, the usual answer parts, need no exponent, which saves time.
+        if (exponent_ != 0) {
+            *end++ = 'e';
+            end = std::to_chars(end, text_.data() + text_.size(), exponent_).ptr;
+        }
+        double value = 0.0;
+        // Exact and locale-free; on overflow and underflow it stores nothing.
+        if (std::from_chars(text_.data(), end, value).ec == std::errc::result_out_of_range)
+            return exponent_ > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        return value;
+    }
+
+private:
+    // Leading zeros only scale the value.
+    void Keep(char c)
+    {
+        if (count_ > 0 || c != '0')
+            text_[static_cast<std::size_t>(count_++)] = c;
+    }
+
+    // A digit left out before the point still counts a power of ten.
+    void Drop(char c, int scale)
+    {
+        exponent_ += scale;
+        if (!anyDropped_)
+            firstDropped_ = c;
+        else if (c != '0')
+            nonZeroAfterFirstDropped_ = true;
+        anyDropped_ = true;
+    }
+
+    // Above half rounds up; exactly half (a 5 and nothing but zeros after it) rounds to
+    // the even digit.
+    void RoundLastKeptDigit()
+    {
+        if (!anyDropped_ || firstDropped_ < '5')
+            return;
+        const bool lastIsOdd = (text_[kSignificantDigits - 1] - '0') % 2 != 0;
+        if (firstDropped_ == '5' && !nonZeroAfterFirstDropped_ && !lastIsOdd)
+            return;
+        int position = kSignificantDigits - 1;
+        while (position >= 0 && text_[static_cast<std::size_t>(position)] == '9')
+            --position;
+        if (position >= 0) {
+            ++text_[static_cast<std::size_t>(position)];
+            // The nines after it became zeros; leaving them out moves them into the exponent.
+            exponent_ += kSignificantDigits - 1 - position;
+            count_ = position + 1;
+            return;
+        }
+        // All nineteen were nines: the carry makes 10^19.
+        text_[0] = '1';
+        count_ = 1;
+        exponent_ += kSignificantDigits;
+    }
+
+    // 19 digits, "e", a sign and the exponent's digits.
+    std::array<char, kSignificantDigits + 16> text_;
+    int count_ = 0;
+    int exponent_ = 0;
+    char firstDropped_ = '0';
+    bool nonZeroAfterFirstDropped_ = false;
+    bool anyDropped_ = false;
+};
+
+} // namespace
+
+double ReadNumber(std::string_view text) noexcept
+{
+    if (text.size() > kLongestNumberText)
+        return 0.0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+
+    while (p != end && *p == ' ')
+        ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    if (p == end)
+        return 0.0;
+
+    const std::string_view rest(p, static_cast<std::size_t>(end - p));
+    if (EqualsIgnoringCase(rest, "inf"))
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    if (EqualsIgnoringCase(rest, "nan"))
+        return std::numeric_limits<double>::quiet_NaN();
+
+    ReducedDecimal decimal;
+    for (; p != end && IsDigit(*p); ++p)
+        decimal.AddIntegerDigit(*p);
+    if (p != end && *p == '.')
+        for (++p; p != end && IsDigit(*p); ++p)
+            decimal.AddFractionDigit(*p);
+
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p == end)
+            return 0.0;
+        bool negativeExponent = false;
+        if (*p == '+' || *p == '-') {
+            negativeExponent = *p == '-';
+            ++p;
+        }
+        int written = 0;
+        for (; p != end && IsDigit(*p); ++p)
+            if (written < kExponentLimit)
+                written = written * 10 + (*p - '0');
+        decimal.ScaleByPowerOfTen(negativeExponent ? -written : written);
+    }
+    if (p != end)
+        return 0.0;
+
+    const double magnitude = decimal.NearestDouble();
+    return negative ? -magnitude : magnitude;
+}
+
+} // namespace velmora
