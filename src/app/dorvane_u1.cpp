@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace velmora {
 
 TForm1* Form1 = nullptr;
@@ -24,6 +26,24 @@ void ResetAll(std::int32_t& QuestionCount, std::int32_t& CorrectCount)
     Form1->btSolve->setEnabled(false);
     QuestionCount = 0;
     CorrectCount = 0;
+}
+
+void GetOperators(std::int32_t& OpCount, OperatorSlots& Ops)
+{
+    OpCount = 0;
+    Ops.fill(' ');
+    const std::pair<const QCheckBox*, char> boxes[] = {
+        {Form1->cbAddition, '+'},
+        {Form1->cbSubtraction, '-'},
+        {Form1->cbMultiplication, 'x'},
+        {Form1->cbDivision, ':'},
+    };
+    for (const auto& [box, op] : boxes) {
+        if (box->isChecked()) {
+            ++OpCount;
+            Ops[static_cast<std::size_t>(OpCount - 1)] = op;
+        }
+    }
 }
 
 } // namespace velmora

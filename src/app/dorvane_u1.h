@@ -1,5 +1,6 @@
 #pragma once
 
+#include "question.h"
 #include "tform1.h"
 
 #include <cstdint>
@@ -14,5 +15,9 @@ extern TForm1* Form1;
 // colour, the operator boxes unlocked (their ticks kept), the button reading "Start", Eval/Reset
 // and Solve disabled, and both counters at zero.
 void ResetAll(std::int32_t& QuestionCount, std::int32_t& CorrectCount);
+
+// Reads the ticked operator boxes into OpCount and the first OpCount slots of Ops, always in
+// the order "+", "-", "x", ":" whatever order they were ticked in; the other slots are blanks.
+void GetOperators(std::int32_t& OpCount, OperatorSlots& Ops);
 
 } // namespace velmora

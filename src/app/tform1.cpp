@@ -4,7 +4,32 @@
 #include "random_source.h"
 #include "ui_tform1.h"
 
+#include "answer.h"
+#include "complex.h"
+#include "controls.h"
+#include "messagedlg.h"
+#include "question.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <utility>
+
 namespace velmora {
+
+namespace {
+
+const QString kStartCaption = QStringLiteral("Start");
+
+// A count as the window writes it: plain decimal digits, whatever the user's locale.
+QString DecimalText(std::int32_t value)
+{
+    std::array<char, 12> digits;
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    return QString::fromLatin1(digits.data(), static_cast<qsizetype>(end - digits.data()));
+}
+
+} // namespace
 
 void TForm1::LoadStoredLayout(TForm1& form)
 {
@@ -33,11 +58,72 @@ void TForm1::FormCreate()
     SeedRandom();
 }
 
-void TForm1::btStartClick() {}
+void TForm1::btStartClick()
+{
+    // The caption is the drill's running flag: "Start" until the operator set is read.
+    if (btStart->text() == kStartCaption)
+        GetOperators(OpCount, Ops);
+    if (OpCount <= 0) {
+        MessageDlg(QStringLiteral("Invalid selection"), QStringLiteral("You must choose at least 1 operator!"),
+                   mtError, mbOK, 0);
+        return;
+    }
 
-void TForm1::btSolveClick() {}
+    edEvaluation->setText(QString());
+    SetColor(edEvaluation, clDefault);
+    SetFontColor(edEvaluation, clDefault);
+    if (btStart->text() == kStartCaption) {
+        cbAddition->setEnabled(false);
+        cbSubtraction->setEnabled(false);
+        cbMultiplication->setEnabled(false);
+        cbDivision->setEnabled(false);
+        btStart->setText(QStringLiteral("Next"));
+    }
+    ++QuestionCount;
+    Exercise exercise = GenerateQuestion(OpCount, Ops);
+    Question = std::move(exercise.question);
+    Solution = exercise.solution;
+    edOperation->setText(QStringLiteral("Operation ") + DecimalText(QuestionCount));
+    edQuestion->setText(QString::fromStdString(Question) + QStringLiteral(" = ?"));
+    edAnswer->setText(QString());
+    edEvaluation->setText(QString());
+    SetFocus(edAnswer);
+    btSolve->setEnabled(true);
+    btReset->setEnabled(true);
+}
 
-void TForm1::btResetClick() {}
+void TForm1::btSolveClick()
+{
+    if (CheckAnswer(edAnswer->text().toStdString(), Solution)) {
+        SetFontColor(edEvaluation, clLime);
+        edEvaluation->setText(QStringLiteral("Your solution is correct!"));
+        ++CorrectCount;
+    } else {
+        SetFontColor(edEvaluation, clRed);
+        edEvaluation->setText(QStringLiteral("False! Correct solution is: ")
+                              + QString::fromStdString(ComplexToString(Solution)));
+    }
+    btSolve->setEnabled(false);
+    btReset->setEnabled(true);
+    SetFocus(btStart);
+}
+
+void TForm1::btResetClick()
+{
+    const std::int32_t asked = QuestionCount;
+    const std::int32_t correct = CorrectCount;
+    ResetAll(QuestionCount, CorrectCount);
+    // Fewer exercises than this say too little to be scored.
+    if (asked < 5)
+        return;
+
+    const auto percent = static_cast<std::int32_t>(std::int64_t{correct} * 100 / asked);
+    SetColor(edEvaluation, percent < 50 ? clRed : percent < 60 ? clYellow : clLime);
+    edEvaluation->setText(QStringLiteral("Correct answers = ") + DecimalText(correct) + QStringLiteral(" / ")
+                          + DecimalText(asked) + QStringLiteral("; Success = ") + DecimalText(percent)
+                          + QStringLiteral("%"));
+    SetFontColor(edEvaluation, clDefault);
+}
 
 void TForm1::ButtonQuitClick()
 {
