@@ -14,6 +14,9 @@ for probe in "$program" "$floor"; do
 done
 
 work=$(mktemp -d)
+# Qt wants a private runtime folder; without one it warns on every start.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 xvfb_pid=
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null

@@ -1,6 +1,7 @@
 #include "tapplication.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QFont>
 #include <QIcon>
 #include <QImageReader>
@@ -99,11 +100,16 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    // The icon is a PNG. Named so, the reader decodes it without first loading every image
-    // format plugin to ask whether it knows the data.
-    QImageReader reader(QStringLiteral(":/MAINICON"), "png");
-    reader.setAutoDetectImageFormat(false);
-    setWindowIcon(QIcon(QPixmap::fromImage(reader.read())));
+    // The icon's images are PNGs. Named so, the reader decodes them without first loading
+    // every image format plugin to ask whether it knows the data.
+    QIcon icon;
+    QDirIterator images(QStringLiteral(":/MAINICON"));
+    while (images.hasNext()) {
+        QImageReader reader(images.next(), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    setWindowIcon(icon);
 }
 
 void TApplication::Run()

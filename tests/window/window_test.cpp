@@ -236,7 +236,8 @@ void WindowTest::applicationIconIsMainIcon()
 {
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(!icon.isNull());
-    QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
+    for (const int size : {16, 32, 48, 64})
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
     QCOMPARE(Form1->windowIcon().cacheKey(), icon.cacheKey());
 }
 
