@@ -23,8 +23,7 @@ velmora_build "$velmora_root/build" -DVELMORA_WERROR=ON
 ctest --test-dir "$velmora_root/build" --output-on-failure -j "$jobs"
 
 if [ "$sanitize" -eq 1 ]; then
-    velmora_build "$velmora_root/build-sanitize" -DVELMORA_WERROR=ON -DVELMORA_SANITIZE=ON \
-        -DVELMORA_BENCHMARKS=OFF
+    velmora_build "$velmora_root/build-sanitize" -DVELMORA_WERROR=ON -DVELMORA_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir "$velmora_root/build-sanitize" --output-on-failure -j "$jobs"
 fi
