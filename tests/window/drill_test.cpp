@@ -171,7 +171,7 @@ void DrillTest::windowShowsEachState_data()
     QTest::newRow("question shown: Next after a verdict") << QStringList{"start", "wrong", "solve", "start"} << Phase::QuestionShown << 2 << 0 << 2 << Verdict::None << "" << clDefault;
     QTest::newRow("question shown: Space on Next, focused by the verdict") << QStringList{"start", "right", "solve", "space"} << Phase::QuestionShown << 2 << 1 << 2 << Verdict::None << "" << clDefault;
     QTest::newRow("question shown: Next without solving counts the skipped") << QStringList{"start", "start", "start"} << Phase::QuestionShown << 3 << 0 << 3 << Verdict::None << "" << clDefault;
-    QTest::newRow("start state: Eval/Reset after fewer than five") << QStringList{"start", "right", "solve", "start", "reset"} << Phase::Start << 0 << 0 << 2 << Verdict::None << "" << clDefault;
+    QTest::newRow("start state: Eval/Reset after fewer than five, an answer typed") << QStringList{"start", "right", "solve", "start", "wrong", "reset"} << Phase::Start << 0 << 0 << 2 << Verdict::None << "" << clDefault;
     QTest::newRow("start state: Eval/Reset after five") << five + QStringList{"reset"} << Phase::Start << 0 << 0 << 5 << Verdict::Evaluation << "Correct answers = 0 / 5; Success = 0%" << clRed;
     QTest::newRow("question shown: Start after an evaluation clears it") << five + QStringList{"reset", "start"} << Phase::QuestionShown << 1 << 0 << 6 << Verdict::None << "" << clDefault;
 }
