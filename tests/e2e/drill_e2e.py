@@ -23,7 +23,7 @@ def evaluation_colour(correct, asked):
 
 class DrillTest(ProgramTest):
     def picture(self, step):
-        return self.test_dir() / f"{step}.png"
+        return self.files_dir() / f"{step}.png"
 
     def next_exercise(self, window, before, step):
         """Waits for a new exercise after a press of Next: a new number, no verdict."""

@@ -31,11 +31,11 @@ class IdleTest(ProgramTest):
     def test_a_running_drill_waits_without_cpu_time_or_wakeups(self):
         program, window = self.start()
         window.click_control(BT_START)
-        window.wait_for(self.test_dir() / "exercise.png",
+        window.wait_for(self.files_dir() / "exercise.png",
                         lambda image: not is_blank(image, ED_QUESTION), "the first exercise")
         window.type("0")
         window.click_control(BT_SOLVE)
-        window.wait_for(self.test_dir() / "verdict.png",
+        window.wait_for(self.files_dir() / "verdict.png",
                         lambda image: verdict(image) is not None, "a verdict")
 
         # The verdict moves the focus from edAnswer to Next. In the edit the text cursor would

@@ -92,11 +92,12 @@ class ProgramTest(unittest.TestCase):
         cls.server = cls.enterClassContext(XServer())
 
     def start(self):
-        program = self.enterContext(Program(self.server, self.program, self.test_dir()))
+        program = self.enterContext(Program(self.server, self.program, self.files_dir()))
         window = program.window(TITLE)
         return program, window
 
-    def test_dir(self):
+    def files_dir(self):
+        """Where this test's pictures and the program's standard error go."""
         return self.output_dir / self._testMethodName
 
     def assertEndsCleanly(self, program):
