@@ -164,7 +164,9 @@ class Window:
                 window=window, client_type=protocols,
                 data=(32, [delete_window, X.CurrentTime, 0, 0, 0]))
             window.send_event(message, event_mask=X.NoEventMask)
-            connection.flush()
+            # A round trip, not a flush: a connection closed straight after its last request
+            # now and then loses that request on a busy machine.
+            connection.sync()
         finally:
             connection.close()
 
