@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Renews docs/screenshot.png: builds the program and photographs its window as it first
-# appears, on a private Xvfb. There is no window manager there, so the picture shows the
-# window's client area without a title bar.
+# Renews docs/screenshot.png: builds the program and photographs its window in the middle of
+# a drill (Division left out, a first exercise answered and judged), on a private Xvfb. There
+# is no window manager there, so the picture shows the window's client area without a title
+# bar. The exercise is random, so every run gives another picture; the tests never write it.
 #   tools/screenshot.sh
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Photographs the program's window as it first appears, on a private X server.
+"""Photographs the program's window in the middle of a drill, on a private X server: Division
+left out, the first exercise answered and judged.
 
     screenshot.py --program build/src/app/velmora --output docs/screenshot.png
 """
@@ -8,6 +9,7 @@ import argparse
 import pathlib
 import tempfile
 
+from velmora_window import BT_SOLVE, BT_START, CB_DIVISION, ED_QUESTION, TITLE, is_blank, verdict
 from xsession import Program, XServer
 
 
@@ -18,7 +20,16 @@ def main():
     arguments = parser.parse_args()
     with tempfile.TemporaryDirectory() as logs, XServer() as server, \
             Program(server, arguments.program.resolve(), logs) as program:
-        window = program.window("Velmora")
+        window = program.window(TITLE)
+        window.click_control(CB_DIVISION)
+        window.click_control(BT_START)
+        window.wait_for(pathlib.Path(logs, "exercise.png"),
+                        lambda image: not is_blank(image, ED_QUESTION), "the first exercise")
+        # The exercise is random and hidden from X, so the answer is a guess.
+        window.type("-3+4i")
+        window.click_control(BT_SOLVE)
+        window.wait_for(pathlib.Path(logs, "verdict.png"),
+                        lambda image: verdict(image) is not None, "the verdict")
         window.screenshot(arguments.output.resolve())
         window.request_close()
         if program.wait(5) != 0:

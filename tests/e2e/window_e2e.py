@@ -5,39 +5,10 @@ and both the Quit button and the title bar's close box end the program cleanly.
     window_e2e.py --program build/src/app/velmora --output-dir build/tests/e2e
 """
 
-import argparse
-import pathlib
-import sys
-import unittest
-
-from xsession import Program, XServer
-
-TITLE = "Velmora"
-# Where the window and its controls stand: left, top, width, height.
-WINDOW = (238, 149, 582, 297)
-BT_QUIT = (489, 256, 85, 35)
-EXIT_TIMEOUT = 5
+from velmora_window import BT_QUIT, WINDOW, ProgramTest, main
 
 
-class WindowTest(unittest.TestCase):
-    program = None
-    output_dir = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server = cls.enterClassContext(XServer())
-
-    def start(self):
-        log_dir = self.output_dir / self._testMethodName
-        program = self.enterContext(Program(self.server, self.program, log_dir))
-        window = program.window(TITLE)
-        return program, window
-
-    def assertEndsCleanly(self, program):
-        status = program.wait(EXIT_TIMEOUT)
-        self.assertIsNotNone(status, f"still running {EXIT_TIMEOUT} s after closing")
-        self.assertEqual(status, 0, f"exit status {status}; stderr:\n{program.stderr()}")
-
+class WindowTest(ProgramTest):
     def test_window_maps_as_laid_out_and_quit_ends_the_program(self):
         program, window = self.start()
         self.assertEqual(window.geometry(), WINDOW)
@@ -52,16 +23,5 @@ class WindowTest(unittest.TestCase):
         self.assertEndsCleanly(program)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True, type=pathlib.Path)
-    parser.add_argument("--output-dir", required=True, type=pathlib.Path)
-    arguments, rest = parser.parse_known_args()
-    WindowTest.program = arguments.program.resolve()
-    WindowTest.output_dir = arguments.output_dir.resolve()
-    WindowTest.output_dir.mkdir(parents=True, exist_ok=True)
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
-
-
 if __name__ == "__main__":
-    main()
+    main(__doc__.splitlines()[0])

@@ -2,16 +2,18 @@
 
 XServer starts Xvfb on a display it picks itself and stops it by its PID, also when the run is
 interrupted. Program starts the binary on that display; Window finds its top-level window by
-title and clicks, types, photographs and closes it. There is no window manager, so a window
-maps exactly where the program puts it.
+title and clicks, types, photographs and closes it; Image reads a photograph's pixels. There is
+no window manager, so a window maps exactly where the program puts it.
 """
 
+import collections
 import ctypes
 import os
 import re
 import signal
 import subprocess
 import tempfile
+import time
 
 from Xlib import X, display as xdisplay, protocol
 
@@ -122,7 +124,7 @@ class Window:
 
     def type(self, text):
         self.server.run("xdotool", "windowfocus", "--sync", str(self.id))
-        self.server.run("xdotool", "type", "--delay", "20", text)
+        self.server.run("xdotool", "type", "--delay", "20", "--", text)
 
     def key(self, *keys):
         self.server.run("xdotool", "windowfocus", "--sync", str(self.id))
@@ -130,6 +132,26 @@ class Window:
 
     def screenshot(self, path):
         self.server.run("import", "-window", str(self.id), str(path))
+
+    def snapshot(self, path):
+        """Photographs the window to the PNG file path and returns its pixels."""
+        self.screenshot(path)
+        return Image(path)
+
+    def wait_for(self, path, condition, what, timeout=5):
+        """Photographs the window until condition(image) holds and returns that image.
+
+        The X server and the program handle clicks and keys in their own time; what they did
+        shows only in the window's pixels. The last photograph stays at path.
+        """
+        deadline = time.monotonic() + timeout
+        while True:
+            image = self.snapshot(path)
+            if condition(image):
+                return image
+            if time.monotonic() > deadline:
+                raise AssertionError(f"not seen within {timeout} s: {what}; last picture {path}")
+            time.sleep(0.02)
 
     def request_close(self):
         """Asks the window to close, as the close box of a window manager's title bar does."""
@@ -142,9 +164,41 @@ class Window:
                 window=window, client_type=protocols,
                 data=(32, [delete_window, X.CurrentTime, 0, 0, 0]))
             window.send_event(message, event_mask=X.NoEventMask)
-            connection.flush()
+            # A round trip, not a flush: a connection closed straight after its last request
+            # now and then loses that request on a busy machine.
+            connection.sync()
         finally:
             connection.close()
+
+
+class Image:
+    """The pixels of a photograph, as (red, green, blue) tuples, read through ImageMagick.
+
+    A rectangle is (left, top, width, height) in pixels of the photograph.
+    """
+
+    def __init__(self, path):
+        data = subprocess.run(["convert", str(path), "-depth", "8", "ppm:-"],
+                              capture_output=True, check=True).stdout
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+        self.width, self.height = int(header.group(1)), int(header.group(2))
+        self._pixels = data[header.end():]
+
+    def colour(self, x, y):
+        offset = 3 * (y * self.width + x)
+        return tuple(self._pixels[offset:offset + 3])
+
+    def region(self, rectangle):
+        """The rectangle's pixels, row by row, as bytes: equal bytes mean equal pictures."""
+        left, top, width, height = rectangle
+        rows = (self._pixels[3 * (y * self.width + left):3 * (y * self.width + left + width)]
+                for y in range(top, top + height))
+        return b"".join(rows)
+
+    def colours(self, rectangle):
+        """How many pixels of each colour the rectangle holds."""
+        pixels = self.region(rectangle)
+        return collections.Counter(tuple(pixels[i:i + 3]) for i in range(0, len(pixels), 3))
 
 
 class Program:
@@ -172,6 +226,10 @@ class Program:
         if self._stderr is not None:
             self._stderr.close()
         return False
+
+    @property
+    def pid(self):
+        return self._process.pid
 
     def window(self, title, timeout=10):
         """Waits until a window with exactly this title is mapped and returns it."""
