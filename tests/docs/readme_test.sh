@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs the commands the README shows developers, so that none of them rots. Left out: the two
+# set-up commands (CI runs ./test.sh, whose set-up ./run.sh shares), and a fuzzer's run when
+# clang has not built the fuzzers yet. Benchmarks run with a short minimum time: this checks
+# that they work, not how fast.
+#   readme_test.sh SOURCE_DIR
+set -euo pipefail
+cd "$1"
+
+export QT_QPA_PLATFORM=offscreen BENCHMARK_MIN_TIME=0.01
+export XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+log=$XDG_RUNTIME_DIR/command.log
+
+commands=$(awk '/^```sh$/ { inside = 1; next } /^```$/ { inside = 0 } inside' README.md \
+    | sed 's/[[:space:]]*# .*$//' | grep -v '^[[:space:]]*$')
+count=0
+while IFS= read -r command; do
+    case $command in
+        ./run.sh* | ./test.sh*) continue ;;
+        build-fuzz/*) [ -d build-fuzz/fuzz ] || { echo "skipped (no fuzz build): $command"; continue; } ;;
+    esac
+    # A fuzzer's minutes shrink to seconds here.
+    command=${command//-max_total_time=+([0-9])/-max_total_time=5}
+    echo "running: $command"
+    if ! (shopt -s extglob; bash -c "$command") > "$log" 2>&1 < /dev/null; then
+        tail -n 30 "$log"
+        echo "FAIL: $command"
+        exit 1
+    fi
+    count=$((count + 1))
+done <<< "$commands"
+echo "$count README commands ran"
