@@ -14,7 +14,7 @@ endif()
 
 if(VELMORA_SANITIZE)
     target_compile_options(velmora_compile_options INTERFACE
-        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+        -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(velmora_compile_options INTERFACE -fsanitize=address,undefined)
 endif()
 
