@@ -12,6 +12,8 @@ if(VELMORA_WERROR)
     target_compile_options(velmora_compile_options INTERFACE -Werror)
 endif()
 
+# g++ leaves float-to-integer conversions out of -fsanitize=undefined; the answer check's
+# rounding is exactly where one out of range would hide.
 if(VELMORA_SANITIZE)
     target_compile_options(velmora_compile_options INTERFACE
         -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
