@@ -1,14 +1,13 @@
 #include "tform1.h"
 
-#include "dorvane_u1.h"
-#include "random_source.h"
-#include "ui_tform1.h"
-
 #include "answer.h"
 #include "complex.h"
 #include "controls.h"
+#include "dorvane_u1.h"
 #include "messagedlg.h"
 #include "question.h"
+#include "random_source.h"
+#include "ui_tform1.h"
 
 #include <array>
 #include <charconv>
