@@ -21,9 +21,9 @@ while IFS= read -r command; do
         build-fuzz/*) [ -d build-fuzz/fuzz ] || { echo "skipped (no fuzz build): $command"; continue; } ;;
     esac
     # A fuzzer's minutes shrink to seconds here.
-    command=${command//-max_total_time=+([0-9])/-max_total_time=5}
+    command=$(sed -E 's/-max_total_time=[0-9]+/-max_total_time=5/g' <<< "$command")
     echo "running: $command"
-    if ! (shopt -s extglob; bash -c "$command") > "$log" 2>&1 < /dev/null; then
+    if ! bash -c "$command" > "$log" 2>&1 < /dev/null; then
         tail -n 30 "$log"
         echo "FAIL: $command"
         exit 1
