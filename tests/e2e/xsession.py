@@ -202,19 +202,21 @@ class Image:
 
 
 class Program:
-    """The program under test, running on an XServer, for the length of a `with` block."""
+    """The program under test, running on an XServer, for the length of a `with` block, with
+    `environment` added to the server's."""
 
-    def __init__(self, server, path, log_dir):
+    def __init__(self, server, path, log_dir, environment=None):
         self.server = server
         self.path = str(path)
         self.log_dir = str(log_dir)
+        self.environment = dict(environment or {})
         self._process = None
         self._stderr = None
 
     def __enter__(self):
         os.makedirs(self.log_dir, exist_ok=True)
         self._stderr = open(os.path.join(self.log_dir, "program-stderr.log"), "w+")
-        self._process = subprocess.Popen([self.path], env=self.server.environment(),
+        self._process = subprocess.Popen([self.path], env={**self.server.environment(), **self.environment},
                                          stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                          stderr=self._stderr, preexec_fn=_die_with_parent)
         return self
