@@ -13,39 +13,53 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
 bool TForm::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::Show:
-        if (!placed_) {
-            placed_ = true;
-            KeepFrameOnScreen();
-        }
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-        // A window manager frames the window only once it is mapped: its frame is known from
-        // then on, and the place is checked again with it. A window merely dragged keeps its
-        // frame and stays where the user put it.
-        if (placed_ && windowHandle() && windowHandle()->frameMargins() != placedWithMargins_)
-            KeepFrameOnScreen();
-        break;
-    default:
-        break;
+    if (event->type() == QEvent::Show && !placed_) {
+        placed_ = true;
+        // Not mapped yet: pos() is the frame's corner, geometry() is not the client area's.
+        placedWithMargins_ = FrameMargins();
+        KeepFrameOnScreen(QRect(pos(), size().grownBy(placedWithMargins_)));
     }
     return QWidget::event(event);
 }
 
-void TForm::KeepFrameOnScreen()
+bool TForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
 {
-    placedWithMargins_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    // pos() is the frame's corner also while Qt has yet to learn the frame (geometry() then
-    // holds that corner, not the client area's).
-    const QRect frame(pos(), size().grownBy(placedWithMargins_));
+    // A window manager frames the window only once it maps, and Qt learns the frame from the
+    // window system's own notices (on X11 a configure or a frame extents notice), here before it
+    // takes them in. The place is checked again afterwards with the frame the window really has;
+    // a window merely dragged keeps its frame and stays where the user put it.
+    if (placed_ && !frameCheckPosted_) {
+        frameCheckPosted_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                frameCheckPosted_ = false;
+                if (FrameMargins() == placedWithMargins_)
+                    return;
+                placedWithMargins_ = FrameMargins();
+                KeepFrameOnScreen(geometry().marginsAdded(placedWithMargins_));
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+QMargins TForm::FrameMargins() const
+{
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
+void TForm::KeepFrameOnScreen(const QRect& frame)
+{
     const QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
     if (!screen)
         screen = this->screen();
     const QPoint position = FramePositionInside(frame, screen->availableGeometry());
-    if (position != frame.topLeft())
-        move(position);
+    if (position == frame.topLeft())
+        return;
+    // The client area's place, which needs no help from Qt's record of the frame: that lags
+    // behind the window manager's.
+    setGeometry(QRect(position + QPoint(placedWithMargins_.left(), placedWithMargins_.top()), size()));
 }
 
 } // namespace velmora

@@ -25,11 +25,14 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    void KeepFrameOnScreen();
+    QMargins FrameMargins() const;
+    void KeepFrameOnScreen(const QRect& frame);
 
     bool placed_ = false;
+    bool frameCheckPosted_ = false;
     QMargins placedWithMargins_;
 };
 
