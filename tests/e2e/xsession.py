@@ -204,17 +204,21 @@ class Image:
 class Program:
     """The program under test, running on an XServer, for the length of a `with` block."""
 
-    def __init__(self, server, path, log_dir):
+    def __init__(self, server, path, log_dir, arguments=(), environment=None):
         self.server = server
         self.path = str(path)
         self.log_dir = str(log_dir)
+        self.arguments = [str(argument) for argument in arguments]
+        # The server's environment unless given.
+        self.environment = environment
         self._process = None
         self._stderr = None
 
     def __enter__(self):
         os.makedirs(self.log_dir, exist_ok=True)
         self._stderr = open(os.path.join(self.log_dir, "program-stderr.log"), "w+")
-        self._process = subprocess.Popen([self.path], env=self.server.environment(),
+        environment = self.server.environment() if self.environment is None else self.environment
+        self._process = subprocess.Popen([self.path, *self.arguments], env=environment,
                                          stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                          stderr=self._stderr, preexec_fn=_die_with_parent)
         return self
