@@ -14,26 +14,23 @@ import tempfile
 import time
 import warnings
 
-from xsession import _die_with_parent, _stop_on_termination
+from xsession import PrivateServer, _die_with_parent, _stop_on_termination, private_runtime_dir
 
 SOCKET = "wayland-velmora-e2e"
 
 
-class Weston:
+class Weston(PrivateServer):
     """A private headless weston with one output of the given size, for a `with` block."""
 
     def __init__(self, log_dir, width=1024, height=768):
         self.log_dir = pathlib.Path(log_dir)
         self.width = width
         self.height = height
-        self._process = None
-        self._runtime_dir = None
 
     def __enter__(self):
         _stop_on_termination()
         self.log_dir.mkdir(parents=True, exist_ok=True)
-        self._runtime_dir = tempfile.TemporaryDirectory(prefix="velmora-wayland-")
-        os.chmod(self._runtime_dir.name, 0o700)
+        self._runtime_dir = private_runtime_dir("velmora-wayland-")
         # --debug lets weston-screenshooter photograph the output.
         self._process = subprocess.Popen(
             ["weston", "--backend=headless-backend.so", f"--socket={SOCKET}", "--no-config", "--use-pixman",
@@ -52,20 +49,6 @@ class Weston:
             self.__exit__(None, None, None)
             raise
         return self
-
-    def __exit__(self, *exc):
-        if self._process is not None:
-            self._process.terminate()
-            try:
-                self._process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self._process.kill()
-                self._process.wait()
-            self._process = None
-        if self._runtime_dir is not None:
-            self._runtime_dir.cleanup()
-            self._runtime_dir = None
-        return False
 
     def environment(self):
         """A client's environment: this compositor, and no X display to fall back on."""
