@@ -55,7 +55,8 @@ void LongPasteTest::pastedBlanksAroundARightAnswerLeaveItRight_data()
     QTest::newRow("40,000 spaces before") << spaces << QString();
     QTest::newRow("40,000 spaces after") << QString() << spaces;
     QTest::newRow("40,000 spaces on both sides") << spaces << spaces;
-    QTest::newRow("100,000 tabs and spaces before") << QString(50'000, QLatin1Char('\t')) + QString(50'000, QLatin1Char(' ')) << QString();
+    const QString tabs(50'000, QLatin1Char('\t'));
+    QTest::newRow("50,000 tabs and 40,000 spaces before") << tabs + spaces << QString();
     QTest::newRow("a million spaces before") << QString(1'000'000, QLatin1Char(' ')) << QString();
 }
 
