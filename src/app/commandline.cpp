@@ -75,9 +75,10 @@ void Write(std::FILE* stream, const QString& text)
 
 void ReadCommandLine(int argc, char* argv[])
 {
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version."));
+                                     QStringLiteral("Show the version and exit."));
     const QList<QCommandLineOption> own{help, version};
     const QList<QCommandLineOption> qt = QtOptions();
 
