@@ -1,8 +1,14 @@
+#include "commandline.h"
 #include "dorvane_u1.h"
 #include "tapplication.h"
 
+#include <QGuiApplication>
+
 int main(int argc, char* argv[])
 {
+    velmora::ReadCommandLine(argc, argv);
+    // The desktop entry's id, by which Wayland shells match the window to the entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.velmora.Velmora"));
     velmora::TApplication application(argc, argv);
     velmora::RequireDerivedFormResource = true;
     velmora::Application->Initialize();

@@ -14,6 +14,7 @@ expected=(
     bin/velmora
     share/doc/velmora/changelog.gz
     share/doc/velmora/copyright
+    share/man/man1/velmora.1.gz
     share/applications/io.velmora.Velmora.desktop
     share/metainfo/io.velmora.Velmora.metainfo.xml
     share/icons/hicolor/scalable/apps/io.velmora.Velmora.svg
