@@ -3,10 +3,14 @@
 #include "dorvane_u1.h"
 #include "first_paint.h"
 #include "tapplication.h"
+#include "translations.h"
+
+#include <QLocale>
 
 int main(int argc, char* argv[])
 {
     velmora::TApplication application(argc, argv);
+    velmora::InstallTranslations(QStringLiteral(":/i18n/velmora"), QLocale::system().uiLanguages());
     velmora::RequireDerivedFormResource = true;
     velmora::Application->Initialize();
     velmora::Application->CreateForm(velmora::Form1);
