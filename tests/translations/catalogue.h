@@ -58,19 +58,20 @@ inline Catalogue Read(const QString& path)
             result.messages << message;
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == u"TS")
+        if (xml.name() == u"TS") {
             result.language = xml.attributes().value(QLatin1StringView("language")).toString();
-        else if (xml.name() == u"name")
+        } else if (xml.name() == u"name") {
             context = xml.readElementText();
-        else if (xml.name() == u"message")
+        } else if (xml.name() == u"message") {
             message = Message{context, {}, {}, {}};
-        else if (xml.name() == u"source")
+        } else if (xml.name() == u"source") {
             message.source = xml.readElementText();
-        else if (xml.name() == u"translation") {
+        } else if (xml.name() == u"translation") {
             message.type = xml.attributes().value(QLatin1StringView("type")).toString();
             message.translation = xml.readElementText();
-        } else if (xml.name() != u"context")
+        } else if (xml.name() != u"context") {
             xml.skipCurrentElement();
+        }
     }
     if (xml.hasError())
         result.error = xml.errorString();

@@ -20,6 +20,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QTranslator>
+#include <QtNumeric>
 
 #include <algorithm>
 
