@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Renews docs/screenshot.png: builds the program and photographs its window in the middle of
-# a drill (Division left out, a first exercise answered and judged), on a private Xvfb. There
-# is no window manager there, so the picture shows the window's client area without a title
-# bar. The exercise is random, so every run gives another picture; the tests never write it.
+# Renews docs/screenshot.png and its German twin docs/screenshot-de.png: builds the program
+# and photographs its window in the middle of a drill (Division left out, a first exercise
+# answered and judged), on a private Xvfb. There is no window manager there, so the picture
+# shows the window's client area without a title bar. The exercise is random, so every run
+# gives another picture; the tests never write them.
 #   tools/screenshot.sh
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
@@ -13,6 +14,9 @@ mkdir -p "$velmora_root/docs"
 # Debian's python3 is the one that has python3-xlib, whatever else is first on PATH.
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
-"$python" "$velmora_root/tests/e2e/screenshot.py" --program "$velmora_root/build/src/app/velmora" \
+# Each in its language, whatever the desktop's is.
+LANGUAGE=en "$python" "$velmora_root/tests/e2e/screenshot.py" --program "$velmora_root/build/src/app/velmora" \
     --output "$velmora_root/docs/screenshot.png"
-echo "Wrote docs/screenshot.png"
+LANGUAGE=de "$python" "$velmora_root/tests/e2e/screenshot.py" --program "$velmora_root/build/src/app/velmora" \
+    --output "$velmora_root/docs/screenshot-de.png"
+echo "Wrote docs/screenshot.png and docs/screenshot-de.png"

@@ -4,14 +4,17 @@
 #include "dorvane_u1.h"
 #include "first_paint.h"
 #include "tapplication.h"
+#include "translations.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 
 int main(int argc, char* argv[])
 {
     velmora::ReadCommandLine(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.velmora.Velmora"));
     velmora::TApplication application(argc, argv);
+    velmora::InstallTranslations(QStringLiteral(":/i18n/velmora"), QLocale::system().uiLanguages());
     velmora::RequireDerivedFormResource = true;
     velmora::Application->Initialize();
     velmora::Application->CreateForm(velmora::Form1);
