@@ -3,12 +3,13 @@
 # Everything the build, the tests, the benchmarks and the package need.
 velmora_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
+    qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-dejavu-core
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
     desktop-file-utils appstream libxml2-utils binutils-mingw-w64-x86-64
     locales hyperfine time dpkg-dev file lintian
+    qt6-wayland weston dbus-daemon at-spi2-core python3-pyatspi man-db
 )
 
 velmora_install_missing() {

@@ -21,7 +21,7 @@ void ResetAll(std::int32_t& QuestionCount, std::int32_t& CorrectCount)
     Form1->cbSubtraction->setEnabled(true);
     Form1->cbMultiplication->setEnabled(true);
     Form1->cbDivision->setEnabled(true);
-    Form1->btStart->setText(QStringLiteral("Start"));
+    Form1->btStart->setText(TForm1::tr("Start"));
     Form1->btReset->setEnabled(false);
     Form1->btSolve->setEnabled(false);
     QuestionCount = 0;

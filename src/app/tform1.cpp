@@ -18,8 +18,6 @@ namespace velmora {
 
 namespace {
 
-const QString kStartCaption = QStringLiteral("Start");
-
 // A count as the window writes it: plain decimal digits, whatever the user's locale.
 QString DecimalText(std::int32_t value)
 {
@@ -59,30 +57,32 @@ void TForm1::FormCreate()
 
 void TForm1::btStartClick()
 {
-    // The caption is the drill's running flag: "Start" until the operator set is read.
-    if (btStart->text() == kStartCaption)
+    // The caption is the drill's running flag: "Start" until the operator set is read. The
+    // stored layout and ResetAll write it translated, so it is compared translated.
+    const QString startCaption = tr("Start");
+    if (btStart->text() == startCaption)
         GetOperators(OpCount, Ops);
     if (OpCount <= 0) {
-        MessageDlg(QStringLiteral("Invalid selection"), QStringLiteral("You must choose at least 1 operator!"),
-                   mtError, mbOK, 0);
+        MessageDlg(tr("Invalid selection"), tr("You must choose at least 1 operator!"), mtError, mbOK, 0);
         return;
     }
 
     edEvaluation->setText(QString());
     SetColor(edEvaluation, clDefault);
     SetFontColor(edEvaluation, clDefault);
-    if (btStart->text() == kStartCaption) {
+    if (btStart->text() == startCaption) {
         cbAddition->setEnabled(false);
         cbSubtraction->setEnabled(false);
         cbMultiplication->setEnabled(false);
         cbDivision->setEnabled(false);
-        btStart->setText(QStringLiteral("Next"));
+        btStart->setText(tr("Next"));
     }
     ++QuestionCount;
     Exercise exercise = GenerateQuestion(OpCount, Ops);
     Question = std::move(exercise.question);
     Solution = exercise.solution;
-    edOperation->setText(QStringLiteral("Operation ") + DecimalText(QuestionCount));
+    //: Comes before the exercise's number, as in "Operation 3"; keep the blank at its end.
+    edOperation->setText(tr("Operation ") + DecimalText(QuestionCount));
     edQuestion->setText(QString::fromStdString(Question) + QStringLiteral(" = ?"));
     edAnswer->setText(QString());
     edEvaluation->setText(QString());
@@ -95,12 +95,12 @@ void TForm1::btSolveClick()
 {
     if (CheckAnswer(edAnswer->text().toStdString(), Solution)) {
         SetFontColor(edEvaluation, clLime);
-        edEvaluation->setText(QStringLiteral("Your solution is correct!"));
+        edEvaluation->setText(tr("Your solution is correct!"));
         ++CorrectCount;
     } else {
         SetFontColor(edEvaluation, clRed);
-        edEvaluation->setText(QStringLiteral("False! Correct solution is: ")
-                              + QString::fromStdString(ComplexToString(Solution)));
+        //: The correct result follows, such as "-2.5+0.333i"; keep the blank at the end.
+        edEvaluation->setText(tr("False! Correct solution is: ") + QString::fromStdString(ComplexToString(Solution)));
     }
     btSolve->setEnabled(false);
     btReset->setEnabled(true);
@@ -118,9 +118,9 @@ void TForm1::btResetClick()
 
     const auto percent = static_cast<std::int32_t>(std::int64_t{correct} * 100 / asked);
     SetColor(edEvaluation, percent < 50 ? clRed : percent < 60 ? clYellow : clLime);
-    edEvaluation->setText(QStringLiteral("Correct answers = ") + DecimalText(correct) + QStringLiteral(" / ")
-                          + DecimalText(asked) + QStringLiteral("; Success = ") + DecimalText(percent)
-                          + QStringLiteral("%"));
+    //: %1 answers right out of %2 exercises, %3 the percentage right.
+    edEvaluation->setText(tr("Correct answers = %1 / %2; Success = %3%")
+                              .arg(DecimalText(correct), DecimalText(asked), DecimalText(percent)));
     SetFontColor(edEvaluation, clDefault);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QFontInfo>
 
+#include <algorithm>
+
 namespace velmora {
 
 QFont FitCaption(const QFont& font, const QString& caption, int width,
@@ -18,10 +20,9 @@ QFont FitCaption(const QFont& font, const QString& caption, int width,
         if (gaps < 1)
             continue;
         // One pixel more than the excess, spread over the gaps, absorbs the rounding of the
-        // glyph positions.
-        const qreal spacing = -static_cast<qreal>(excess + 1) / static_cast<qreal>(gaps);
-        if (spacing < -pixels / 10.0)
-            continue;
+        // glyph positions; where that is more than the limit, the limit may still do.
+        const qreal spacing =
+            std::max(-static_cast<qreal>(excess + 1) / static_cast<qreal>(gaps), -pixels / 10.0);
         QFont spaced = candidate;
         spaced.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
         if (neededWidth(spaced) <= width)

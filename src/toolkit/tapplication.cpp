@@ -1,6 +1,7 @@
 #include "tapplication.h"
 
 #include "captionfit.h"
+#include "platformstart.h"
 
 #include <QCheckBox>
 #include <QDirIterator>
@@ -86,8 +87,9 @@ void TightenCaptionsToFit(QWidget& form)
 
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+TApplication::TApplication(int& argc, char** argv) : QApplication(WatchPlatformStart(argc, argv), argv)
 {
+    EndPlatformStartWatch();
     Application = this;
     previousTerminateHandler = std::set_terminate(ReportUncaughtException);
 }

@@ -27,7 +27,9 @@ concept HasStoredLayout = requires(Form& form) { Form::LoadStoredLayout(form); }
 class TApplication : public QApplication {
 public:
     // Also sees to it that an exception which leaves main, such as EResNotFound from
-    // CreateForm, is reported on stderr and ends the process with a failure status.
+    // CreateForm, is reported on stderr and ends the process with a failure status. Without a
+    // usable display it ends the process with one line on stderr and status 1 (see
+    // WatchPlatformStart).
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 

@@ -123,6 +123,9 @@ constexpr double kRoundedThird = 0x1.54fdf3b645a1dp-2;
 // (19 - 3i) / (-19 + 13i) as the exercise computes it, and rounded.
 constexpr Complex kQuotient{-0x1.826a439f656f2p-1, -0x1.6f1826a439f65p-2};
 constexpr Complex kRoundedQuotient{-0x1.828f5c28f5c29p-1, -0x1.6e978d4fdf3b6p-2};
+// 2.4375-0.0625i, both parts exactly halfway between two thousandths, and rounded to 2.438-0.062i.
+constexpr Complex kExactTie{0x1.38p+1, -0x1p-4};
+constexpr Complex kRoundedExactTie{0x1.3810624dd2f1bp+1, -0x1.fbe76c8b43958p-5};
 
 const VerdictCase kVerdictCases[] = {
     {"5", {5, 0}, true, {5, 0}, "a real answer"},
@@ -164,6 +167,8 @@ const VerdictCase kVerdictCases[] = {
     {"0.667", {2.0 / 3.0, 0}, true, {0x1.55810624dd2f2p-1, 0}, "two thirds"},
     {"-0.755-0.358i", kQuotient, true, kRoundedQuotient, "a quotient's result"},
     {"-0.7547-0.3585i", kQuotient, true, kRoundedQuotient, "more decimals; 358.5 is a tie going to the even 358"},
+    {"2.438-0.062i", kExactTie, true, kRoundedExactTie, "the README's tie: both parts go to the even thousandth"},
+    {"2.438-0.063i", kExactTie, false, kRoundedExactTie, "so the school-rounded -0.063 is wrong"},
 };
 
 TEST(CheckAnswer, Verdicts)

@@ -28,8 +28,9 @@ class PlacementTest(ProgramTest):
         learns of it late."""
         server = self.enterContext(XServer(width, height))
         manager = self.enterContext(FramingWindowManager(server)) if framed_at else None
-        program = self.enterContext(Program(server, self.program, self.files_dir(),
-                                            {"QT_SCALE_FACTOR": str(scale)}))
+        program = self.enterContext(Program(
+            server, self.program, self.files_dir(),
+            environment={**server.environment(), "QT_SCALE_FACTOR": str(scale)}))
         window = program.window(TITLE)
         geometry = window.geometry()
         if manager:

@@ -33,20 +33,49 @@ def _stop_on_termination():
     signal.signal(signal.SIGTERM, handler)
 
 
-class XServer:
+def private_runtime_dir(prefix):
+    """A new XDG_RUNTIME_DIR of mode 0700, as a TemporaryDirectory."""
+    folder = tempfile.TemporaryDirectory(prefix=prefix)
+    os.chmod(folder.name, 0o700)
+    return folder
+
+
+class PrivateServer:
+    """A display server started as a child, with a runtime folder of its own, for a `with` block.
+
+    A subclass's __enter__ sets _runtime_dir and _process; leaving the block stops the server
+    by its PID (SIGTERM, then SIGKILL after 10 s) and removes the folder.
+    """
+
+    _process = None
+    _runtime_dir = None
+
+    def __exit__(self, *exc):
+        if self._process is not None:
+            self._process.terminate()
+            try:
+                self._process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self._process.kill()
+                self._process.wait()
+            self._process = None
+        if self._runtime_dir is not None:
+            self._runtime_dir.cleanup()
+            self._runtime_dir = None
+        return False
+
+
+class XServer(PrivateServer):
     """A private Xvfb with a screen of the given size, for the length of a `with` block."""
 
     def __init__(self, width=1024, height=768):
         self.width = width
         self.height = height
         self.display = None
-        self._process = None
-        self._runtime_dir = None
 
     def __enter__(self):
         _stop_on_termination()
-        self._runtime_dir = tempfile.TemporaryDirectory(prefix="velmora-xdg-")
-        os.chmod(self._runtime_dir.name, 0o700)
+        self._runtime_dir = private_runtime_dir("velmora-xdg-")
         read_end, write_end = os.pipe()
         # -displayfd: Xvfb takes the first free display and writes its number to the pipe.
         self._process = subprocess.Popen(
@@ -68,20 +97,6 @@ class XServer:
             self.__exit__(None, None, None)
             raise
         return self
-
-    def __exit__(self, *exc):
-        if self._process is not None:
-            self._process.terminate()
-            try:
-                self._process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self._process.kill()
-                self._process.wait()
-            self._process = None
-        if self._runtime_dir is not None:
-            self._runtime_dir.cleanup()
-            self._runtime_dir = None
-        return False
 
     def environment(self):
         env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
@@ -202,21 +217,23 @@ class Image:
 
 
 class Program:
-    """The program under test, running on an XServer, for the length of a `with` block, with
-    `environment` added to the server's."""
+    """The program under test, running on an XServer, for the length of a `with` block."""
 
-    def __init__(self, server, path, log_dir, environment=None):
+    def __init__(self, server, path, log_dir, arguments=(), environment=None):
         self.server = server
         self.path = str(path)
         self.log_dir = str(log_dir)
-        self.environment = dict(environment or {})
+        self.arguments = [str(argument) for argument in arguments]
+        # The server's environment unless given.
+        self.environment = environment
         self._process = None
         self._stderr = None
 
     def __enter__(self):
         os.makedirs(self.log_dir, exist_ok=True)
         self._stderr = open(os.path.join(self.log_dir, "program-stderr.log"), "w+")
-        self._process = subprocess.Popen([self.path], env={**self.server.environment(), **self.environment},
+        environment = self.server.environment() if self.environment is None else self.environment
+        self._process = subprocess.Popen([self.path, *self.arguments], env=environment,
                                          stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                          stderr=self._stderr, preexec_fn=_die_with_parent)
         return self

@@ -14,6 +14,7 @@ expected=(
     bin/velmora
     share/doc/velmora/changelog.gz
     share/doc/velmora/copyright
+    share/man/man1/velmora.1.gz
     share/applications/io.velmora.Velmora.desktop
     share/metainfo/io.velmora.Velmora.metainfo.xml
     share/icons/hicolor/scalable/apps/io.velmora.Velmora.svg
@@ -41,4 +42,17 @@ desktop-file-validate "$prefix/share/applications/io.velmora.Velmora.desktop"
 metainfo=$prefix/share/metainfo/io.velmora.Velmora.metainfo.xml
 appstreamcli validate --no-net "$metainfo"
 grep -q "<release version=\"$version\"" "$metainfo" || { echo "no release $version in the metainfo"; exit 1; }
+
+# The desktop entry and the metainfo speak every language the window does.
+desktop=$prefix/share/applications/io.velmora.Velmora.desktop
+for catalogue in "$(dirname "$0")"/../../src/app/translations/velmora_*.ts; do
+    language=$(basename "$catalogue" .ts)
+    language=${language#velmora_}
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=" "$desktop" || { echo "no $key[$language] in the desktop entry"; exit 1; }
+    done
+    for element in summary p; do
+        grep -q "<$element xml:lang=\"$language\">" "$metainfo" || { echo "no $element in $language in the metainfo"; exit 1; }
+    done
+done
 echo "installed and valid: ${#expected[@]} files"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the .deb from the install rules with CPack, unpacks it and checks its files and its
-# control fields; runs lintian on it when lintian is there.
+# control fields; runs lintian on it, pedantic, when lintian is there.
 #   deb_test.sh BUILD_DIR VERSION
 set -euo pipefail
 
@@ -24,7 +24,8 @@ for file in \
     usr/share/metainfo/io.velmora.Velmora.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/io.velmora.Velmora.svg \
     usr/share/doc/velmora/copyright \
-    usr/share/doc/velmora/changelog.gz; do
+    usr/share/doc/velmora/changelog.gz \
+    usr/share/man/man1/velmora.1.gz; do
     [ -f "$work/root/$file" ] || fail "$file missing from the package"
 done
 for size in 16 32 48 64 128 256; do
@@ -37,6 +38,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = velmora ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer field"
+description=$(field Description)
+expected_description="Drill the four operations on complex numbers
+ Velmora shows random exercises on complex numbers with small whole-number
+ parts, such as (3-i) x (-2+5i), reads the answer typed as a+bi, judges it
+ to three decimals and keeps the score of a drill."
+[ "$description" = "$expected_description" ] || fail "Description is:
+$description"
 depends=$(field Depends)
 echo "Depends: $depends"
 for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6; do
@@ -47,8 +55,10 @@ grep -q 'release version="'"$version"'"' "$work/root/usr/share/metainfo/io.velmo
     || fail "the metainfo's release is not $version"
 
 if command -v lintian > /dev/null; then
-    # Errors fail the package; warnings are shown.
-    lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
+    # Errors and warnings fail the package, pedantic ones included; the tags for information
+    # are shown.
+    lintian --pedantic --display-info --fail-on error,warning --tag-display-limit 0 "$deb" \
+        || fail "lintian reports errors or warnings"
 else
     echo "lintian is not installed: skipped"
 fi

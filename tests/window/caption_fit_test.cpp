@@ -3,6 +3,7 @@
 #include "drill_window.h"
 #include "tapplication.h"
 #include "tbutton.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -112,6 +113,7 @@ void CaptionFitTest::cleanup()
     delete Form1;
     Form1 = nullptr;
     QApplication::setFont(desktop_);
+    InstallTranslations(QStringLiteral(":/i18n/velmora"), {});
 }
 
 void CaptionFitTest::defaultFontChangesNothing()
@@ -126,20 +128,25 @@ void CaptionFitTest::defaultFontChangesNothing()
 void CaptionFitTest::noCaptionIsCutOff_data()
 {
     QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("language"); // empty: English
     QTest::addColumn<QString>("resetCaption"); // empty: as laid out
 
     for (const int points : {8, 10, 12, 14, 16})
-        QTest::addRow("%d pt", points) << points << QString();
-    // A longer caption, as another language may bring, set while the window is open.
-    QTest::newRow("16 pt, a longer caption") << 16 << QStringLiteral("Evaluate/Reset");
-    QTest::newRow("8 pt, a longer caption") << 8 << QStringLiteral("Evaluate/Reset");
+        for (const char* language : {"", "de", "es", "fr", "it", "nl", "pl", "pt_BR", "uk"})
+            QTest::addRow("%d pt %s", points, language) << points << QString::fromLatin1(language) << QString();
+    // A longer caption, set while the window is open.
+    QTest::newRow("16 pt, a longer caption") << 16 << QString() << QStringLiteral("Evaluate/Reset");
+    QTest::newRow("8 pt, a longer caption") << 8 << QString() << QStringLiteral("Evaluate/Reset");
 }
 
 void CaptionFitTest::noCaptionIsCutOff()
 {
     QFETCH(int, points);
+    QFETCH(QString, language);
     QFETCH(QString, resetCaption);
 
+    if (!language.isEmpty())
+        QCOMPARE(InstallTranslations(QStringLiteral(":/i18n/velmora"), {language}), language);
     QFont desktop = desktop_;
     desktop.setPointSize(points);
     QApplication::setFont(desktop);
@@ -156,13 +163,14 @@ void CaptionFitTest::noCaptionIsCutOff()
     }
 
     // Disabled, a caption is grey; its fit is the same.
+    const QString start = Form1->btStart->text();
     Click(Form1->btStart);
-    QCOMPARE(Form1->btStart->text(), QStringLiteral("Next"));
+    QVERIFY(Form1->btStart->text() != start);
     Form1->btSolve->setEnabled(true);
     Form1->btReset->setEnabled(true);
     for (TButton* button : Form1->findChildren<TButton*>())
         VerifyCaptionFits(button);
-    Form1->btStart->setText(QStringLiteral("Start"));
+    Form1->btStart->setText(start);
     VerifyCaptionFits(Form1->btStart);
 }
 

@@ -1,0 +1,135 @@
+#include "platformstart.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    std::string file;
+    int line;
+    std::string function;
+    std::string category;
+    QString text;
+};
+
+// A platform plugin that Qt tried and could not start.
+struct PluginFailure {
+    QString name;
+    bool found;
+};
+
+struct StartWatch {
+    std::mutex mutex;
+    QtMessageHandler previous = nullptr;
+    std::vector<HeldMessage> held;
+    std::optional<PluginFailure> failure;
+    QString program;
+    // The X display named by the -display option, if any.
+    QString xDisplay;
+};
+
+StartWatch watch;
+
+void PassOn(const HeldMessage& message)
+{
+    const QMessageLogContext context(message.file.c_str(), message.line, message.function.c_str(),
+                                     message.category.c_str());
+    watch.previous(message.type, context, message.text);
+}
+
+void PassOnHeld()
+{
+    for (const HeldMessage& message : watch.held)
+        PassOn(message);
+    watch.held.clear();
+}
+
+QString WhatIsMissing(const PluginFailure& failure)
+{
+    const QString quoted = QLatin1Char('"') + failure.name + QLatin1Char('"');
+    if (!failure.found)
+        return QStringLiteral("Qt has no platform plugin ") + quoted;
+    if (failure.name == QLatin1String("xcb")) {
+        const QString display = watch.xDisplay.isEmpty() ? qEnvironmentVariable("DISPLAY") : watch.xDisplay;
+        if (display.isEmpty())
+            return QStringLiteral("DISPLAY is not set");
+        return QStringLiteral("cannot connect to the X display \"") + display + QLatin1Char('"');
+    }
+    if (failure.name.startsWith(QLatin1String("wayland"))) {
+        // libwayland's own default when the variable is not set.
+        const QString display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+        return QStringLiteral("cannot connect to the Wayland display \"") + display + QLatin1Char('"');
+    }
+    return QStringLiteral("the Qt platform plugin ") + quoted + QStringLiteral(" cannot start");
+}
+
+// Qt reports each platform plugin that it could not start under this category before it gives up,
+// naming the plugin in quotes and saying whether it was found at all.
+void NoteFailedPlugin(const char* category, const QString& text)
+{
+    if (watch.failure || !category || std::strcmp(category, "qt.qpa.plugin") != 0
+        || !text.contains(QLatin1String("platform plugin \"")))
+        return;
+    watch.failure = PluginFailure{text.section(QLatin1Char('"'), 1, 1),
+                                  !text.startsWith(QLatin1String("Could not find"))};
+}
+
+void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    std::unique_lock lock(watch.mutex);
+    if (type == QtFatalMsg) {
+        if (watch.failure) {
+            const QString line = watch.program + QStringLiteral(": cannot open a window: ")
+                                 + WhatIsMissing(*watch.failure) + QStringLiteral("; ") + watch.program
+                                 + QStringLiteral(" needs a graphical session (X11 or Wayland)\n");
+            std::fputs(line.toLocal8Bit().constData(), stderr);
+            std::_Exit(EXIT_FAILURE);
+        }
+        // Not a failed platform: Qt's own report, and its abort.
+        PassOnHeld();
+        lock.unlock();
+        watch.previous(type, context, text);
+        return;
+    }
+    NoteFailedPlugin(context.category, text);
+    watch.held.push_back({type, context.file ? context.file : "", context.line,
+                          context.function ? context.function : "", context.category ? context.category : "",
+                          text});
+}
+
+} // namespace
+
+int& WatchPlatformStart(int& argc, char** argv)
+{
+    const std::lock_guard lock(watch.mutex);
+    const char* slash = argc > 0 ? std::strrchr(argv[0], '/') : nullptr;
+    watch.program = QString::fromLocal8Bit(argc > 0 ? (slash ? slash + 1 : argv[0]) : "");
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0)
+            watch.xDisplay = QString::fromLocal8Bit(argv[i + 1]);
+    }
+    watch.previous = qInstallMessageHandler(HoldStartMessage);
+    return argc;
+}
+
+void EndPlatformStartWatch()
+{
+    const std::lock_guard lock(watch.mutex);
+    qInstallMessageHandler(watch.previous);
+    PassOnHeld();
+}
+
+} // namespace velmora

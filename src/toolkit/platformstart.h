@@ -1,0 +1,15 @@
+#pragma once
+
+namespace velmora {
+
+// Watches Qt's start of its platform, from this call until EndPlatformStartWatch, and returns
+// argc for QApplication's constructor. Qt ends a start without a usable platform (no display,
+// an unreachable one, a platform plugin that does not exist) by abort(), with a core file and a
+// hint that reinstalling may help. Under the watch such a start instead writes one line to stderr,
+// saying what is missing and that the program needs a graphical session, and ends the process
+// with status 1. Qt's messages during the watch are held back and passed on at its end.
+int& WatchPlatformStart(int& argc, char** argv);
+
+void EndPlatformStartWatch();
+
+} // namespace velmora

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""The real program's command line: --help and --version answer without any display, anything
+unknown is refused with the usage, and Qt's own options still reach Qt.
+
+    command_line_e2e.py --program build/src/app/velmora --output-dir build/tests/e2e \\
+        --project-version 1.0.0
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+
+from velmora_window import BT_QUIT, CB_ADDITION, TITLE, ProgramTest, main
+from xsession import Program
+
+PROJECT_VERSION = None
+USAGE_ERROR = 2
+WHITE = (0xFF, 0xFF, 0xFF)
+# A check box's indicator: the width it takes in the box, and the least of its white inside.
+INDICATOR = 16
+INDICATOR_WHITE = 50
+
+
+def without_display():
+    """The environment of a session without any display, as over ssh."""
+    return {name: value for name, value in os.environ.items()
+            if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")}
+
+
+class CommandLineTest(ProgramTest):
+    def run_program(self, *arguments):
+        return subprocess.run([str(self.program), *arguments], env=without_display(), capture_output=True,
+                              text=True, timeout=10, stdin=subprocess.DEVNULL)
+
+    def usage(self):
+        result = self.run_program("--help")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result.stdout
+
+    def test_help_tells_the_options_and_keys_without_a_display(self):
+        for option in ("--help", "-h"):
+            with self.subTest(option=option):
+                result = self.run_program(option)
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                lines = result.stdout.splitlines()
+                self.assertEqual(lines[0], "Usage: velmora [options]")
+                for heading in ("Options:", "Qt options:", "Keys:"):
+                    self.assertIn(heading, lines)
+                for named in ("-h, --help", "-v, --version", "-platform <name[:options]>", "-style <style>",
+                              "-reverse", "Tab"):
+                    self.assertTrue(any(line.startswith("  " + named) for line in lines), named)
+
+    def test_version_is_the_project_version_without_a_display(self):
+        for option in ("--version", "-v"):
+            with self.subTest(option=option):
+                result = self.run_program(option)
+                self.assertEqual((result.returncode, result.stdout, result.stderr),
+                                 (0, f"velmora {PROJECT_VERSION}\n", ""))
+
+    def test_anything_unknown_is_refused_with_the_usage(self):
+        usage = self.usage()
+        cases = [
+            (["--frobnicate"], "velmora: Unknown option 'frobnicate'."),
+            (["-x"], "velmora: Unknown option 'x'."),
+            # Neither help nor version: the words run together are one unknown option.
+            (["-hv"], "velmora: Unknown option 'hv'."),
+            (["answers.txt"], "velmora: Unexpected argument 'answers.txt'."),
+            (["-platform"], "velmora: Missing value after '-platform'."),
+            # An unknown option is refused even before help is given.
+            (["--frobnicate", "--help"], "velmora: Unknown option 'frobnicate'."),
+        ]
+        for arguments, first_line in cases:
+            with self.subTest(arguments=arguments):
+                result = self.run_program(*arguments)
+                self.assertEqual(result.returncode, USAGE_ERROR, result.stderr)
+                self.assertEqual(result.stdout, "")
+                self.assertEqual(result.stderr, first_line + "\n" + usage)
+
+    def test_qt_options_reach_qt(self):
+        # The display comes from -display alone, the window's X class from -name, the layout
+        # direction from -reverse. The style's name must not be taken for an argument of the
+        # program's own.
+        program = self.enterContext(Program(
+            self.server, self.program, self.files_dir(),
+            arguments=["-display", self.server.display, "-name", "velmora-e2e", "-style", "Fusion", "-reverse"],
+            environment=dict(without_display(), XDG_RUNTIME_DIR=self.server.environment()["XDG_RUNTIME_DIR"])))
+        window = program.window(TITLE)
+        self.assertIn('WM_CLASS(STRING) = "velmora-e2e"', self.server.run("xprop", "-id", str(window.id), "WM_CLASS"))
+        # Right to left, a check box has its indicator, a white square, at its right end.
+        left, top, width, height = CB_ADDITION
+        at_left, at_right = (left, top, INDICATOR, height), (left + width - INDICATOR, top, INDICATOR, height)
+        window.wait_for(self.files_dir() / "reversed.png",
+                        lambda image: image.colours(at_right)[WHITE] >= INDICATOR_WHITE
+                        and image.colours(at_left)[WHITE] == 0,
+                        "the indicator of Addition at the right end of its box")
+        window.click_control(BT_QUIT)
+        self.assertEndsCleanly(program)
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser(add_help=False)
+    parser.add_argument("--project-version", required=True)
+    known, sys.argv[1:] = parser.parse_known_args()
+    PROJECT_VERSION = known.project_version
+    main(__doc__.splitlines()[0])
