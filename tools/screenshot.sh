@@ -2,8 +2,10 @@
 # Renews docs/screenshot.png and its German twin docs/screenshot-de.png: builds the program
 # and photographs its window in the middle of a drill (Division left out, a first exercise
 # answered and judged), on a private Xvfb. There is no window manager there, so the picture
-# shows the window's client area without a title bar. The exercise is random, so every run
-# gives another picture; the tests never write them.
+# shows the window's client area without a title bar. Then docs/screenshot-dark.png: the
+# window in English in a dark palette with an evaluation, drawn offscreen by
+# tools/dark_screenshot. The exercises are random, so every run gives other pictures; the
+# tests never write them.
 #   tools/screenshot.sh
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
@@ -19,4 +21,5 @@ LANGUAGE=en "$python" "$velmora_root/tests/e2e/screenshot.py" --program "$velmor
     --output "$velmora_root/docs/screenshot.png"
 LANGUAGE=de "$python" "$velmora_root/tests/e2e/screenshot.py" --program "$velmora_root/build/src/app/velmora" \
     --output "$velmora_root/docs/screenshot-de.png"
-echo "Wrote docs/screenshot.png and docs/screenshot-de.png"
+QT_QPA_PLATFORM=offscreen "$velmora_root/build/tools/dark_screenshot" "$velmora_root/docs/screenshot-dark.png"
+echo "Wrote docs/screenshot.png, docs/screenshot-de.png and docs/screenshot-dark.png"

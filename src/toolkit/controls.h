@@ -15,7 +15,10 @@ namespace velmora {
 void SetColor(QWidget* control, TColor color);
 
 // The colour of the control's text: Text for a line edit, WindowText for a label, in general
-// the control's foregroundRole(). clDefault as for SetColor.
+// the control's foregroundRole(). clDefault as for SetColor, except on a background that
+// SetColor made a fixed colour: there it is the palette's text colour while that stays readable
+// on it, and black or white otherwise (see ControlColors). Either setter may come first, and a
+// change of the application's palette is followed.
 void SetFontColor(QWidget* control, TColor color);
 
 // Moves the keyboard focus to the control, also to one that Tab never reaches.

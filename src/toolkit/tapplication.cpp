@@ -1,5 +1,6 @@
 #include "tapplication.h"
 
+#include "captionfit.h"
 #include "platformstart.h"
 
 #include <QCheckBox>
@@ -59,8 +60,8 @@ void ApplyFontPixelSizes(QWidget& form)
 
 // The layout's sizes were drawn for a narrower default face than many platforms have. The
 // captions of labels and check boxes never change, so one that would be cut off at its stored
-// width has its letters set closer instead, keeping the font, its height and the control's
-// geometry. Spacing, unlike a condensed face, needs no further font to be loaded.
+// width gets its fitting font once (FitCaption), keeping the face and the control's geometry.
+// Buttons fit their captions themselves, whenever they paint (TButton).
 void TightenCaptionsToFit(QWidget& form)
 {
     for (QWidget* control : form.findChildren<QWidget*>()) {
@@ -72,15 +73,15 @@ void TightenCaptionsToFit(QWidget& form)
         else
             continue;
         control->ensurePolished();
-        const int excess = control->sizeHint().width() - control->width();
-        if (excess <= 0 || caption.size() < 2)
-            continue;
-        // One pixel more than the excess, spread over the gaps, absorbs the rounding of the
-        // glyph positions.
-        QFont font = control->font();
-        font.setLetterSpacing(QFont::AbsoluteSpacing,
-                              -static_cast<qreal>(excess + 1) / static_cast<qreal>(caption.size() - 1));
-        control->setFont(font);
+        // Set only when it differs, so that a control which fits keeps inheriting its font.
+        const auto use = [control](const QFont& font) {
+            if (font != control->font())
+                control->setFont(font);
+        };
+        use(FitCaption(control->font(), caption, control->width(), [control, &use](const QFont& font) {
+            use(font);
+            return control->sizeHint().width();
+        }));
     }
 }
 

@@ -1,7 +1,65 @@
 #include "tform.h"
 
+#include "frameplacement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
 namespace velmora {
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {}
+
+bool TForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show && !placed_) {
+        placed_ = true;
+        // Not mapped yet: pos() is the frame's corner, geometry() is not the client area's.
+        placedWithMargins_ = FrameMargins();
+        KeepFrameOnScreen(QRect(pos(), size().grownBy(placedWithMargins_)));
+    }
+    return QWidget::event(event);
+}
+
+bool TForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    // A window manager frames the window only once it maps, and Qt learns the frame from the
+    // window system's own notices (on X11 a configure or a frame extents notice), here before it
+    // takes them in. The place is checked again afterwards with the frame the window really has;
+    // a window merely dragged keeps its frame and stays where the user put it.
+    if (placed_ && !frameCheckPosted_) {
+        frameCheckPosted_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                frameCheckPosted_ = false;
+                if (FrameMargins() == placedWithMargins_)
+                    return;
+                placedWithMargins_ = FrameMargins();
+                KeepFrameOnScreen(geometry().marginsAdded(placedWithMargins_));
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+QMargins TForm::FrameMargins() const
+{
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
+}
+
+void TForm::KeepFrameOnScreen(const QRect& frame)
+{
+    const QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
+    if (!screen)
+        screen = this->screen();
+    const QPoint position = FramePositionInside(frame, screen->availableGeometry());
+    if (position == frame.topLeft())
+        return;
+    // The client area's place, which needs no help from Qt's record of the frame: that lags
+    // behind the window manager's.
+    setGeometry(QRect(position + QPoint(placedWithMargins_.left(), placedWithMargins_.top()), size()));
+}
 
 } // namespace velmora

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
+
+class QEvent;
 
 namespace velmora {
 
 // A window of the program. TApplication::CreateForm makes it, builds it from the stored
 // layout of its class and then announces `created`, the window's OnCreate, to which the
 // layout binds the class's creation handler.
+//
+// Shown, it keeps its stored place while its whole frame fits the available area of its
+// screen, and otherwise moves the least distance that brings the frame inside
+// (FramePositionInside): a stored place in pixels can lie off a small or scaled screen.
 class TForm : public QWidget {
     Q_OBJECT
 
@@ -15,6 +22,18 @@ public:
 
 signals:
     void created();
+
+protected:
+    bool event(QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    QMargins FrameMargins() const;
+    void KeepFrameOnScreen(const QRect& frame);
+
+    bool placed_ = false;
+    bool frameCheckPosted_ = false;
+    QMargins placedWithMargins_;
 };
 
 } // namespace velmora

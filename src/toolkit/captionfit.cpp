@@ -1,0 +1,34 @@
+#include "captionfit.h"
+
+#include <QFontInfo>
+
+#include <algorithm>
+
+namespace velmora {
+
+QFont FitCaption(const QFont& font, const QString& caption, int width,
+                 const std::function<int(const QFont&)>& neededWidth)
+{
+    const qsizetype gaps = caption.size() - 1;
+    QFont candidate = font;
+    for (int pixels = QFontInfo(font).pixelSize(); pixels > 0; --pixels) {
+        if (pixels < QFontInfo(font).pixelSize())
+            candidate.setPixelSize(pixels);
+        const int excess = neededWidth(candidate) - width;
+        if (excess <= 0)
+            return candidate;
+        if (gaps < 1)
+            continue;
+        // One pixel more than the excess, spread over the gaps, absorbs the rounding of the
+        // glyph positions; where that is more than the limit, the limit may still do.
+        const qreal spacing =
+            std::max(-static_cast<qreal>(excess + 1) / static_cast<qreal>(gaps), -pixels / 10.0);
+        QFont spaced = candidate;
+        spaced.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        if (neededWidth(spaced) <= width)
+            return spaced;
+    }
+    return candidate;
+}
+
+} // namespace velmora
