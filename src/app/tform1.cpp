@@ -55,6 +55,7 @@ void TForm1::FormCreate()
 {
     ResetAll(QuestionCount, CorrectCount);
     SeedRandom();
+    BindShortcuts();
 }
 
 void TForm1::btStartClick()
