@@ -47,8 +47,8 @@ class AccessibilityBus:
     def __enter__(self):
         try:
             read_end, write_end = os.pipe()
-            daemon = self._start(["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
-                                 os.environ, pass_fds=(write_end,))
+            self._start(["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"], os.environ,
+                        pass_fds=(write_end,))
             os.close(write_end)
             self.session_address = _read_line(read_end, "dbus-daemon")
             launcher = self._start([LAUNCHER, "--launch-immediately"], self._session_environment())
