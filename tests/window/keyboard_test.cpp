@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
@@ -58,7 +59,13 @@ QStringList Seen()
         lines << QStringLiteral("%1 %2 %3")
                      .arg(box->objectName(), box->isChecked() ? QLatin1String("ticked") : QLatin1String("unticked"),
                           box->isEnabled() ? QLatin1String("enabled") : QLatin1String("disabled"));
-    lines << QStringLiteral("btStart \"%1\"").arg(Form1->btStart->text())
+    // A button pressed by its key shows itself down for a moment, and acts when it comes up.
+    QStringList down;
+    for (QPushButton* button : {Form1->btStart, Form1->btSolve, Form1->btReset, Form1->btQuit})
+        if (button->isDown())
+            down << button->objectName();
+    lines << QStringLiteral("down: %1").arg(down.join(QLatin1Char(' ')))
+          << QStringLiteral("btStart \"%1\"").arg(Form1->btStart->text())
           << QStringLiteral("btSolve %1").arg(Form1->btSolve->isEnabled() ? "enabled" : "disabled")
           << QStringLiteral("btReset %1").arg(Form1->btReset->isEnabled() ? "enabled" : "disabled");
     for (QLineEdit* edit : {Form1->edOperation, Form1->edQuestion, Form1->edAnswer, Form1->edEvaluation})
@@ -81,8 +88,10 @@ void SetLine(QStringList& lines, const QString& start, const QString& rest)
 
 QStringList StartState(QStringList lines)
 {
+    // The boxes keep their ticks.
     for (QCheckBox* box : OperatorBoxes())
-        SetLine(lines, box->objectName(), QStringLiteral("ticked enabled"));
+        SetLine(lines, box->objectName(),
+                box->isChecked() ? QStringLiteral("ticked enabled") : QStringLiteral("unticked enabled"));
     SetLine(lines, QStringLiteral("btStart"), QStringLiteral("\"Start\""));
     SetLine(lines, QStringLiteral("btSolve"), QStringLiteral("disabled"));
     SetLine(lines, QStringLiteral("btReset"), QStringLiteral("disabled"));
@@ -115,7 +124,8 @@ QStringList Expected(QStringList lines, Effect effect, const QString& box)
         break;
     case Effect::Solve:
         SetLine(lines, QStringLiteral("btSolve"), QStringLiteral("disabled"));
-        SetLine(lines, QStringLiteral("edEvaluation"), QStringLiteral("\"%1\"").arg(kWrongVerdict + RightAnswer(Form1->Solution)));
+        SetLine(lines, QStringLiteral("edEvaluation"),
+                QStringLiteral("\"%1\"").arg(kWrongVerdict + RightAnswer(Form1->Solution)));
         SetLine(lines, QStringLiteral("focus"), QStringLiteral("btStart"));
         break;
     case Effect::Reset:
@@ -190,7 +200,8 @@ void KeyboardTest::eachKeyInEachState_data()
     const QList<State> all{State::Start,     State::StartInAnswer, State::QuestionShown, State::QuestionShownOnSolve,
                            State::FiveAsked, State::Answered,      State::AnsweredInAnswer};
     const auto add = [](State state, const QKeySequence& keys, Effect effect, const QString& box = {}) {
-        QTest::addRow("%s: %s", qPrintable(StateName(state)), qPrintable(keys.toString())) << state << keys << effect << box;
+        QTest::addRow("%s: %s", qPrintable(StateName(state)), qPrintable(keys.toString()))
+            << state << keys << effect << box;
     };
 
     const QList<std::pair<QKeySequence, QString>> boxKeys{
@@ -232,7 +243,6 @@ void KeyboardTest::eachKeyInEachState()
 
     QTest::keySequence(at, keys);
 
-    // A button pressed by its key shows itself pressed for a moment before it acts.
     QTRY_COMPARE(Seen(), expected);
 }
 
@@ -248,6 +258,10 @@ void KeyboardTest::tooltipsNameTheKeys_data()
     QTest::newRow("btReset") << "btReset" << QKeySequence(Qt::ALT | Qt::Key_E);
     QTest::newRow("btQuit") << "btQuit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
     QTest::newRow("edAnswer") << "edAnswer" << QKeySequence(Qt::ALT | Qt::Key_R);
+    // Tab's buttons need no key of their own. Without a tooltip, their accessible description is
+    // empty until a verdict fills it.
+    QTest::newRow("btStart") << "btStart" << QKeySequence();
+    QTest::newRow("btSolve") << "btSolve" << QKeySequence();
 }
 
 void KeyboardTest::tooltipsNameTheKeys()
@@ -256,11 +270,10 @@ void KeyboardTest::tooltipsNameTheKeys()
     QFETCH(QKeySequence, keys);
 
     const QString tip = Form1->findChild<QWidget*>(control)->toolTip();
-    QVERIFY2(tip.endsWith(QStringLiteral(" (%1)").arg(keys.toString(QKeySequence::NativeText))), qPrintable(tip));
-    // Start and Solve are Tab's and need no key of their own; their tooltips stay empty, so that
-    // their accessible description is empty until a verdict fills it.
-    QVERIFY(Form1->btStart->toolTip().isEmpty());
-    QVERIFY(Form1->btSolve->toolTip().isEmpty());
+    if (keys.isEmpty())
+        QCOMPARE(tip, QString());
+    else
+        QVERIFY2(tip.endsWith(QStringLiteral(" (%1)").arg(keys.toString(QKeySequence::NativeText))), qPrintable(tip));
 }
 
 void KeyboardTest::answerKeysOnlyType_data()

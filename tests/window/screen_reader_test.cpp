@@ -103,7 +103,8 @@ void ScreenReaderTest::focusedButtonRepeatsTheVerdictOrEvaluation()
         } else if (action == QLatin1String("reset")) {
             Click(Form1->btReset);
         } else if (action == QLatin1String("right") || action == QLatin1String("wrong")) {
-            QTest::keyClicks(Form1->edAnswer, action == QLatin1String("right") ? RightAnswer(solution) : WrongAnswer(solution));
+            const bool right = action == QLatin1String("right");
+            QTest::keyClicks(Form1->edAnswer, right ? RightAnswer(solution) : WrongAnswer(solution));
         } else {
             QTest::keySequence(QApplication::focusWidget(), QKeySequence::fromString(action));
         }
