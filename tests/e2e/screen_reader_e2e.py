@@ -31,6 +31,8 @@ CONTROLS = [
 ]
 # No exercise has a result with a real part this far out.
 WRONG_ANSWER = "999"
+# The names above are the English window's, whatever language the desktop speaks.
+ENGLISH = {"LANGUAGE": "", "LC_ALL": "C.UTF-8"}
 
 
 class ScreenReaderTest(ProgramTest):
@@ -40,7 +42,7 @@ class ScreenReaderTest(ProgramTest):
         cls.bus = cls.enterClassContext(AccessibilityBus(cls.server))
 
     def start_on_bus(self):
-        program = self.enterContext(self.bus.program(self.program, self.files_dir()))
+        program = self.enterContext(self.bus.program(self.program, self.files_dir(), **ENGLISH))
         window = program.window(TITLE)
         return program, window, self.bus.application(program.pid)
 
