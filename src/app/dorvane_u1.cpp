@@ -2,6 +2,9 @@
 
 #include "controls.h"
 
+#include <QKeySequence>
+#include <QObject>
+#include <QShortcut>
 #include <QString>
 
 #include <utility>
@@ -9,6 +12,31 @@
 namespace velmora {
 
 TForm1* Form1 = nullptr;
+
+namespace {
+
+// The platform's keys for ending a program. Where the platform names none, as on Windows and on
+// Qt's offscreen platform, Ctrl+Q, which programs there take too.
+QKeySequence QuitKeys()
+{
+    const QKeySequence quit(QKeySequence::Quit);
+    return quit.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quit;
+}
+
+// Makes `keys` a key of the window that runs `press` on `control`, and names it in the control's
+// tooltip `tip` as the platform writes it. A key held down presses once. The key is the window's,
+// not the control's: a disabled control's own shortcut would let its key through to the answer,
+// which would type the letter.
+template <class Control, class Press>
+void BindKey(const QKeySequence& keys, Control* control, const QString& tip, Press press)
+{
+    auto* shortcut = new QShortcut(keys, Form1);
+    shortcut->setAutoRepeat(false);
+    QObject::connect(shortcut, &QShortcut::activated, control, press);
+    control->setToolTip(tip.arg(keys.toString(QKeySequence::NativeText)));
+}
+
+} // namespace
 
 void ResetAll(std::int32_t& QuestionCount, std::int32_t& CorrectCount)
 {
@@ -44,6 +72,28 @@ void GetOperators(std::int32_t& OpCount, OperatorSlots& Ops)
             Ops[static_cast<std::size_t>(OpCount - 1)] = op;
         }
     }
+}
+
+void BindShortcuts()
+{
+    // A box toggles at once and keeps the focus where it is; animateClick would give the box the
+    // focus, and Space would then toggle it instead of pressing Start.
+    BindKey(QKeySequence(Qt::ALT | Qt::Key_A), Form1->cbAddition, TForm1::tr("Practise additions (%1)"),
+            &QCheckBox::click);
+    BindKey(QKeySequence(Qt::ALT | Qt::Key_S), Form1->cbSubtraction, TForm1::tr("Practise subtractions (%1)"),
+            &QCheckBox::click);
+    BindKey(QKeySequence(Qt::ALT | Qt::Key_M), Form1->cbMultiplication,
+            TForm1::tr("Practise multiplications (%1)"), &QCheckBox::click);
+    BindKey(QKeySequence(Qt::ALT | Qt::Key_D), Form1->cbDivision, TForm1::tr("Practise divisions (%1)"),
+            &QCheckBox::click);
+    // A button shows itself pressed for a moment, as under a shortcut of its own.
+    BindKey(QKeySequence(Qt::ALT | Qt::Key_E), Form1->btReset, TForm1::tr("Show the score and start afresh (%1)"),
+            &TButton::animateClick);
+    BindKey(QuitKeys(), Form1->btQuit, TForm1::tr("End the program (%1)"), &TButton::animateClick);
+    // As a label's mnemonic does for its field: the cursor goes in, the text is selected.
+    BindKey(QKeySequence(Qt::ALT | Qt::Key_R), Form1->edAnswer,
+            TForm1::tr("Type the result as a+bi or a-bi; Return solves it (%1)"),
+            [] { Form1->edAnswer->setFocus(Qt::ShortcutFocusReason); });
 }
 
 } // namespace velmora

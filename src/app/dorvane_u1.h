@@ -20,4 +20,11 @@ void ResetAll(std::int32_t& QuestionCount, std::int32_t& CorrectCount);
 // the order "+", "-", "x", ":" whatever order they were ticked in; the other slots are blanks.
 void GetOperators(std::int32_t& OpCount, OperatorSlots& Ops);
 
+// Gives the window its keys, each named in its control's tooltip: Alt+A, Alt+S, Alt+M and Alt+D
+// toggle the operator boxes while they are enabled, Alt+E presses Eval/Reset, the platform's
+// Quit keys (Ctrl+Q) press Quit, and Alt+R puts the cursor into the answer with its text
+// selected. None of them is a key that an answer is typed with, and none moves the focus but
+// Alt+R. A disabled control ignores its key, which then types nothing into the answer either.
+void BindShortcuts();
+
 } // namespace velmora

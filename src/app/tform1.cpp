@@ -7,6 +7,7 @@
 #include "messagedlg.h"
 #include "question.h"
 #include "random_source.h"
+#include "spokenstatus.h"
 #include "ui_tform1.h"
 
 #include <array>
@@ -53,6 +54,9 @@ void TForm1::FormCreate()
 {
     ResetAll(QuestionCount, CorrectCount);
     SeedRandom();
+    BindShortcuts();
+    // A verdict or an evaluation is heard with the button that the focus is on or goes to next.
+    new SpokenStatus(edEvaluation);
 }
 
 void TForm1::btStartClick()

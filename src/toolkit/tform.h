@@ -9,7 +9,8 @@ namespace velmora {
 
 // A window of the program. TApplication::CreateForm makes it, builds it from the stored
 // layout of its class and then announces `created`, the window's OnCreate, to which the
-// layout binds the class's creation handler.
+// layout binds the class's creation handler. To assistive technologies it is a window, a frame
+// in AT-SPI's terms.
 //
 // Shown, it keeps its stored place while its whole frame fits the available area of its
 // screen, and otherwise moves the least distance that brings the frame inside

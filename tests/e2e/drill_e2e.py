@@ -9,40 +9,14 @@ guesses; the verdicts read from the window decide which evaluation colour is due
 """
 
 from velmora_window import (BT_QUIT, BT_RESET, BT_SOLVE, BT_START, CB_ADDITION, CB_DIVISION,
-                            CB_MULTIPLICATION, CB_SUBTRACTION, ED_ANSWER, ED_EVALUATION,
-                            ED_OPERATION, ED_QUESTION, LIME, RED, YELLOW, ProgramTest, background,
-                            inside, is_blank, is_enabled, main, shows_tick, verdict)
+                            CB_MULTIPLICATION, CB_SUBTRACTION, ED_EVALUATION, ED_OPERATION,
+                            ED_QUESTION, LIME, RED, YELLOW, DrillSteps, ProgramTest, background,
+                            evaluation_colour, is_blank, is_enabled, main, shows_tick)
 
 EXERCISES = 5
 
 
-def evaluation_colour(correct, asked):
-    percent = correct * 100 // asked
-    return RED if percent < 50 else YELLOW if percent < 60 else LIME
-
-
-class DrillTest(ProgramTest):
-    def picture(self, step):
-        return self.files_dir() / f"{step}.png"
-
-    def next_exercise(self, window, before, step):
-        """Waits for a new exercise after a press of Next: a new number, no verdict."""
-        operation = before.region(inside(ED_OPERATION))
-        return window.wait_for(
-            self.picture(step),
-            lambda image: image.region(inside(ED_OPERATION)) != operation
-            and is_blank(image, ED_EVALUATION) and is_enabled(image, BT_SOLVE),
-            f"{step}: a new exercise number and an empty evaluation")
-
-    def solved(self, window, step):
-        """Waits for the verdict after a press of Solve and returns it."""
-        image = window.wait_for(
-            self.picture(step),
-            lambda image: verdict(image) is not None and not is_enabled(image, BT_SOLVE),
-            f"{step}: a red or lime verdict and Solve greyed")
-        self.assertFalse(is_blank(image, ED_ANSWER), f"{step}: the typed answer has gone")
-        return image, verdict(image)
-
+class DrillTest(DrillSteps, ProgramTest):
     def test_a_drill_of_five_exercises_ends_in_a_coloured_evaluation(self):
         program, window = self.start()
         first = window.snapshot(self.picture("0-start-state"))

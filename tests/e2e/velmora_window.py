@@ -81,6 +81,37 @@ def verdict(image):
     return None
 
 
+def evaluation_colour(correct, asked):
+    """The background of the evaluation after `correct` right answers in `asked` exercises."""
+    percent = correct * 100 // asked
+    return RED if percent < 50 else YELLOW if percent < 60 else LIME
+
+
+class DrillSteps:
+    """The steps of a drill as a ProgramTest waits for them, each photographed under its name."""
+
+    def picture(self, step):
+        return self.files_dir() / f"{step}.png"
+
+    def next_exercise(self, window, before, step):
+        """Waits for a new exercise after a press of Next: a new number, no verdict."""
+        operation = before.region(inside(ED_OPERATION))
+        return window.wait_for(
+            self.picture(step),
+            lambda image: image.region(inside(ED_OPERATION)) != operation
+            and is_blank(image, ED_EVALUATION) and is_enabled(image, BT_SOLVE),
+            f"{step}: a new exercise number and an empty evaluation")
+
+    def solved(self, window, step):
+        """Waits for the verdict after a press of Solve and returns it."""
+        image = window.wait_for(
+            self.picture(step),
+            lambda image: verdict(image) is not None and not is_enabled(image, BT_SOLVE),
+            f"{step}: a red or lime verdict and Solve greyed")
+        self.assertFalse(is_blank(image, ED_ANSWER), f"{step}: the typed answer has gone")
+        return image, verdict(image)
+
+
 class ProgramTest(unittest.TestCase):
     """Runs the program on an X server of the test class's own."""
 

@@ -134,8 +134,8 @@ public:
     }
 
     // A key at the focused control. Tab goes round the tab stops Start and Solve; Space presses
-    // a button or toggles a box, Return and Enter press a button. What a key types into the
-    // answer comes in by Typed.
+    // a button or toggles a box, Return and Enter press a button, and in the answer they press
+    // Solve while it is enabled. What a key types into the answer comes in by Typed.
     void Key(Qt::Key key)
     {
         const QString at = focus_;
@@ -143,6 +143,8 @@ public:
             focus_ = phase_ == Phase::QuestionShown && (at == kStart || at == kAnswer) ? kSolve : kStart;
         else if (at.startsWith(QLatin1String("bt")) && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter))
             Press(at);
+        else if (at == kAnswer && (key == Qt::Key_Return || key == Qt::Key_Enter) && Enabled(kSolve))
+            Press(kSolve);
         else if (kBoxes.contains(at) && key == Qt::Key_Space)
             Toggle(at);
     }

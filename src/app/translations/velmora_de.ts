@@ -101,5 +101,33 @@
         <extracomment>%1 answers right out of %2 exercises, %3 the percentage right.</extracomment>
         <translation>Richtige Antworten = %1 / %2; Erfolgsquote = %3%</translation>
     </message>
+    <message>
+        <source>Practise additions (%1)</source>
+        <translation>Addition üben (%1)</translation>
+    </message>
+    <message>
+        <source>Practise subtractions (%1)</source>
+        <translation>Subtraktion üben (%1)</translation>
+    </message>
+    <message>
+        <source>Practise multiplications (%1)</source>
+        <translation>Multiplikation üben (%1)</translation>
+    </message>
+    <message>
+        <source>Practise divisions (%1)</source>
+        <translation>Division üben (%1)</translation>
+    </message>
+    <message>
+        <source>Show the score and start afresh (%1)</source>
+        <translation>Ergebnis zeigen und neu beginnen (%1)</translation>
+    </message>
+    <message>
+        <source>End the program (%1)</source>
+        <translation>Programm beenden (%1)</translation>
+    </message>
+    <message>
+        <source>Type the result as a+bi or a-bi; Return solves it (%1)</source>
+        <translation>Gib das Ergebnis als a+bi oder a-bi ein; die Eingabetaste prüft es (%1)</translation>
+    </message>
 </context>
 </TS>

@@ -101,5 +101,33 @@
         <extracomment>%1 answers right out of %2 exercises, %3 the percentage right.</extracomment>
         <translation>Aciertos = %1 / %2; Porcentaje de aciertos = %3%</translation>
     </message>
+    <message>
+        <source>Practise additions (%1)</source>
+        <translation>Practicar sumas (%1)</translation>
+    </message>
+    <message>
+        <source>Practise subtractions (%1)</source>
+        <translation>Practicar restas (%1)</translation>
+    </message>
+    <message>
+        <source>Practise multiplications (%1)</source>
+        <translation>Practicar multiplicaciones (%1)</translation>
+    </message>
+    <message>
+        <source>Practise divisions (%1)</source>
+        <translation>Practicar divisiones (%1)</translation>
+    </message>
+    <message>
+        <source>Show the score and start afresh (%1)</source>
+        <translation>Mostrar la puntuación y empezar de nuevo (%1)</translation>
+    </message>
+    <message>
+        <source>End the program (%1)</source>
+        <translation>Salir del programa (%1)</translation>
+    </message>
+    <message>
+        <source>Type the result as a+bi or a-bi; Return solves it (%1)</source>
+        <translation>Escribe el resultado como a+bi o a-bi; Intro lo comprueba (%1)</translation>
+    </message>
 </context>
 </TS>

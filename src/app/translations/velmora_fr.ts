@@ -101,5 +101,33 @@
         <extracomment>%1 answers right out of %2 exercises, %3 the percentage right.</extracomment>
         <translation>Bonnes réponses = %1 / %2&#xa0;; réussite = %3&#xa0;%</translation>
     </message>
+    <message>
+        <source>Practise additions (%1)</source>
+        <translation>S’entraîner aux additions (%1)</translation>
+    </message>
+    <message>
+        <source>Practise subtractions (%1)</source>
+        <translation>S’entraîner aux soustractions (%1)</translation>
+    </message>
+    <message>
+        <source>Practise multiplications (%1)</source>
+        <translation>S’entraîner aux multiplications (%1)</translation>
+    </message>
+    <message>
+        <source>Practise divisions (%1)</source>
+        <translation>S’entraîner aux divisions (%1)</translation>
+    </message>
+    <message>
+        <source>Show the score and start afresh (%1)</source>
+        <translation>Afficher le bilan et recommencer (%1)</translation>
+    </message>
+    <message>
+        <source>End the program (%1)</source>
+        <translation>Quitter le programme (%1)</translation>
+    </message>
+    <message>
+        <source>Type the result as a+bi or a-bi; Return solves it (%1)</source>
+        <translation>Saisis le résultat sous la forme a+bi ou a-bi&#xa0;; la touche Entrée le vérifie (%1)</translation>
+    </message>
 </context>
 </TS>

@@ -101,5 +101,33 @@
         <extracomment>%1 answers right out of %2 exercises, %3 the percentage right.</extracomment>
         <translation>Risposte corrette = %1 / %2; Percentuale = %3%</translation>
     </message>
+    <message>
+        <source>Practise additions (%1)</source>
+        <translation>Esercitati con le addizioni (%1)</translation>
+    </message>
+    <message>
+        <source>Practise subtractions (%1)</source>
+        <translation>Esercitati con le sottrazioni (%1)</translation>
+    </message>
+    <message>
+        <source>Practise multiplications (%1)</source>
+        <translation>Esercitati con le moltiplicazioni (%1)</translation>
+    </message>
+    <message>
+        <source>Practise divisions (%1)</source>
+        <translation>Esercitati con le divisioni (%1)</translation>
+    </message>
+    <message>
+        <source>Show the score and start afresh (%1)</source>
+        <translation>Mostra il punteggio e ricomincia (%1)</translation>
+    </message>
+    <message>
+        <source>End the program (%1)</source>
+        <translation>Esci dal programma (%1)</translation>
+    </message>
+    <message>
+        <source>Type the result as a+bi or a-bi; Return solves it (%1)</source>
+        <translation>Scrivi il risultato come a+bi o a-bi; Invio lo verifica (%1)</translation>
+    </message>
 </context>
 </TS>

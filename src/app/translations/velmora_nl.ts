@@ -101,5 +101,33 @@
         <extracomment>%1 answers right out of %2 exercises, %3 the percentage right.</extracomment>
         <translation>Goede antwoorden = %1 / %2; Score = %3%</translation>
     </message>
+    <message>
+        <source>Practise additions (%1)</source>
+        <translation>Optellen oefenen (%1)</translation>
+    </message>
+    <message>
+        <source>Practise subtractions (%1)</source>
+        <translation>Aftrekken oefenen (%1)</translation>
+    </message>
+    <message>
+        <source>Practise multiplications (%1)</source>
+        <translation>Vermenigvuldigen oefenen (%1)</translation>
+    </message>
+    <message>
+        <source>Practise divisions (%1)</source>
+        <translation>Delen oefenen (%1)</translation>
+    </message>
+    <message>
+        <source>Show the score and start afresh (%1)</source>
+        <translation>Uitslag tonen en opnieuw beginnen (%1)</translation>
+    </message>
+    <message>
+        <source>End the program (%1)</source>
+        <translation>Het programma afsluiten (%1)</translation>
+    </message>
+    <message>
+        <source>Type the result as a+bi or a-bi; Return solves it (%1)</source>
+        <translation>Typ de uitkomst als a+bi of a-bi; Enter kijkt hem na (%1)</translation>
+    </message>
 </context>
 </TS>

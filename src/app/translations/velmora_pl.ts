@@ -101,5 +101,33 @@
         <extracomment>%1 answers right out of %2 exercises, %3 the percentage right.</extracomment>
         <translation>Poprawne odpowiedzi = %1 / %2; Skuteczność = %3%</translation>
     </message>
+    <message>
+        <source>Practise additions (%1)</source>
+        <translation>Ćwicz dodawanie (%1)</translation>
+    </message>
+    <message>
+        <source>Practise subtractions (%1)</source>
+        <translation>Ćwicz odejmowanie (%1)</translation>
+    </message>
+    <message>
+        <source>Practise multiplications (%1)</source>
+        <translation>Ćwicz mnożenie (%1)</translation>
+    </message>
+    <message>
+        <source>Practise divisions (%1)</source>
+        <translation>Ćwicz dzielenie (%1)</translation>
+    </message>
+    <message>
+        <source>Show the score and start afresh (%1)</source>
+        <translation>Pokaż wynik i zacznij od nowa (%1)</translation>
+    </message>
+    <message>
+        <source>End the program (%1)</source>
+        <translation>Zakończ program (%1)</translation>
+    </message>
+    <message>
+        <source>Type the result as a+bi or a-bi; Return solves it (%1)</source>
+        <translation>Wpisz wynik w postaci a+bi lub a-bi; Enter go sprawdza (%1)</translation>
+    </message>
 </context>
 </TS>

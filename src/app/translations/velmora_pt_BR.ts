@@ -101,5 +101,33 @@
         <extracomment>%1 answers right out of %2 exercises, %3 the percentage right.</extracomment>
         <translation>Respostas certas = %1 / %2; Aproveitamento = %3%</translation>
     </message>
+    <message>
+        <source>Practise additions (%1)</source>
+        <translation>Praticar adições (%1)</translation>
+    </message>
+    <message>
+        <source>Practise subtractions (%1)</source>
+        <translation>Praticar subtrações (%1)</translation>
+    </message>
+    <message>
+        <source>Practise multiplications (%1)</source>
+        <translation>Praticar multiplicações (%1)</translation>
+    </message>
+    <message>
+        <source>Practise divisions (%1)</source>
+        <translation>Praticar divisões (%1)</translation>
+    </message>
+    <message>
+        <source>Show the score and start afresh (%1)</source>
+        <translation>Mostrar a pontuação e recomeçar (%1)</translation>
+    </message>
+    <message>
+        <source>End the program (%1)</source>
+        <translation>Sair do programa (%1)</translation>
+    </message>
+    <message>
+        <source>Type the result as a+bi or a-bi; Return solves it (%1)</source>
+        <translation>Digite o resultado como a+bi ou a-bi; Enter verifica (%1)</translation>
+    </message>
 </context>
 </TS>

@@ -101,5 +101,33 @@
         <extracomment>%1 answers right out of %2 exercises, %3 the percentage right.</extracomment>
         <translation>Правильних відповідей = %1 / %2; Успішність = %3%</translation>
     </message>
+    <message>
+        <source>Practise additions (%1)</source>
+        <translation>Вправлятися в додаванні (%1)</translation>
+    </message>
+    <message>
+        <source>Practise subtractions (%1)</source>
+        <translation>Вправлятися у відніманні (%1)</translation>
+    </message>
+    <message>
+        <source>Practise multiplications (%1)</source>
+        <translation>Вправлятися в множенні (%1)</translation>
+    </message>
+    <message>
+        <source>Practise divisions (%1)</source>
+        <translation>Вправлятися в діленні (%1)</translation>
+    </message>
+    <message>
+        <source>Show the score and start afresh (%1)</source>
+        <translation>Показати підсумок і почати знову (%1)</translation>
+    </message>
+    <message>
+        <source>End the program (%1)</source>
+        <translation>Вийти з програми (%1)</translation>
+    </message>
+    <message>
+        <source>Type the result as a+bi or a-bi; Return solves it (%1)</source>
+        <translation>Введи результат у вигляді a+bi або a-bi; Enter перевіряє його (%1)</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""The real program as a screen reader hears it, through a pyatspi client on a private AT-SPI
+bus: a frame with its fifteen controls, each named and of its kind, and after a wrong answer the
+verdict as the description of the button that the focus goes to.
+
+    screen_reader_e2e.py --program build/src/app/velmora --output-dir build/tests/e2e
+"""
+
+import re
+
+from accessibility import AccessibilityBus
+from velmora_window import TITLE, ProgramTest, main
+
+# The window's children as AT-SPI gives them: role and accessible name, in creation order.
+CONTROLS = [
+    ("label", "Complex numbers basic operations."),
+    ("label", "Operators:"),
+    ("check box", "Addition"),
+    ("check box", "Subtraction"),
+    ("check box", "Multiplication"),
+    ("check box", "Division"),
+    ("push button", "Start"),
+    ("push button", "Solve"),
+    ("push button", "Eval/Reset"),
+    ("push button", "Quit"),
+    ("text", "Exercise"),
+    ("text", "Your answer"),
+    ("text", "Evaluation"),
+    ("text", "Exercise number"),
+    ("label", 'Please, enter result as "a+bi" resp. "a-bi" (with 3 significant decimal digits)'),
+]
+# No exercise has a result with a real part this far out.
+WRONG_ANSWER = "999"
+# The names above are the English window's, whatever language the desktop speaks.
+ENGLISH = {"LANGUAGE": "", "LC_ALL": "C.UTF-8"}
+
+
+class ScreenReaderTest(ProgramTest):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.bus = cls.enterClassContext(AccessibilityBus(cls.server))
+
+    def start_on_bus(self):
+        program = self.enterContext(self.bus.program(self.program, self.files_dir(), **ENGLISH))
+        window = program.window(TITLE)
+        return program, window, self.bus.application(program.pid)
+
+    def test_the_window_is_a_frame_of_fifteen_named_controls(self):
+        program, window, application = self.start_on_bus()
+        frame = application.window()
+        self.assertEqual((frame.role, frame.name), ("frame", TITLE))
+        self.assertEqual([(control.role, control.name) for control in application.controls()], CONTROLS)
+
+        window.request_close()
+        self.assertEndsCleanly(program)
+
+    def test_after_a_wrong_answer_the_focused_button_describes_the_verdict(self):
+        program, window, application = self.start_on_bus()
+        window.key("space")
+        application.wait_for(lambda controls: controls.named("Exercise").text.endswith(" = ?")
+                             and controls.focused().name == "Your answer",
+                             "an exercise, and the focus in the answer")
+        window.type(WRONG_ANSWER)
+        window.key("Return")
+
+        application.wait_for(lambda controls: controls.named("Evaluation").text != "", "a verdict in edEvaluation")
+        # Read again, all of it after the verdict: the controls are read one after the other.
+        controls = application.controls()
+        verdict = controls.named("Evaluation").text
+        self.assertRegex(verdict, "^" + re.escape("False! Correct solution is: ") + r"-?\d")
+        # What a screen reader says as the focus moves: the button, and its description.
+        focused = controls.focused()
+        self.assertEqual((focused.role, focused.name), ("push button", "Next"))
+        self.assertEqual(focused.description, verdict)
+
+        # Next clears the verdict, and the description with it.
+        window.key("space")
+        application.wait_for(lambda controls: controls.named("Evaluation").text == ""
+                             and controls.named("Next").description == "",
+                             "edEvaluation and Next's description empty again")
+
+        window.key("ctrl+q")
+        self.assertEndsCleanly(program)
+
+
+if __name__ == "__main__":
+    main(__doc__.splitlines()[0])
