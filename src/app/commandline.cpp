@@ -31,8 +31,13 @@ struct Entry {
 };
 
 const QList<Entry> kKeys{
+    {QStringLiteral("Alt+A, Alt+S, Alt+M, Alt+D"), QStringLiteral("Tick or untick an operator.")},
     {QStringLiteral("Tab"), QStringLiteral("Move between Start (Next) and Solve.")},
     {QStringLiteral("Space, Return, Enter"), QStringLiteral("Press the button that has the focus.")},
+    {QStringLiteral("Return, Enter"), QStringLiteral("In the answer field, press Solve.")},
+    {QStringLiteral("Alt+R"), QStringLiteral("Put the cursor in the answer field.")},
+    {QStringLiteral("Alt+E"), QStringLiteral("Press Eval/Reset.")},
+    {QStringLiteral("Ctrl+Q"), QStringLiteral("Press Quit.")},
 };
 
 QString List(const QString& heading, const QList<Entry>& entries)

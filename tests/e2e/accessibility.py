@@ -119,7 +119,8 @@ class AccessibilityBus:
         return environment
 
     def program(self, path, log_dir, **environment):
-        """A Program on the X server and this bus; keywords add to its environment (LANGUAGE="de")."""
+        """A Program on the X server and this bus; keywords add to its environment (LANGUAGE="de"),
+        or with None take a variable out of it (LC_ALL=None)."""
         return Program(_ServerOnBus(self, environment), path, log_dir)
 
     def application(self, pid, timeout=TIMEOUT):
@@ -151,7 +152,11 @@ class _ServerOnBus:
 
     def environment(self):
         environment = self._bus.environment()
-        environment.update(self._extra)
+        for name, value in self._extra.items():
+            if value is None:
+                environment.pop(name, None)
+            else:
+                environment[name] = value
         return environment
 
     def __getattr__(self, name):

@@ -48,7 +48,8 @@ class CommandLineTest(ProgramTest):
                 for heading in ("Options:", "Qt options:", "Keys:"):
                     self.assertIn(heading, lines)
                 for named in ("-h, --help", "-v, --version", "-platform <name[:options]>", "-style <style>",
-                              "-reverse", "Tab"):
+                              "-reverse", "Alt+A, Alt+S, Alt+M, Alt+D", "Tab", "Space, Return, Enter",
+                              "Return, Enter", "Alt+R", "Alt+E", "Ctrl+Q"):
                     self.assertTrue(any(line.startswith("  " + named) for line in lines), named)
 
     def test_version_is_the_project_version_without_a_display(self):
