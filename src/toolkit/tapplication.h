@@ -31,7 +31,8 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
-    // Takes the program's icon from the resource ":/MAINICON".
+    // Takes the program's icon from the resource ":/MAINICON": one image a file, premultiplied
+    // 32-bit ARGB rows in the machine's byte order, a square whose side is the file's base name.
     void Initialize();
 
     // Makes a form of class Form: `reference` points to it before any of its construction
