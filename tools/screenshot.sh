@@ -13,6 +13,7 @@ mkdir -p "$velmora_root/docs"
 # Debian's python3 is the one that has python3-xlib, whatever else is first on PATH.
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
-"$python" "$velmora_root/tests/e2e/screenshot.py" --program "$velmora_root/build/src/app/velmora" \
-    --output "$velmora_root/docs/screenshot.png"
+# The script works the window with the end-to-end tests' helpers.
+PYTHONPATH=$velmora_root/tests/e2e${PYTHONPATH:+:$PYTHONPATH} "$python" "$velmora_root/tools/screenshot.py" \
+    --program "$velmora_root/build/src/app/velmora" --output "$velmora_root/docs/screenshot.png"
 echo "Wrote docs/screenshot.png"
