@@ -8,7 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
 velmora_install_missing
-velmora_build "$velmora_root/build"
+velmora_build normal
 mkdir -p "$velmora_root/docs"
 # Debian's python3 is the one that has python3-xlib, whatever else is first on PATH.
 python=/usr/bin/python3
