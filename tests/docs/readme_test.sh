@@ -20,7 +20,7 @@ count=0
 while IFS= read -r command; do
     case $command in
         ./run.sh* | ./test.sh*) continue ;;
-        build-fuzz/*) [ -d build-fuzz/fuzz ] || { echo "skipped (no fuzz build): $command"; continue; } ;;
+        build-fuzz/*) [ -x "${command%% *}" ] || { echo "skipped (no fuzz build): $command"; continue; } ;;
     esac
     # A fuzzer's minutes shrink to seconds here.
     command=$(sed -E 's/-max_total_time=[0-9]+/-max_total_time=5/g' <<< "$command")
