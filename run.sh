@@ -4,5 +4,5 @@ set -euo pipefail
 source "$(dirname "$0")/tools/setup.sh"
 
 velmora_install_missing
-velmora_build "$velmora_root/build"
+velmora_build normal
 exec "$velmora_root/build/src/app/velmora"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test headless: first a normal
 # build, then one with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzers
-# for a bounded time.
+# for a bounded time. The builds are CMakePresets.json's normal, sanitize and fuzz.
 #   ./test.sh                 everything
 #   ./test.sh --no-sanitize   the normal build only
 set -euo pipefail
@@ -18,14 +18,14 @@ done
 velmora_install_missing
 unset DISPLAY WAYLAND_DISPLAY
 jobs=$(nproc)
+cd "$velmora_root"
 
-velmora_build "$velmora_root/build" -DVELMORA_WERROR=ON
-ctest --test-dir "$velmora_root/build" --output-on-failure -j "$jobs"
+velmora_build normal
+ctest --preset normal -j "$jobs"
 
 if [ "$sanitize" -eq 1 ]; then
-    velmora_build "$velmora_root/build-sanitize" -DVELMORA_WERROR=ON -DVELMORA_SANITIZE=ON
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-        ctest --test-dir "$velmora_root/build-sanitize" --output-on-failure -j "$jobs"
+    velmora_build sanitize
+    ctest --preset sanitize -j "$jobs"
 fi
 
 # Fuzzing: with clang++ at hand, each target runs for a bounded time on a scratch copy of
@@ -33,7 +33,7 @@ fi
 # whole). A crash or a broken property fails the run and leaves its input in build-fuzz.
 if [ "$sanitize" -eq 1 ] && command -v clang++ >/dev/null; then
     fuzz_dir=$velmora_root/build-fuzz
-    velmora_build "$fuzz_dir" -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON -DVELMORA_WERROR=ON
+    velmora_build fuzz
     fuzz_runs=0
     for target in answer text_form; do
         corpus=$(mktemp -d)

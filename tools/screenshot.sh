@@ -11,15 +11,18 @@ set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 
 velmora_install_missing
-velmora_build "$velmora_root/build"
+velmora_build normal
 mkdir -p "$velmora_root/docs"
 # Debian's python3 is the one that has python3-xlib, whatever else is first on PATH.
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
-# Each in its language, whatever the desktop's is.
-LANGUAGE=en "$python" "$velmora_root/tests/e2e/screenshot.py" --program "$velmora_root/build/src/app/velmora" \
-    --output "$velmora_root/docs/screenshot.png"
-LANGUAGE=de "$python" "$velmora_root/tests/e2e/screenshot.py" --program "$velmora_root/build/src/app/velmora" \
-    --output "$velmora_root/docs/screenshot-de.png"
+# Each in its language, whatever the desktop's is; the script works the window with the
+# end-to-end tests' helpers.
+shoot() {
+    PYTHONPATH=$velmora_root/tests/e2e${PYTHONPATH:+:$PYTHONPATH} "$python" "$velmora_root/tools/screenshot.py" \
+        --program "$velmora_root/build/src/app/velmora" --output "$1"
+}
+LANGUAGE=en shoot "$velmora_root/docs/screenshot.png"
+LANGUAGE=de shoot "$velmora_root/docs/screenshot-de.png"
 QT_QPA_PLATFORM=offscreen "$velmora_root/build/tools/dark_screenshot" "$velmora_root/docs/screenshot-dark.png"
 echo "Wrote docs/screenshot.png, docs/screenshot-de.png and docs/screenshot-dark.png"

@@ -29,12 +29,10 @@ velmora_install_missing() {
         apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# velmora_build DIR [cmake options...]
+# velmora_build PRESET: configures and builds one of CMakePresets.json's builds (normal in
+# build/, sanitize in build-sanitize/, fuzz in build-fuzz/), as an IDE that reads them would.
 velmora_build() {
-    local dir=$1
-    shift
-    cmake -S "$velmora_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$dir" --parallel
+    (cd "$velmora_root" && cmake --preset "$1" && cmake --build --preset "$1")
 }
 
 velmora_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

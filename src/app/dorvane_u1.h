@@ -1,5 +1,7 @@
 #pragma once
 
+// The names kept from the program's first version are explained in README.md, "Inherited names".
+
 #include "question.h"
 #include "tform1.h"
 

@@ -5,16 +5,20 @@
 
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QResource>
 #include <QVariant>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <utility>
 
 namespace velmora {
 
@@ -104,14 +108,20 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    // The icon's images are PNGs. Named so, the reader decodes them without first loading
-    // every image format plugin to ask whether it knows the data.
+    // The icon's images are stored decoded, as premultiplied 32-bit ARGB squares named after
+    // their side: copying them costs a fraction of decoding PNGs, which under X11 would all be
+    // needed at the first show anyway, for the window manager's list of icon sizes.
     QIcon icon;
     QDirIterator images(QStringLiteral(":/MAINICON"));
     while (images.hasNext()) {
-        QImageReader reader(images.next(), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+        const QResource resource(images.next());
+        const int side = QFileInfo(resource.fileName()).baseName().toInt();
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        const QByteArray pixels = resource.uncompressedData();
+        if (image.isNull() || pixels.size() != image.sizeInBytes())
+            continue;
+        std::memcpy(image.bits(), pixels.constData(), static_cast<std::size_t>(pixels.size()));
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
     setWindowIcon(icon);
 }

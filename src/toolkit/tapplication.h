@@ -1,5 +1,7 @@
 #pragma once
 
+// The names kept from the program's first version are explained in README.md, "Inherited names".
+
 #include "eresnotfound.h"
 #include "tform.h"
 
@@ -33,7 +35,8 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
-    // Takes the program's icon from the resource ":/MAINICON".
+    // Takes the program's icon from the resource ":/MAINICON": one image a file, premultiplied
+    // 32-bit ARGB rows in the machine's byte order, a square whose side is the file's base name.
     void Initialize();
 
     // Makes a form of class Form: `reference` points to it before any of its construction

@@ -54,6 +54,24 @@ QColor NormalBackgroundColor(QWidget* control)
     return QApplication::palette(control).color(QPalette::Active, control->backgroundRole());
 }
 
+// A control as the stored layout leaves it: its class, its place among the window's children
+// and what it shows. A field a row leaves out has the value most controls have.
+struct StoredControl {
+    QString kind{};
+    int order = 0;
+    QRect geometry{};
+    QString caption{};
+    int pixelSize = 0; // 0: the window's font
+    bool bold = false;
+    bool underline = false;
+    bool enabled = true;
+    bool readOnly = false;
+    bool checked = false;
+    Qt::FocusPolicy focusPolicy = Qt::NoFocus;
+    QColor textColor{}; // invalid: the control's normal colour
+    QString accessibleName{};
+};
+
 void ShowActive()
 {
     Form1->show();
@@ -61,6 +79,8 @@ void ShowActive()
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(StoredControl)
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -107,86 +127,94 @@ void WindowTest::cleanup()
 
 void WindowTest::controlsAsStored_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("order");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("pixelSize"); // 0: the window's font
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<bool>("underline");
-    QTest::addColumn<bool>("enabled");
-    QTest::addColumn<bool>("readOnly");
-    QTest::addColumn<bool>("checked");
-    QTest::addColumn<Qt::FocusPolicy>("focusPolicy");
-    QTest::addColumn<QColor>("textColor"); // invalid: the control's normal colour
-    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<StoredControl>("stored");
 
     const QString label = QStringLiteral("QLabel");
     const QString checkBox = QStringLiteral("QCheckBox");
     const QString button = QStringLiteral("velmora::TButton");
     const QString edit = QStringLiteral("QLineEdit");
+    const QString title = QStringLiteral("Complex numbers basic operations.");
     const QString hint = QStringLiteral(R"(Please, enter result as "a+bi" resp. "a-bi" (with 3 significant decimal digits))");
-    const QColor normal;
 
-    QTest::newRow("StaticText1") << label << 0 << QRect(9, 8, 351, 33) << "Complex numbers basic operations." << 20 << true << false << true << false << false << Qt::NoFocus << normal << "Complex numbers basic operations.";
-    QTest::newRow("Label1") << label << 1 << QRect(9, 48, 80, 23) << "Operators:" << 17 << false << true << true << false << false << Qt::NoFocus << normal << "Operators:";
-    QTest::newRow("cbAddition") << checkBox << 2 << QRect(9, 80, 89, 27) << "Addition" << 17 << false << false << true << false << true << Qt::ClickFocus << normal << "Addition";
-    QTest::newRow("cbSubtraction") << checkBox << 3 << QRect(149, 80, 112, 27) << "Subtraction" << 17 << false << false << true << false << true << Qt::ClickFocus << normal << "Subtraction";
-    QTest::newRow("cbMultiplication") << checkBox << 4 << QRect(312, 80, 128, 27) << "Multiplication" << 17 << false << false << true << false << true << Qt::ClickFocus << normal << "Multiplication";
-    QTest::newRow("cbDivision") << checkBox << 5 << QRect(491, 80, 83, 27) << "Division" << 17 << false << false << true << false << true << Qt::ClickFocus << normal << "Division";
-    QTest::newRow("btStart") << button << 6 << QRect(9, 256, 85, 35) << "Start" << 0 << true << false << true << false << false << Qt::StrongFocus << normal << "Start";
-    QTest::newRow("btSolve") << button << 7 << QRect(120, 256, 85, 35) << "Solve" << 0 << true << false << false << false << false << Qt::StrongFocus << normal << "Solve";
-    QTest::newRow("btReset") << button << 8 << QRect(232, 256, 85, 35) << "Eval/Reset" << 0 << true << false << false << false << false << Qt::ClickFocus << normal << "Eval/Reset";
-    QTest::newRow("btQuit") << button << 9 << QRect(489, 256, 85, 35) << "Quit" << 0 << true << false << true << false << false << Qt::ClickFocus << normal << "Quit";
-    QTest::newRow("edQuestion") << edit << 10 << QRect(168, 160, 264, 31) << "" << 17 << true << false << true << true << false << Qt::ClickFocus << normal << "Exercise";
-    QTest::newRow("edAnswer") << edit << 11 << QRect(440, 160, 134, 31) << "" << 17 << true << false << true << false << false << Qt::ClickFocus << normal << "Your answer";
-    QTest::newRow("edEvaluation") << edit << 12 << QRect(9, 200, 565, 31) << "" << 17 << true << false << true << true << false << Qt::ClickFocus << normal << "Evaluation";
-    QTest::newRow("edOperation") << edit << 13 << QRect(10, 160, 150, 31) << "" << 17 << false << false << true << true << false << Qt::ClickFocus << normal << "Exercise number";
-    QTest::newRow("StaticText2") << label << 14 << QRect(9, 120, 565, 21) << hint << 15 << true << false << true << false << false << Qt::NoFocus << QColor(255, 0, 255) << hint;
+    QTest::newRow("StaticText1") << StoredControl{.kind = label, .order = 0, .geometry = {9, 8, 351, 33},
+                                                  .caption = title, .pixelSize = 20, .bold = true,
+                                                  .focusPolicy = Qt::NoFocus, .accessibleName = title};
+    QTest::newRow("Label1") << StoredControl{.kind = label, .order = 1, .geometry = {9, 48, 80, 23},
+                                             .caption = "Operators:", .pixelSize = 17, .underline = true,
+                                             .focusPolicy = Qt::NoFocus, .accessibleName = "Operators:"};
+    QTest::newRow("cbAddition") << StoredControl{.kind = checkBox, .order = 2, .geometry = {9, 80, 89, 27},
+                                                 .caption = "Addition", .pixelSize = 17, .checked = true,
+                                                 .focusPolicy = Qt::ClickFocus, .accessibleName = "Addition"};
+    QTest::newRow("cbSubtraction") << StoredControl{.kind = checkBox, .order = 3, .geometry = {149, 80, 112, 27},
+                                                    .caption = "Subtraction", .pixelSize = 17, .checked = true,
+                                                    .focusPolicy = Qt::ClickFocus, .accessibleName = "Subtraction"};
+    QTest::newRow("cbMultiplication") << StoredControl{.kind = checkBox, .order = 4, .geometry = {312, 80, 128, 27},
+                                                       .caption = "Multiplication", .pixelSize = 17, .checked = true,
+                                                       .focusPolicy = Qt::ClickFocus,
+                                                       .accessibleName = "Multiplication"};
+    QTest::newRow("cbDivision") << StoredControl{.kind = checkBox, .order = 5, .geometry = {491, 80, 83, 27},
+                                                 .caption = "Division", .pixelSize = 17, .checked = true,
+                                                 .focusPolicy = Qt::ClickFocus, .accessibleName = "Division"};
+    QTest::newRow("btStart") << StoredControl{.kind = button, .order = 6, .geometry = {9, 256, 85, 35},
+                                              .caption = "Start", .bold = true, .focusPolicy = Qt::StrongFocus,
+                                              .accessibleName = "Start"};
+    QTest::newRow("btSolve") << StoredControl{.kind = button, .order = 7, .geometry = {120, 256, 85, 35},
+                                              .caption = "Solve", .bold = true, .enabled = false,
+                                              .focusPolicy = Qt::StrongFocus, .accessibleName = "Solve"};
+    QTest::newRow("btReset") << StoredControl{.kind = button, .order = 8, .geometry = {232, 256, 85, 35},
+                                              .caption = "Eval/Reset", .bold = true, .enabled = false,
+                                              .focusPolicy = Qt::ClickFocus, .accessibleName = "Eval/Reset"};
+    QTest::newRow("btQuit") << StoredControl{.kind = button, .order = 9, .geometry = {489, 256, 85, 35},
+                                             .caption = "Quit", .bold = true, .focusPolicy = Qt::ClickFocus,
+                                             .accessibleName = "Quit"};
+    QTest::newRow("edQuestion") << StoredControl{.kind = edit, .order = 10, .geometry = {168, 160, 264, 31},
+                                                 .pixelSize = 17, .bold = true, .readOnly = true,
+                                                 .focusPolicy = Qt::ClickFocus, .accessibleName = "Exercise"};
+    QTest::newRow("edAnswer") << StoredControl{.kind = edit, .order = 11, .geometry = {440, 160, 134, 31},
+                                               .pixelSize = 17, .bold = true, .focusPolicy = Qt::ClickFocus,
+                                               .accessibleName = "Your answer"};
+    QTest::newRow("edEvaluation") << StoredControl{.kind = edit, .order = 12, .geometry = {9, 200, 565, 31},
+                                                   .pixelSize = 17, .bold = true, .readOnly = true,
+                                                   .focusPolicy = Qt::ClickFocus, .accessibleName = "Evaluation"};
+    QTest::newRow("edOperation") << StoredControl{.kind = edit, .order = 13, .geometry = {10, 160, 150, 31},
+                                                  .pixelSize = 17, .readOnly = true, .focusPolicy = Qt::ClickFocus,
+                                                  .accessibleName = "Exercise number"};
+    QTest::newRow("StaticText2") << StoredControl{.kind = label, .order = 14, .geometry = {9, 120, 565, 21},
+                                                  .caption = hint, .pixelSize = 15, .bold = true,
+                                                  .focusPolicy = Qt::NoFocus, .textColor = QColor(255, 0, 255),
+                                                  .accessibleName = hint};
 }
 
 void WindowTest::controlsAsStored()
 {
-    QFETCH(QString, kind);
-    QFETCH(int, order);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, caption);
-    QFETCH(int, pixelSize);
-    QFETCH(bool, bold);
-    QFETCH(bool, underline);
-    QFETCH(bool, enabled);
-    QFETCH(bool, readOnly);
-    QFETCH(bool, checked);
-    QFETCH(Qt::FocusPolicy, focusPolicy);
-    QFETCH(QColor, textColor);
-    QFETCH(QString, accessibleName);
+    QFETCH(StoredControl, stored);
 
     const QString name = QString::fromLatin1(QTest::currentDataTag());
     const QList<QWidget*> children = Form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QCOMPARE(children.size(), 15);
-    QWidget* control = children.at(order);
+    QWidget* control = children.at(stored.order);
     QCOMPARE(control->objectName(), name);
-    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
+    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), stored.kind);
 
-    QCOMPARE(control->geometry(), geometry);
-    QCOMPARE(Caption(control), caption);
-    if (pixelSize == 0) {
+    QCOMPARE(control->geometry(), stored.geometry);
+    QCOMPARE(Caption(control), stored.caption);
+    if (stored.pixelSize == 0) {
         QCOMPARE(control->font().pointSizeF(), QApplication::font().pointSizeF());
     } else {
-        QCOMPARE(control->font().pixelSize(), pixelSize);
+        QCOMPARE(control->font().pixelSize(), stored.pixelSize);
     }
     QCOMPARE(control->font().family(), QApplication::font().family());
-    QCOMPARE(control->font().bold(), bold);
-    QCOMPARE(control->font().underline(), underline);
-    QCOMPARE(control->isEnabled(), enabled);
+    QCOMPARE(control->font().bold(), stored.bold);
+    QCOMPARE(control->font().underline(), stored.underline);
+    QCOMPARE(control->isEnabled(), stored.enabled);
     if (auto* lineEdit = qobject_cast<QLineEdit*>(control))
-        QCOMPARE(lineEdit->isReadOnly(), readOnly);
+        QCOMPARE(lineEdit->isReadOnly(), stored.readOnly);
     if (auto* box = qobject_cast<QCheckBox*>(control))
-        QCOMPARE(box->isChecked(), checked);
-    QCOMPARE(control->focusPolicy(), focusPolicy);
-    QCOMPARE(TextColor(control), textColor.isValid() ? textColor : NormalTextColor(control));
+        QCOMPARE(box->isChecked(), stored.checked);
+    QCOMPARE(control->focusPolicy(), stored.focusPolicy);
+    QCOMPARE(TextColor(control), stored.textColor.isValid() ? stored.textColor : NormalTextColor(control));
     QCOMPARE(BackgroundColor(control), NormalBackgroundColor(control));
-    QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), accessibleName);
+    QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), stored.accessibleName);
 
     // Nothing that the control shows is cut off (an edit's width hint is no measure of its text).
     if (!qobject_cast<QLineEdit*>(control))

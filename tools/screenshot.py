@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Photographs the program's window in the middle of a drill, on a private X server: Division
-left out, the first exercise answered and judged.
+left out, the first exercise answered and judged. It drives the window with the end-to-end
+tests' helpers, so tests/e2e must be on the module path; tools/screenshot.sh sees to that.
 
-    screenshot.py --program build/src/app/velmora --output docs/screenshot.png
+    PYTHONPATH=tests/e2e tools/screenshot.py --program build/src/app/velmora --output docs/screenshot.png
 """
 
 import argparse
