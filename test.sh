@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test headless: first a normal
-# build, then one with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzers
-# for a bounded time. The builds are CMakePresets.json's normal, sanitize and fuzz.
+# Installs what is missing, checks the layout of the C++ sources, then builds and runs every
+# test headless: first a normal build, then one with AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the fuzzers for a bounded time. The builds are
+# CMakePresets.json's normal, sanitize and fuzz.
 #   ./test.sh                 everything
 #   ./test.sh --no-sanitize   the normal build only
 set -euo pipefail
@@ -16,6 +17,7 @@ for argument in "$@"; do
 done
 
 velmora_install_missing
+velmora_check_format
 unset DISPLAY WAYLAND_DISPLAY
 jobs=$(nproc)
 cd "$velmora_root"

@@ -26,8 +26,8 @@ QPalette DarkPalette()
     const QColor base(0x2a, 0x2a, 0x2a);
     const QColor white(255, 255, 255);
     const QColor grey(0x7f, 0x7f, 0x7f);
-    QPalette palette(white, window, window.lighter(150), window.darker(200), window.darker(150), white, white,
-                     base, window);
+    QPalette palette(white, window, window.lighter(150), window.darker(200), window.darker(150), white, white, base,
+                     window);
     palette.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
     palette.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
     palette.setColor(QPalette::PlaceholderText, grey);

@@ -5,7 +5,7 @@ velmora_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-dejavu-core
     libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream libxml2-utils binutils-mingw-w64-x86-64
@@ -33,6 +33,28 @@ velmora_install_missing() {
 # build/, sanitize in build-sanitize/, fuzz in build-fuzz/), as an IDE that reads them would.
 velmora_build() {
     (cd "$velmora_root" && cmake --preset "$1" && cmake --build --preset "$1")
+}
+
+# Sources whose hand layout is older than .clang-format and that are being reworked now; each
+# joins the check once clang-format -i has laid it out.
+velmora_format_pending=(
+    fuzz/answer_fuzzer.cpp
+    src/core/answer.cpp src/core/complex.cpp src/core/random_source.cpp
+    tests/core/answer_test.cpp tests/core/complex_test.cpp tests/core/question_test.cpp
+    tests/core/three_decimal_rounding_test.cpp
+)
+
+# Lists the C++ sources whose layout differs from .clang-format's and fails if there are any.
+velmora_check_format() {
+    local file unformatted=()
+    while IFS= read -r file; do
+        [[ " ${velmora_format_pending[*]} " == *" $file "* ]] && continue
+        clang-format --dry-run --Werror "$velmora_root/$file" >/dev/null 2>&1 || unformatted+=("$file")
+    done < <(cd "$velmora_root" && find src tests bench fuzz tools -name '*.cpp' -o -name '*.h' | sort)
+    [ ${#unformatted[@]} -eq 0 ] && return 0
+    echo "These files are not laid out as .clang-format says; clang-format -i fixes them:" >&2
+    printf '  %s\n' "${unformatted[@]}" >&2
+    return 1
 }
 
 velmora_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -41,8 +41,8 @@ int main(int argc, char** argv)
     Place<QLineEdit>(&window, "", 440, 160, 134, 31);
     Place<QLineEdit>(&window, "", 9, 200, 565, 31);
     Place<QLineEdit>(&window, "", 10, 160, 150, 31);
-    Place<QLabel>(&window, R"(Please, enter result as "a+bi" resp. "a-bi" (with 3 significant decimal digits))", 9,
-                  120, 565, 21);
+    Place<QLabel>(&window, R"(Please, enter result as "a+bi" resp. "a-bi" (with 3 significant decimal digits))", 9, 120,
+                  565, 21);
 
     new FirstPaintQuit(&window);
     window.show();

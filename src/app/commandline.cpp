@@ -45,7 +45,7 @@ QString List(const QString& heading, const QList<Entry>& entries)
     QString lines = QLatin1Char('\n') + heading + QStringLiteral(":\n");
     for (const Entry& entry : entries)
         lines += (QStringLiteral("  ") + entry.term).leftJustified(kDescriptionColumn - 2) + QStringLiteral("  ")
-                 + entry.description + QLatin1Char('\n');
+            + entry.description + QLatin1Char('\n');
     return lines;
 }
 
@@ -68,13 +68,10 @@ QList<Entry> OptionEntries(const QList<QCommandLineOption>& options, bool qtStyl
 QString Usage(const QList<QCommandLineOption>& own, const QList<QCommandLineOption>& qt)
 {
     return kUsageHead + List(QStringLiteral("Options"), OptionEntries(own, false))
-           + List(QStringLiteral("Qt options"), OptionEntries(qt, true)) + List(QStringLiteral("Keys"), kKeys);
+        + List(QStringLiteral("Qt options"), OptionEntries(qt, true)) + List(QStringLiteral("Keys"), kKeys);
 }
 
-void Write(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
+void Write(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
 } // namespace
 
@@ -101,7 +98,7 @@ void ReadCommandLine(int argc, char* argv[])
         error = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
         error = QStringLiteral("Unexpected argument '") + parser.positionalArguments().constFirst()
-                + QStringLiteral("'.");
+            + QStringLiteral("'.");
     if (!error.isEmpty()) {
         Write(stderr, QStringLiteral("velmora: ") + error + QLatin1Char('\n') + Usage(own, qt));
         std::exit(kUsageError);

@@ -82,8 +82,8 @@ void BindShortcuts()
             &QCheckBox::click);
     BindKey(QKeySequence(Qt::ALT | Qt::Key_S), Form1->cbSubtraction, TForm1::tr("Practise subtractions (%1)"),
             &QCheckBox::click);
-    BindKey(QKeySequence(Qt::ALT | Qt::Key_M), Form1->cbMultiplication,
-            TForm1::tr("Practise multiplications (%1)"), &QCheckBox::click);
+    BindKey(QKeySequence(Qt::ALT | Qt::Key_M), Form1->cbMultiplication, TForm1::tr("Practise multiplications (%1)"),
+            &QCheckBox::click);
     BindKey(QKeySequence(Qt::ALT | Qt::Key_D), Form1->cbDivision, TForm1::tr("Practise divisions (%1)"),
             &QCheckBox::click);
     // A button shows itself pressed for a moment, as under a shortcut of its own.

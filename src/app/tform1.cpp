@@ -128,9 +128,6 @@ void TForm1::btResetClick()
     SetFontColor(edEvaluation, clDefault);
 }
 
-void TForm1::ButtonQuitClick()
-{
-    close();
-}
+void TForm1::ButtonQuitClick() { close(); }
 
 } // namespace velmora

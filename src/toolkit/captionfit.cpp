@@ -21,8 +21,7 @@ QFont FitCaption(const QFont& font, const QString& caption, int width,
             continue;
         // One pixel more than the excess, spread over the gaps, absorbs the rounding of the
         // glyph positions; where that is more than the limit, the limit may still do.
-        const qreal spacing =
-            std::max(-static_cast<qreal>(excess + 1) / static_cast<qreal>(gaps), -pixels / 10.0);
+        const qreal spacing = std::max(-static_cast<qreal>(excess + 1) / static_cast<qreal>(gaps), -pixels / 10.0);
         QFont spaced = candidate;
         spaced.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
         if (neededWidth(spaced) <= width)

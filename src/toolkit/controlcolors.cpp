@@ -65,8 +65,8 @@ void ControlColors::Apply()
     // The disabled group stays the style's: a greyed control reads as greyed whatever its
     // colours, as on the platform the program comes from.
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        const QColor background =
-            background_ == clDefault ? normal.color(group, backgroundRole) : ToQColor(background_);
+        const QColor background = background_ == clDefault ? normal.color(group, backgroundRole)
+                                                           : ToQColor(background_);
         QColor text = normal.color(group, textRole);
         if (text_ != clDefault)
             text = ToQColor(text_);

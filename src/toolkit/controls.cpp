@@ -6,19 +6,10 @@
 
 namespace velmora {
 
-void SetColor(QWidget* control, TColor color)
-{
-    ControlColors::Of(control).SetBackground(color);
-}
+void SetColor(QWidget* control, TColor color) { ControlColors::Of(control).SetBackground(color); }
 
-void SetFontColor(QWidget* control, TColor color)
-{
-    ControlColors::Of(control).SetText(color);
-}
+void SetFontColor(QWidget* control, TColor color) { ControlColors::Of(control).SetText(color); }
 
-void SetFocus(QWidget* control)
-{
-    control->setFocus(Qt::OtherFocusReason);
-}
+void SetFocus(QWidget* control) { control->setFocus(Qt::OtherFocusReason); }
 
 } // namespace velmora

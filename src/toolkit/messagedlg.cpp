@@ -16,10 +16,8 @@ MessageDlgAnswer& Answer()
 
 } // namespace
 
-QMessageBox::StandardButton MessageDlg(const QString& caption, const QString& message,
-                                       QMessageBox::Icon dialogType,
-                                       QMessageBox::StandardButtons buttons,
-                                       [[maybe_unused]] int helpContext)
+QMessageBox::StandardButton MessageDlg(const QString& caption, const QString& message, QMessageBox::Icon dialogType,
+                                       QMessageBox::StandardButtons buttons, [[maybe_unused]] int helpContext)
 {
     QMessageBox box(dialogType, caption, message, buttons, Application ? Application->MainForm() : nullptr);
     box.setWindowModality(Qt::ApplicationModal);
@@ -28,9 +26,6 @@ QMessageBox::StandardButton MessageDlg(const QString& caption, const QString& me
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-void SetMessageDlgAnswer(MessageDlgAnswer answer)
-{
-    Answer() = std::move(answer);
-}
+void SetMessageDlgAnswer(MessageDlgAnswer answer) { Answer() = std::move(answer); }
 
 } // namespace velmora

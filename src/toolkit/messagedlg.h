@@ -16,8 +16,7 @@ inline constexpr QMessageBox::StandardButton mbOK = QMessageBox::Ok;
 // Shows a modal message box over the main form with the caption, the message, the sign of
 // `dialogType` and `buttons`, and returns the button that closed it. Qt has no help system to
 // look `helpContext` up in; the argument keeps the call as the program writes it.
-QMessageBox::StandardButton MessageDlg(const QString& caption, const QString& message,
-                                       QMessageBox::Icon dialogType,
+QMessageBox::StandardButton MessageDlg(const QString& caption, const QString& message, QMessageBox::Icon dialogType,
                                        QMessageBox::StandardButtons buttons, int helpContext);
 
 // For tests. While an answer is set, MessageDlg builds its box as always but, instead of

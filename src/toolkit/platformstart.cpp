@@ -93,8 +93,8 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
     if (type == QtFatalMsg) {
         if (watch.failure) {
             const QString line = watch.program + QStringLiteral(": cannot open a window: ")
-                                 + WhatIsMissing(*watch.failure) + QStringLiteral("; ") + watch.program
-                                 + QStringLiteral(" needs a graphical session (X11 or Wayland)\n");
+                + WhatIsMissing(*watch.failure) + QStringLiteral("; ") + watch.program
+                + QStringLiteral(" needs a graphical session (X11 or Wayland)\n");
             std::fputs(line.toLocal8Bit().constData(), stderr);
             std::_Exit(EXIT_FAILURE);
         }
@@ -106,8 +106,7 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
     }
     NoteFailedPlugin(context.category, text);
     watch.held.push_back({type, context.file ? context.file : "", context.line,
-                          context.function ? context.function : "", context.category ? context.category : "",
-                          text});
+                          context.function ? context.function : "", context.category ? context.category : "", text});
 }
 
 } // namespace

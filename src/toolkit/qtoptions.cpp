@@ -11,8 +11,7 @@ QList<QCommandLineOption> QtOptions()
         return QCommandLineOption(names, QString::fromLatin1(description), QString::fromLatin1(valueName));
     };
     return {
-        option({QStringLiteral("platform")}, "Platform plugin: xcb, wayland ...",
-               "name[:options]"),
+        option({QStringLiteral("platform")}, "Platform plugin: xcb, wayland ...", "name[:options]"),
         option({QStringLiteral("platformpluginpath")}, "Folder of the platform plugins.", "path"),
         option({QStringLiteral("platformtheme")}, "Platform theme.", "theme"),
         option({QStringLiteral("plugin")}, "Further plugin to load.", "plugin"),

@@ -134,10 +134,7 @@ void TApplication::Run()
     exec();
 }
 
-TForm* TApplication::MainForm() const
-{
-    return mainForm_;
-}
+TForm* TApplication::MainForm() const { return mainForm_; }
 
 void TApplication::Adopt(TForm* form)
 {

@@ -22,7 +22,10 @@ extern bool RequireDerivedFormResource;
 // form to setupUi of the class uic makes from the form's .ui file, which creates the controls,
 // sets their stored properties and binds the stored events to the handlers by name.
 template <class Form>
-concept HasStoredLayout = requires(Form& form) { Form::LoadStoredLayout(form); };
+concept HasStoredLayout = requires(Form& form)
+{
+    Form::LoadStoredLayout(form);
+};
 
 // The program's application object. Constructing it starts the toolkit; it owns every form
 // that CreateForm makes and frees them before Qt shuts down.

@@ -9,10 +9,7 @@
 
 namespace velmora {
 
-TButton::TButton(QWidget* parent) : QPushButton(parent)
-{
-    setAutoDefault(true);
-}
+TButton::TButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(true); }
 
 QFont TButton::CaptionFont() const
 {

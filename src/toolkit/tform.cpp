@@ -67,10 +67,7 @@ bool TForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* res
     return QWidget::nativeEvent(eventType, message, result);
 }
 
-QMargins TForm::FrameMargins() const
-{
-    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
-}
+QMargins TForm::FrameMargins() const { return windowHandle() ? windowHandle()->frameMargins() : QMargins(); }
 
 void TForm::KeepFrameOnScreen(const QRect& frame)
 {

@@ -36,10 +36,7 @@ inline QStringList Files()
 }
 
 // The language a catalogue's file name gives: "pt_BR" for velmora_pt_BR.ts.
-inline QString LanguageOf(const QString& path)
-{
-    return QFileInfo(path).completeBaseName().section(u'_', 1);
-}
+inline QString LanguageOf(const QString& path) { return QFileInfo(path).completeBaseName().section(u'_', 1); }
 
 inline Catalogue Read(const QString& path)
 {

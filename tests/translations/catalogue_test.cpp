@@ -108,10 +108,7 @@ void CatalogueTest::AddCatalogueRows()
         QTest::newRow(qPrintable(catalogue::LanguageOf(path))) << path;
 }
 
-void CatalogueTest::catalogueHoldsExactlyTheProgramsTexts_data()
-{
-    AddCatalogueRows();
-}
+void CatalogueTest::catalogueHoldsExactlyTheProgramsTexts_data() { AddCatalogueRows(); }
 
 // A text added to the code and missing here would show in English; one kept here after the
 // code dropped or changed it is dead weight that a translator would still look after.
@@ -147,10 +144,7 @@ void CatalogueTest::everyTextIsTranslated()
     QVERIFY(!message.translation.trimmed().isEmpty());
 }
 
-void CatalogueTest::translationKeepsWhatIsNotWords_data()
-{
-    everyTextIsTranslated_data();
-}
+void CatalogueTest::translationKeepsWhatIsNotWords_data() { everyTextIsTranslated_data(); }
 
 // The code appends numbers and the solution to some texts and fills in the evaluation's
 // placeholders; an answer's form and the digits of a count read the same in every language.
@@ -162,10 +156,7 @@ void CatalogueTest::translationKeepsWhatIsNotWords()
     QCOMPARE(TrailingBlanks(message.translation), TrailingBlanks(message.source));
 }
 
-void CatalogueTest::oneTextHasOneTranslation_data()
-{
-    AddCatalogueRows();
-}
+void CatalogueTest::oneTextHasOneTranslation_data() { AddCatalogueRows(); }
 
 // The stored layout and the code both write the Start caption, each under its own context, and
 // the drill tells Start from Next by comparing them: they must be translated alike.

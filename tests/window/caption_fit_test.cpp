@@ -128,7 +128,7 @@ void CaptionFitTest::defaultFontChangesNothing()
 void CaptionFitTest::noCaptionIsCutOff_data()
 {
     QTest::addColumn<int>("points");
-    QTest::addColumn<QString>("language"); // empty: English
+    QTest::addColumn<QString>("language");     // empty: English
     QTest::addColumn<QString>("resetCaption"); // empty: as laid out
 
     for (const int points : {8, 10, 12, 14, 16})

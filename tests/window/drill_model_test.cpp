@@ -141,7 +141,8 @@ public:
         const QString at = focus_;
         if (key == Qt::Key_Tab)
             focus_ = phase_ == Phase::QuestionShown && (at == kStart || at == kAnswer) ? kSolve : kStart;
-        else if (at.startsWith(QLatin1String("bt")) && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter))
+        else if (at.startsWith(QLatin1String("bt"))
+                 && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter))
             Press(at);
         else if (at == kAnswer && (key == Qt::Key_Return || key == Qt::Key_Enter) && Enabled(kSolve))
             Press(kSolve);
@@ -249,7 +250,9 @@ private:
                 return;
             }
         }
-        ++taken[phase_ == Phase::Start ? FirstExercise : phase_ == Phase::QuestionShown ? NextUnanswered : NextAnswered];
+        ++taken[phase_ == Phase::Start               ? FirstExercise
+                    : phase_ == Phase::QuestionShown ? NextUnanswered
+                                                     : NextAnswered];
         ++asked_;
         std::tie(question_, solution_) = draw_();
         answer_.clear();
@@ -278,8 +281,8 @@ private:
             scoredCorrect_ = correct_;
         }
         ++taken[evaluation_ == Evaluation::None ? ResetTooFew
-                : Percent() < 50                ? ResetScoredRed
-                : Percent() < 60                ? ResetScoredYellow
+                    : Percent() < 50            ? ResetScoredRed
+                    : Percent() < 60            ? ResetScoredYellow
                                                 : ResetScoredLime];
         asked_ = 0;
         correct_ = 0;
@@ -320,7 +323,7 @@ TColor Observed(QWidget* control, QPalette::ColorRole role)
     if (color == QApplication::palette(control).color(QPalette::Active, role))
         return clDefault;
     return static_cast<TColor>(color.red()) | static_cast<TColor>(color.green()) << 8
-           | static_cast<TColor>(color.blue()) << 16;
+        | static_cast<TColor>(color.blue()) << 16;
 }
 
 View Observe(int messageBoxes)
@@ -369,11 +372,14 @@ public:
     // Clicks at any control but Quit, enabled or not; busy buttons more often than the rest.
     QString AnyControl()
     {
+        // Laid out by hand: clang-format would give each item a line of its own.
+        // clang-format off
         static const std::array<std::pair<const char*, int>, 14> weighted{{
             {"btStart", 4}, {"btSolve", 4}, {"btReset", 2}, {"cbAddition", 3}, {"cbSubtraction", 3},
             {"cbMultiplication", 3}, {"cbDivision", 3}, {"edAnswer", 2}, {"edOperation", 1},
             {"edQuestion", 1}, {"edEvaluation", 1}, {"StaticText1", 1}, {"StaticText2", 1}, {"Label1", 1},
         }};
+        // clang-format on
         int total = 0;
         for (const auto& [name, weight] : weighted)
             total += weight;
@@ -392,6 +398,8 @@ public:
     // and control characters that an edit does not take from the keyboard.
     QString Piece()
     {
+        // Laid out by hand: clang-format would give each item a line of its own.
+        // clang-format off
         static const QStringList pieces{
             "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "+", "-", "i", ".", ",", " ", "e", "E", "I",
             "x", ":", "(", ")", "=", "?", "a", "Z", "inf", "nan", "1e20", "99999999999999999999", "0.0005",
@@ -401,6 +409,7 @@ public:
             QString::fromUtf16(u"\ufffd"), QString::fromUtf16(u"\ue000"), QString::fromUtf16(u"\U0001f600"),
             QString(QChar(0x01)), QString(QChar(0x1b)), QString(QChar(0x7f)), QString(QChar(0x85)),
         };
+        // clang-format on
         return pieces.at(Below(static_cast<int>(pieces.size())));
     }
 
@@ -424,8 +433,8 @@ void TypeCharacter(QWidget* at, const QString& character)
 {
     const char16_t unit = character.at(0).unicode();
     const Qt::Key key = character.size() == 1 && unit >= 0x20 && unit < 0x7f
-                            ? QTest::asciiToKey(static_cast<char>(unit))
-                            : Qt::Key_unknown;
+        ? QTest::asciiToKey(static_cast<char>(unit))
+        : Qt::Key_unknown;
     QTest::sendKeyEvent(QTest::Click, at, key, character, Qt::NoModifier);
 }
 
@@ -511,9 +520,12 @@ QString DrillModelTest::Act(User& user, DrillModel& model)
         Type(user, model, done, false);
         return done;
     }
+    // Laid out by hand: clang-format would give each item a line of its own.
+    // clang-format off
     static const std::array<std::pair<Qt::Key, const char*>, 4> keys{{
         {Qt::Key_Tab, "Tab"}, {Qt::Key_Space, "Space"}, {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"},
     }};
+    // clang-format on
     const auto& [key, name] = keys.at(static_cast<std::size_t>(user.Below(4)));
     QWidget* at = QApplication::focusWidget();
     if (!at)
@@ -605,11 +617,14 @@ void DrillModelTest::randomUseFollowsTheStateTable()
     }
 
     // The walk went through every row of the state table, and every colour of the evaluation.
+    // Laid out by hand: clang-format would give each item a line of its own.
+    // clang-format off
     static const char* const rows[] = {
         "Start with no operator", "first exercise", "Next while unanswered", "Solve, right", "Solve, wrong",
         "Next after the verdict", "Eval/Reset with fewer than five", "evaluation in red",
         "evaluation in yellow", "evaluation in lime", "Quit",
     };
+    // clang-format on
     for (std::size_t row = 0; row < model.taken.size(); ++row)
         QVERIFY2(model.taken[row] > 0, rows[row]);
 }

@@ -32,8 +32,7 @@ enum class Verdict { None, Right, Wrong, Evaluation };
 
 // The exercises that the next `count` draws from `seed` give for the operator set; the random
 // source is seeded with `seed` again afterwards, so that the window draws the same ones.
-std::vector<Exercise> ExercisesFrom(std::uint32_t seed, std::int32_t opCount, const OperatorSlots& ops,
-                                    qsizetype count)
+std::vector<Exercise> ExercisesFrom(std::uint32_t seed, std::int32_t opCount, const OperatorSlots& ops, qsizetype count)
 {
     SeedRandom(seed);
     std::vector<Exercise> exercises;
@@ -161,19 +160,40 @@ void DrillTest::windowShowsEachState_data()
     QTest::addColumn<TColor>("background");
 
     const QStringList five{"start", "start", "start", "start", "start"};
-    QTest::newRow("start state: as created") << QStringList{} << Phase::Start << 0 << 0 << 0 << Verdict::None << "" << clDefault;
-    QTest::newRow("question shown: first Start") << QStringList{"start"} << Phase::QuestionShown << 1 << 0 << 1 << Verdict::None << "" << clDefault;
-    QTest::newRow("question shown: Start pressed by Space") << QStringList{"space"} << Phase::QuestionShown << 1 << 0 << 1 << Verdict::None << "" << clDefault;
-    QTest::newRow("answered: right") << QStringList{"start", "right", "solve"} << Phase::Answered << 1 << 1 << 1 << Verdict::Right << "" << clDefault;
-    QTest::newRow("answered: wrong") << QStringList{"start", "wrong", "solve"} << Phase::Answered << 1 << 0 << 1 << Verdict::Wrong << "" << clDefault;
-    QTest::newRow("answered: Tab from the answer to Solve, Return") << QStringList{"start", "right", "tab", "return"} << Phase::Answered << 1 << 1 << 1 << Verdict::Right << "" << clDefault;
-    QTest::newRow("answered: Tab from the answer to Solve, keypad Enter") << QStringList{"start", "wrong", "tab", "enter"} << Phase::Answered << 1 << 0 << 1 << Verdict::Wrong << "" << clDefault;
-    QTest::newRow("question shown: Next after a verdict") << QStringList{"start", "wrong", "solve", "start"} << Phase::QuestionShown << 2 << 0 << 2 << Verdict::None << "" << clDefault;
-    QTest::newRow("question shown: Space on Next, focused by the verdict") << QStringList{"start", "right", "solve", "space"} << Phase::QuestionShown << 2 << 1 << 2 << Verdict::None << "" << clDefault;
-    QTest::newRow("question shown: Next without solving counts the skipped") << QStringList{"start", "start", "start"} << Phase::QuestionShown << 3 << 0 << 3 << Verdict::None << "" << clDefault;
-    QTest::newRow("start state: Eval/Reset after fewer than five, an answer typed") << QStringList{"start", "right", "solve", "start", "wrong", "reset"} << Phase::Start << 0 << 0 << 2 << Verdict::None << "" << clDefault;
-    QTest::newRow("start state: Eval/Reset after five") << five + QStringList{"reset"} << Phase::Start << 0 << 0 << 5 << Verdict::Evaluation << "Correct answers = 0 / 5; Success = 0%" << clRed;
-    QTest::newRow("question shown: Start after an evaluation clears it") << five + QStringList{"reset", "start"} << Phase::QuestionShown << 1 << 0 << 6 << Verdict::None << "" << clDefault;
+    QTest::newRow("start state: as created")
+        << QStringList{} << Phase::Start << 0 << 0 << 0 << Verdict::None << "" << clDefault;
+    QTest::newRow("question shown: first Start")
+        << QStringList{"start"} << Phase::QuestionShown << 1 << 0 << 1 << Verdict::None << "" << clDefault;
+    QTest::newRow("question shown: Start pressed by Space")
+        << QStringList{"space"} << Phase::QuestionShown << 1 << 0 << 1 << Verdict::None << "" << clDefault;
+    QTest::newRow("answered: right") << QStringList{"start", "right", "solve"} << Phase::Answered << 1 << 1 << 1
+                                     << Verdict::Right << "" << clDefault;
+    QTest::newRow("answered: wrong") << QStringList{"start", "wrong", "solve"} << Phase::Answered << 1 << 0 << 1
+                                     << Verdict::Wrong << "" << clDefault;
+    QTest::newRow("answered: Tab from the answer to Solve, Return")
+        << QStringList{"start", "right", "tab", "return"} << Phase::Answered << 1 << 1 << 1 << Verdict::Right << ""
+        << clDefault;
+    QTest::newRow("answered: Tab from the answer to Solve, keypad Enter")
+        << QStringList{"start", "wrong", "tab", "enter"} << Phase::Answered << 1 << 0 << 1 << Verdict::Wrong << ""
+        << clDefault;
+    QTest::newRow("question shown: Next after a verdict")
+        << QStringList{"start", "wrong", "solve", "start"} << Phase::QuestionShown << 2 << 0 << 2 << Verdict::None << ""
+        << clDefault;
+    QTest::newRow("question shown: Space on Next, focused by the verdict")
+        << QStringList{"start", "right", "solve", "space"} << Phase::QuestionShown << 2 << 1 << 2 << Verdict::None << ""
+        << clDefault;
+    QTest::newRow("question shown: Next without solving counts the skipped")
+        << QStringList{"start", "start", "start"} << Phase::QuestionShown << 3 << 0 << 3 << Verdict::None << ""
+        << clDefault;
+    QTest::newRow("start state: Eval/Reset after fewer than five, an answer typed")
+        << QStringList{"start", "right", "solve", "start", "wrong", "reset"} << Phase::Start << 0 << 0 << 2
+        << Verdict::None << "" << clDefault;
+    QTest::newRow("start state: Eval/Reset after five")
+        << five + QStringList{"reset"} << Phase::Start << 0 << 0 << 5 << Verdict::Evaluation
+        << "Correct answers = 0 / 5; Success = 0%" << clRed;
+    QTest::newRow("question shown: Start after an evaluation clears it")
+        << five + QStringList{"reset", "start"} << Phase::QuestionShown << 1 << 0 << 6 << Verdict::None << ""
+        << clDefault;
 }
 
 void DrillTest::windowShowsEachState()
@@ -197,7 +217,8 @@ void DrillTest::windowShowsEachState()
         else if (action == QLatin1String("reset"))
             Click(Form1->btReset);
         else if (action == QLatin1String("right") || action == QLatin1String("wrong"))
-            TypeAnswer(typed = action == QLatin1String("right") ? RightAnswer(Form1->Solution) : WrongAnswer(Form1->Solution));
+            TypeAnswer(typed = action == QLatin1String("right") ? RightAnswer(Form1->Solution)
+                                                                : WrongAnswer(Form1->Solution));
         else if (action == QLatin1String("space"))
             PressAtFocus(Qt::Key_Space);
         else if (action == QLatin1String("return"))
@@ -252,10 +273,13 @@ void DrillTest::startReadsTheOperatorsInFixedOrder_data()
     QTest::addColumn<QStringList>("ticked"); // in this order, after all four were unticked
     QTest::addColumn<QByteArray>("ops");
 
-    QTest::newRow("all four, ticked from the last") << QStringList{"cbDivision", "cbMultiplication", "cbSubtraction", "cbAddition"} << QByteArray("+-x:");
+    QTest::newRow("all four, ticked from the last")
+        << QStringList{"cbDivision", "cbMultiplication", "cbSubtraction", "cbAddition"} << QByteArray("+-x:");
     QTest::newRow("division, then addition") << QStringList{"cbDivision", "cbAddition"} << QByteArray("+:  ");
-    QTest::newRow("multiplication, then subtraction") << QStringList{"cbMultiplication", "cbSubtraction"} << QByteArray("-x  ");
-    QTest::newRow("all but addition, from the last") << QStringList{"cbDivision", "cbMultiplication", "cbSubtraction"} << QByteArray("-x: ");
+    QTest::newRow("multiplication, then subtraction")
+        << QStringList{"cbMultiplication", "cbSubtraction"} << QByteArray("-x  ");
+    QTest::newRow("all but addition, from the last")
+        << QStringList{"cbDivision", "cbMultiplication", "cbSubtraction"} << QByteArray("-x: ");
     QTest::newRow("division alone") << QStringList{"cbDivision"} << QByteArray(":   ");
 }
 
@@ -458,10 +482,14 @@ void DrillTest::evalResetScoresFromFiveExercisesOn_data()
     QTest::newRow("0 of 5: red") << 0 << 5 << "Correct answers = 0 / 5; Success = 0%" << clRed;
     QTest::newRow("2 of 5: 40%, red") << 2 << 5 << "Correct answers = 2 / 5; Success = 40%" << clRed;
     QTest::newRow("3 of 5: 60%, lime from there on") << 3 << 5 << "Correct answers = 3 / 5; Success = 60%" << clLime;
-    QTest::newRow("4 of 5, the fifth unanswered but counted") << 4 << 5 << "Correct answers = 4 / 5; Success = 80%" << clLime;
-    QTest::newRow("5 of 10: 50%, yellow from there on") << 5 << 10 << "Correct answers = 5 / 10; Success = 50%" << clYellow;
-    QTest::newRow("29 of 49: 59.18 truncated, still yellow") << 29 << 49 << "Correct answers = 29 / 49; Success = 59%" << clYellow;
-    QTest::newRow("5 of 6: 83.3 truncated, not rounded up") << 5 << 6 << "Correct answers = 5 / 6; Success = 83%" << clLime;
+    QTest::newRow("4 of 5, the fifth unanswered but counted")
+        << 4 << 5 << "Correct answers = 4 / 5; Success = 80%" << clLime;
+    QTest::newRow("5 of 10: 50%, yellow from there on")
+        << 5 << 10 << "Correct answers = 5 / 10; Success = 50%" << clYellow;
+    QTest::newRow("29 of 49: 59.18 truncated, still yellow")
+        << 29 << 49 << "Correct answers = 29 / 49; Success = 59%" << clYellow;
+    QTest::newRow("5 of 6: 83.3 truncated, not rounded up")
+        << 5 << 6 << "Correct answers = 5 / 6; Success = 83%" << clLime;
 }
 
 void DrillTest::evalResetScoresFromFiveExercisesOn()

@@ -15,10 +15,7 @@
 // shows, and the texts a user types or reads off a verdict.
 namespace drill {
 
-inline void Click(QWidget* control)
-{
-    QTest::mouseClick(control, Qt::LeftButton);
-}
+inline void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
 
 inline void ShowActive(QWidget* form)
 {
@@ -63,16 +60,10 @@ inline velmora::Complex Rounded(const velmora::Complex& exact)
     return {*velmora::RoundedToThreeDecimals(exact.re), *velmora::RoundedToThreeDecimals(exact.im)};
 }
 
-inline QString Text(const velmora::Complex& value)
-{
-    return QString::fromStdString(velmora::ComplexToString(value));
-}
+inline QString Text(const velmora::Complex& value) { return QString::fromStdString(velmora::ComplexToString(value)); }
 
 // What a user who knows the result types: the rounded solution.
-inline QString RightAnswer(const velmora::Complex& exact)
-{
-    return Text(Rounded(exact));
-}
+inline QString RightAnswer(const velmora::Complex& exact) { return Text(Rounded(exact)); }
 
 // An answer one away from the result in its real part.
 inline QString WrongAnswer(const velmora::Complex& exact)

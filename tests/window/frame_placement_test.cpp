@@ -31,7 +31,8 @@ void FramePlacementTest::frameMovesTheLeastDistanceInside_data()
     QTest::newRow("larger than the area: top left corner") << QRect(238, 149, 700, 500) << scaled << QPoint(0, 16);
     QTest::newRow("exactly as large: top left corner") << QRect(5, 5, 640, 384) << scaled << QPoint(0, 16);
     // A second screen left of the primary one.
-    QTest::newRow("on a screen at negative x") << QRect(-300, 149, 582, 297) << QRect(-1024, 0, 1024, 768) << QPoint(-582, 149);
+    QTest::newRow("on a screen at negative x")
+        << QRect(-300, 149, 582, 297) << QRect(-1024, 0, 1024, 768) << QPoint(-582, 149);
 }
 
 void FramePlacementTest::frameMovesTheLeastDistanceInside()

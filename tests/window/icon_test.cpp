@@ -23,10 +23,7 @@ private slots:
     void imagesAreThePngs();
 };
 
-void IconTest::initTestCase()
-{
-    Application->Initialize();
-}
+void IconTest::initTestCase() { Application->Initialize(); }
 
 void IconTest::iconHasTheTitleBarSizes()
 {

@@ -36,9 +36,11 @@ QList<QCheckBox*> OperatorBoxes()
 
 void Reach(State state)
 {
-    const int exercises = state == State::Start || state == State::StartInAnswer ? 0
-                          : state == State::FiveAsked                            ? 5
-                                                                                 : 1;
+    int exercises = 1;
+    if (state == State::Start || state == State::StartInAnswer)
+        exercises = 0;
+    else if (state == State::FiveAsked)
+        exercises = 5;
     for (int i = 0; i < exercises; ++i) {
         Click(Form1->btStart);
         QTest::keyClicks(Form1->edAnswer, kWrongAnswer);
@@ -141,9 +143,9 @@ QStringList Expected(QStringList lines, Effect effect, const QString& box)
 
 QString StateName(State state)
 {
-    static const char* const names[] = {"start state", "start state, in the answer", "question shown",
-                                        "question shown, on Solve", "five asked", "answered",
-                                        "answered, in the answer"};
+    static const char* const names[] = {
+        "start state", "start state, in the answer", "question shown", "question shown, on Solve", "five asked",
+        "answered",    "answered, in the answer"};
     return QLatin1String(names[static_cast<int>(state)]);
 }
 
@@ -197,7 +199,7 @@ void KeyboardTest::eachKeyInEachState_data()
     QTest::addColumn<QString>("box"); // that Toggle unticks
 
     const QKeySequence quit(Qt::CTRL | Qt::Key_Q);
-    const QList<State> all{State::Start,     State::StartInAnswer, State::QuestionShown, State::QuestionShownOnSolve,
+    const QList<State> all{State::Start,     State::StartInAnswer, State::QuestionShown,   State::QuestionShownOnSolve,
                            State::FiveAsked, State::Answered,      State::AnsweredInAnswer};
     const auto add = [](State state, const QKeySequence& keys, Effect effect, const QString& box = {}) {
         QTest::addRow("%s: %s", qPrintable(StateName(state)), qPrintable(keys.toString()))
@@ -216,8 +218,8 @@ void KeyboardTest::eachKeyInEachState_data()
         // The boxes are locked while a drill runs; their keys then do nothing, not even type.
         for (const auto& [keys, box] : boxKeys)
             add(state, keys, start ? Effect::Toggle : Effect::Nothing, box);
-        add(state, QKeySequence(Qt::ALT | Qt::Key_E),
-            start ? Effect::Nothing : state == State::FiveAsked ? Effect::Evaluate : Effect::Reset);
+        const Effect evalReset = state == State::FiveAsked ? Effect::Evaluate : Effect::Reset;
+        add(state, QKeySequence(Qt::ALT | Qt::Key_E), start ? Effect::Nothing : evalReset);
         add(state, quit, Effect::Quit);
         add(state, QKeySequence(Qt::ALT | Qt::Key_R), inAnswer ? Effect::Nothing : Effect::FocusAnswer);
         // Return and Enter at a button press it: the drill's own tests see to that.

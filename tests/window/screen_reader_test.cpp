@@ -73,18 +73,29 @@ void ScreenReaderTest::focusedButtonRepeatsTheVerdictOrEvaluation_data()
 
     const QStringList five{"start", "start", "start", "start", "start"};
     const QString score = QStringLiteral("Correct answers = 0 / 5; Success = 0%");
-    QTest::newRow("nothing shown yet") << QStringList{} << "" << "";
-    QTest::newRow("wrong, by a click on Solve") << QStringList{"start", "wrong", "solve"} << "btStart" << "wrong";
-    QTest::newRow("right, by Return in the answer") << QStringList{"start", "right", "Return"} << "btStart" << "right";
-    QTest::newRow("wrong, by Tab to Solve and Space") << QStringList{"start", "wrong", "Tab", "Space"} << "btStart" << "wrong";
-    QTest::newRow("the verdict stays while the focus goes away and back") << QStringList{"start", "wrong", "solve", "Alt+R", "Tab"} << "btStart" << "wrong";
-    QTest::newRow("Next clears it") << QStringList{"start", "wrong", "solve", "Space"} << "" << "";
-    QTest::newRow("Eval/Reset before five clears it") << QStringList{"start", "wrong", "solve", "reset"} << "" << "";
+    QTest::newRow("nothing shown yet") << QStringList{} << ""
+                                       << "";
+    QTest::newRow("wrong, by a click on Solve") << QStringList{"start", "wrong", "solve"} << "btStart"
+                                                << "wrong";
+    QTest::newRow("right, by Return in the answer") << QStringList{"start", "right", "Return"} << "btStart"
+                                                    << "right";
+    QTest::newRow("wrong, by Tab to Solve and Space") << QStringList{"start", "wrong", "Tab", "Space"} << "btStart"
+                                                      << "wrong";
+    QTest::newRow("the verdict stays while the focus goes away and back")
+        << QStringList{"start", "wrong", "solve", "Alt+R", "Tab"} << "btStart"
+        << "wrong";
+    QTest::newRow("Next clears it") << QStringList{"start", "wrong", "solve", "Space"} << ""
+                                    << "";
+    QTest::newRow("Eval/Reset before five clears it") << QStringList{"start", "wrong", "solve", "reset"} << ""
+                                                      << "";
     QTest::newRow("evaluation, by a click on Eval/Reset") << five + QStringList{"reset"} << "btStart" << score;
     QTest::newRow("evaluation, by Alt+E on Solve") << five + QStringList{"Tab", "Alt+E"} << "btStart" << score;
-    QTest::newRow("evaluation, by Alt+E in the answer: no button has the focus") << five + QStringList{"Alt+E"} << "" << score;
-    QTest::newRow("evaluation, by Alt+E in the answer: then Tab to Start") << five + QStringList{"Alt+E", "Tab"} << "btStart" << score;
-    QTest::newRow("Start clears the evaluation") << five + QStringList{"reset", "start"} << "" << "";
+    QTest::newRow("evaluation, by Alt+E in the answer: no button has the focus")
+        << five + QStringList{"Alt+E"} << "" << score;
+    QTest::newRow("evaluation, by Alt+E in the answer: then Tab to Start")
+        << five + QStringList{"Alt+E", "Tab"} << "btStart" << score;
+    QTest::newRow("Start clears the evaluation") << five + QStringList{"reset", "start"} << ""
+                                                 << "";
 }
 
 void ScreenReaderTest::focusedButtonRepeatsTheVerdictOrEvaluation()

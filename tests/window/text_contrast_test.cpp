@@ -221,18 +221,26 @@ void TextContrastTest::evaluationTextIsReadableOnItsBackground_data()
     QTest::newRow("light, wrong verdict") << QStringList{"start", "wrong"} << lightBase << kRed << false;
 
     // Either colour may be set first; a text colour of the program's own stays on a band.
-    QTest::newRow("text then background") << QStringList{"dark", "font default", "color yellow"} << kYellow << kBlack << true;
-    QTest::newRow("background then text") << QStringList{"dark", "color lime", "font default"} << kLime << kBlack << true;
-    QTest::newRow("red text then yellow band") << QStringList{"dark", "font red", "color yellow"} << kYellow << kRed << false;
-    QTest::newRow("yellow band then red text") << QStringList{"dark", "color yellow", "font red"} << kYellow << kRed << false;
-    QTest::newRow("red text taken back on a band") << QStringList{"dark", "color yellow", "font red", "font default"} << kYellow << kBlack << true;
-    QTest::newRow("band taken back") << QStringList{"dark", "color yellow", "color default"} << darkBase << kWhite << true;
+    QTest::newRow("text then background")
+        << QStringList{"dark", "font default", "color yellow"} << kYellow << kBlack << true;
+    QTest::newRow("background then text")
+        << QStringList{"dark", "color lime", "font default"} << kLime << kBlack << true;
+    QTest::newRow("red text then yellow band")
+        << QStringList{"dark", "font red", "color yellow"} << kYellow << kRed << false;
+    QTest::newRow("yellow band then red text")
+        << QStringList{"dark", "color yellow", "font red"} << kYellow << kRed << false;
+    QTest::newRow("red text taken back on a band")
+        << QStringList{"dark", "color yellow", "font red", "font default"} << kYellow << kBlack << true;
+    QTest::newRow("band taken back") << QStringList{"dark", "color yellow", "color default"} << darkBase << kWhite
+                                     << true;
 
     // The palette changes while the window is open.
     QTest::newRow("to dark with a band shown") << QStringList{"band yellow", "dark"} << kYellow << kBlack << true;
     QTest::newRow("to navy with a band shown") << QStringList{"dark", "band lime", "navy"} << kLime << navy << true;
-    QTest::newRow("to dark in the middle of a drill") << QStringList{"start", "dark", "wrong"} << darkBase << kRed << false;
-    QTest::newRow("to light with a verdict shown") << QStringList{"dark", "start", "right", "light"} << lightBase << kLime << false;
+    QTest::newRow("to dark in the middle of a drill")
+        << QStringList{"start", "dark", "wrong"} << darkBase << kRed << false;
+    QTest::newRow("to light with a verdict shown")
+        << QStringList{"dark", "start", "right", "light"} << lightBase << kLime << false;
 }
 
 void TextContrastTest::evaluationTextIsReadableOnItsBackground()
@@ -245,9 +253,11 @@ void TextContrastTest::evaluationTextIsReadableOnItsBackground()
     for (const QString& step : steps) {
         const QString argument = step.section(QLatin1Char(' '), 1);
         if (step == QLatin1String("light") || step == QLatin1String("dark") || step == QLatin1String("navy")) {
-            const QPalette palette = step == QLatin1String("light") ? light_
-                                     : step == QLatin1String("dark") ? DarkPalette()
-                                                                     : NavyPalette();
+            QPalette palette = NavyPalette();
+            if (step == QLatin1String("light"))
+                palette = light_;
+            else if (step == QLatin1String("dark"))
+                palette = DarkPalette();
             QApplication::setPalette(palette);
             // The window hears of it by a posted event.
             QTRY_COMPARE(Form1->palette().color(QPalette::Window), palette.color(QPalette::Window));

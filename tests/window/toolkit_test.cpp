@@ -41,15 +41,12 @@ namespace {
 QString Step(const char* name, const TRecordingForm* self)
 {
     return QLatin1String(name)
-           + (RecordingForm == self ? QLatin1String(" (reference set)") : QLatin1String(" (reference not set)"));
+        + (RecordingForm == self ? QLatin1String(" (reference set)") : QLatin1String(" (reference not set)"));
 }
 
 } // namespace
 
-TRecordingForm::TRecordingForm()
-{
-    steps.push_back(Step("constructor", this));
-}
+TRecordingForm::TRecordingForm() { steps.push_back(Step("constructor", this)); }
 
 void TRecordingForm::LoadStoredLayout(TRecordingForm& form)
 {
@@ -154,7 +151,8 @@ void ToolkitTest::colorsOfControls_data()
     const QColor red(255, 0, 0), lime(0, 255, 0), yellow(255, 255, 0), fuchsia(255, 0, 255);
     QTest::newRow("edit background red") << "line edit" << true << clRed << red << QPalette::Base;
     QTest::newRow("edit background lime") << "line edit" << true << clLime << lime << QPalette::Base;
-    QTest::newRow("read-only edit background yellow") << "read-only line edit" << true << clYellow << yellow << QPalette::Base;
+    QTest::newRow("read-only edit background yellow")
+        << "read-only line edit" << true << clYellow << yellow << QPalette::Base;
     QTest::newRow("read-only edit text red") << "read-only line edit" << false << clRed << red << QPalette::Text;
     QTest::newRow("edit text lime") << "line edit" << false << clLime << lime << QPalette::Text;
     QTest::newRow("label background yellow") << "label" << true << clYellow << yellow << QPalette::Window;
@@ -291,9 +289,8 @@ void ToolkitTest::messageDlgBuildsTheBoxItShows()
         return QMessageBox::Ok;
     });
 
-    const QMessageBox::StandardButton result =
-        MessageDlg(QStringLiteral("Invalid selection"), QStringLiteral("You must choose at least 1 operator!"),
-                   mtError, mbOK, 0);
+    const QMessageBox::StandardButton result = MessageDlg(
+        QStringLiteral("Invalid selection"), QStringLiteral("You must choose at least 1 operator!"), mtError, mbOK, 0);
 
     QCOMPARE(result, QMessageBox::Ok);
     QCOMPARE(caption, QStringLiteral("Invalid selection"));
@@ -315,8 +312,8 @@ void ToolkitTest::messageDlgShowsARealModalBoxWithoutAnAnswer()
         }
     });
 
-    const QMessageBox::StandardButton result =
-        MessageDlg(QStringLiteral("Caption"), QStringLiteral("Message"), mtError, mbOK, 0);
+    const QMessageBox::StandardButton result = MessageDlg(QStringLiteral("Caption"), QStringLiteral("Message"), mtError,
+                                                          mbOK, 0);
 
     QCOMPARE(result, QMessageBox::Ok);
     QCOMPARE(shownCaption, QStringLiteral("Caption"));

@@ -127,8 +127,8 @@ private:
 
     QHash<QString, catalogue::Catalogue> catalogues_; // by language
     QString language_;
-    QHash<QString, QString> englishCaptions_;  // by control name
-    QHash<QString, qreal> englishSpacing_;     // by control name
+    QHash<QString, QString> englishCaptions_; // by control name
+    QHash<QString, qreal> englishSpacing_;    // by control name
 };
 
 void TranslatedWindowTest::initTestCase()
@@ -244,8 +244,9 @@ void TranslatedWindowTest::captionsFitInEveryLanguage()
         Click(Form1->btStart);
     auto* shown = Form1->findChild<QWidget*>(control, Qt::FindDirectChildrenOnly);
     QVERIFY(shown);
-    QCOMPARE(Caption(shown), running ? Translated(kCodeContext, QStringLiteral("Next"))
-                                     : Translated(kLayoutContext, englishCaptions_.value(control)));
+    QCOMPARE(Caption(shown),
+             running ? Translated(kCodeContext, QStringLiteral("Next"))
+                     : Translated(kLayoutContext, englishCaptions_.value(control)));
 
     const qreal bound = std::min(kTightestSpacing, englishSpacing_.value(control));
     const qreal spacing = AppliedSpacing(shown);
@@ -254,10 +255,7 @@ void TranslatedWindowTest::captionsFitInEveryLanguage()
              qPrintable(QStringLiteral("needs %1 px of %2").arg(shown->sizeHint().width()).arg(shown->width())));
 }
 
-void TranslatedWindowTest::drillSpeaksEveryLanguage_data()
-{
-    AddLanguageRows();
-}
+void TranslatedWindowTest::drillSpeaksEveryLanguage_data() { AddLanguageRows(); }
 
 // The message, the exercise's number, both verdicts and the evaluation come from the
 // catalogue; the numbers in them are the window's own, in ASCII digits.
@@ -317,10 +315,7 @@ void TranslatedWindowTest::drillSpeaksEveryLanguage()
     QVERIFY(!Form1->cbAddition->isEnabled());
 }
 
-void TranslatedWindowTest::drillTextsShowWhole_data()
-{
-    AddLanguageRows();
-}
+void TranslatedWindowTest::drillTextsShowWhole_data() { AddLanguageRows(); }
 
 // The longest texts a drill writes fit their fields without scrolling: a high exercise number,
 // a wrong verdict with a solution of the most characters, a three-digit evaluation.

@@ -20,10 +20,7 @@ using namespace velmora;
 
 namespace {
 
-QWidget* Control(const QString& name)
-{
-    return Form1->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
-}
+QWidget* Control(const QString& name) { return Form1->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly); }
 
 QString Caption(QWidget* control)
 {
@@ -34,10 +31,7 @@ QString Caption(QWidget* control)
     return qobject_cast<QLineEdit*>(control)->text();
 }
 
-QColor TextColor(QWidget* control)
-{
-    return control->palette().color(QPalette::Active, control->foregroundRole());
-}
+QColor TextColor(QWidget* control) { return control->palette().color(QPalette::Active, control->foregroundRole()); }
 
 QColor NormalTextColor(QWidget* control)
 {
@@ -114,10 +108,7 @@ void WindowTest::initTestCase()
     Application->Initialize();
 }
 
-void WindowTest::init()
-{
-    Application->CreateForm(Form1);
-}
+void WindowTest::init() { Application->CreateForm(Form1); }
 
 void WindowTest::cleanup()
 {
@@ -134,54 +125,125 @@ void WindowTest::controlsAsStored_data()
     const QString button = QStringLiteral("velmora::TButton");
     const QString edit = QStringLiteral("QLineEdit");
     const QString title = QStringLiteral("Complex numbers basic operations.");
-    const QString hint = QStringLiteral(R"(Please, enter result as "a+bi" resp. "a-bi" (with 3 significant decimal digits))");
+    const QString hint = QStringLiteral(
+        R"(Please, enter result as "a+bi" resp. "a-bi" (with 3 significant decimal digits))");
 
-    QTest::newRow("StaticText1") << StoredControl{.kind = label, .order = 0, .geometry = {9, 8, 351, 33},
-                                                  .caption = title, .pixelSize = 20, .bold = true,
-                                                  .focusPolicy = Qt::NoFocus, .accessibleName = title};
-    QTest::newRow("Label1") << StoredControl{.kind = label, .order = 1, .geometry = {9, 48, 80, 23},
-                                             .caption = "Operators:", .pixelSize = 17, .underline = true,
-                                             .focusPolicy = Qt::NoFocus, .accessibleName = "Operators:"};
-    QTest::newRow("cbAddition") << StoredControl{.kind = checkBox, .order = 2, .geometry = {9, 80, 89, 27},
-                                                 .caption = "Addition", .pixelSize = 17, .checked = true,
-                                                 .focusPolicy = Qt::ClickFocus, .accessibleName = "Addition"};
-    QTest::newRow("cbSubtraction") << StoredControl{.kind = checkBox, .order = 3, .geometry = {149, 80, 112, 27},
-                                                    .caption = "Subtraction", .pixelSize = 17, .checked = true,
-                                                    .focusPolicy = Qt::ClickFocus, .accessibleName = "Subtraction"};
-    QTest::newRow("cbMultiplication") << StoredControl{.kind = checkBox, .order = 4, .geometry = {312, 80, 128, 27},
-                                                       .caption = "Multiplication", .pixelSize = 17, .checked = true,
+    QTest::newRow("StaticText1") << StoredControl{.kind = label,
+                                                  .order = 0,
+                                                  .geometry = {9, 8, 351, 33},
+                                                  .caption = title,
+                                                  .pixelSize = 20,
+                                                  .bold = true,
+                                                  .focusPolicy = Qt::NoFocus,
+                                                  .accessibleName = title};
+    QTest::newRow("Label1") << StoredControl{.kind = label,
+                                             .order = 1,
+                                             .geometry = {9, 48, 80, 23},
+                                             .caption = "Operators:",
+                                             .pixelSize = 17,
+                                             .underline = true,
+                                             .focusPolicy = Qt::NoFocus,
+                                             .accessibleName = "Operators:"};
+    QTest::newRow("cbAddition") << StoredControl{.kind = checkBox,
+                                                 .order = 2,
+                                                 .geometry = {9, 80, 89, 27},
+                                                 .caption = "Addition",
+                                                 .pixelSize = 17,
+                                                 .checked = true,
+                                                 .focusPolicy = Qt::ClickFocus,
+                                                 .accessibleName = "Addition"};
+    QTest::newRow("cbSubtraction") << StoredControl{.kind = checkBox,
+                                                    .order = 3,
+                                                    .geometry = {149, 80, 112, 27},
+                                                    .caption = "Subtraction",
+                                                    .pixelSize = 17,
+                                                    .checked = true,
+                                                    .focusPolicy = Qt::ClickFocus,
+                                                    .accessibleName = "Subtraction"};
+    QTest::newRow("cbMultiplication") << StoredControl{.kind = checkBox,
+                                                       .order = 4,
+                                                       .geometry = {312, 80, 128, 27},
+                                                       .caption = "Multiplication",
+                                                       .pixelSize = 17,
+                                                       .checked = true,
                                                        .focusPolicy = Qt::ClickFocus,
                                                        .accessibleName = "Multiplication"};
-    QTest::newRow("cbDivision") << StoredControl{.kind = checkBox, .order = 5, .geometry = {491, 80, 83, 27},
-                                                 .caption = "Division", .pixelSize = 17, .checked = true,
-                                                 .focusPolicy = Qt::ClickFocus, .accessibleName = "Division"};
-    QTest::newRow("btStart") << StoredControl{.kind = button, .order = 6, .geometry = {9, 256, 85, 35},
-                                              .caption = "Start", .bold = true, .focusPolicy = Qt::StrongFocus,
+    QTest::newRow("cbDivision") << StoredControl{.kind = checkBox,
+                                                 .order = 5,
+                                                 .geometry = {491, 80, 83, 27},
+                                                 .caption = "Division",
+                                                 .pixelSize = 17,
+                                                 .checked = true,
+                                                 .focusPolicy = Qt::ClickFocus,
+                                                 .accessibleName = "Division"};
+    QTest::newRow("btStart") << StoredControl{.kind = button,
+                                              .order = 6,
+                                              .geometry = {9, 256, 85, 35},
+                                              .caption = "Start",
+                                              .bold = true,
+                                              .focusPolicy = Qt::StrongFocus,
                                               .accessibleName = "Start"};
-    QTest::newRow("btSolve") << StoredControl{.kind = button, .order = 7, .geometry = {120, 256, 85, 35},
-                                              .caption = "Solve", .bold = true, .enabled = false,
-                                              .focusPolicy = Qt::StrongFocus, .accessibleName = "Solve"};
-    QTest::newRow("btReset") << StoredControl{.kind = button, .order = 8, .geometry = {232, 256, 85, 35},
-                                              .caption = "Eval/Reset", .bold = true, .enabled = false,
-                                              .focusPolicy = Qt::ClickFocus, .accessibleName = "Eval/Reset"};
-    QTest::newRow("btQuit") << StoredControl{.kind = button, .order = 9, .geometry = {489, 256, 85, 35},
-                                             .caption = "Quit", .bold = true, .focusPolicy = Qt::ClickFocus,
+    QTest::newRow("btSolve") << StoredControl{.kind = button,
+                                              .order = 7,
+                                              .geometry = {120, 256, 85, 35},
+                                              .caption = "Solve",
+                                              .bold = true,
+                                              .enabled = false,
+                                              .focusPolicy = Qt::StrongFocus,
+                                              .accessibleName = "Solve"};
+    QTest::newRow("btReset") << StoredControl{.kind = button,
+                                              .order = 8,
+                                              .geometry = {232, 256, 85, 35},
+                                              .caption = "Eval/Reset",
+                                              .bold = true,
+                                              .enabled = false,
+                                              .focusPolicy = Qt::ClickFocus,
+                                              .accessibleName = "Eval/Reset"};
+    QTest::newRow("btQuit") << StoredControl{.kind = button,
+                                             .order = 9,
+                                             .geometry = {489, 256, 85, 35},
+                                             .caption = "Quit",
+                                             .bold = true,
+                                             .focusPolicy = Qt::ClickFocus,
                                              .accessibleName = "Quit"};
-    QTest::newRow("edQuestion") << StoredControl{.kind = edit, .order = 10, .geometry = {168, 160, 264, 31},
-                                                 .pixelSize = 17, .bold = true, .readOnly = true,
-                                                 .focusPolicy = Qt::ClickFocus, .accessibleName = "Exercise"};
-    QTest::newRow("edAnswer") << StoredControl{.kind = edit, .order = 11, .geometry = {440, 160, 134, 31},
-                                               .pixelSize = 17, .bold = true, .focusPolicy = Qt::ClickFocus,
+    QTest::newRow("edQuestion") << StoredControl{.kind = edit,
+                                                 .order = 10,
+                                                 .geometry = {168, 160, 264, 31},
+                                                 .pixelSize = 17,
+                                                 .bold = true,
+                                                 .readOnly = true,
+                                                 .focusPolicy = Qt::ClickFocus,
+                                                 .accessibleName = "Exercise"};
+    QTest::newRow("edAnswer") << StoredControl{.kind = edit,
+                                               .order = 11,
+                                               .geometry = {440, 160, 134, 31},
+                                               .pixelSize = 17,
+                                               .bold = true,
+                                               .focusPolicy = Qt::ClickFocus,
                                                .accessibleName = "Your answer"};
-    QTest::newRow("edEvaluation") << StoredControl{.kind = edit, .order = 12, .geometry = {9, 200, 565, 31},
-                                                   .pixelSize = 17, .bold = true, .readOnly = true,
-                                                   .focusPolicy = Qt::ClickFocus, .accessibleName = "Evaluation"};
-    QTest::newRow("edOperation") << StoredControl{.kind = edit, .order = 13, .geometry = {10, 160, 150, 31},
-                                                  .pixelSize = 17, .readOnly = true, .focusPolicy = Qt::ClickFocus,
+    QTest::newRow("edEvaluation") << StoredControl{.kind = edit,
+                                                   .order = 12,
+                                                   .geometry = {9, 200, 565, 31},
+                                                   .pixelSize = 17,
+                                                   .bold = true,
+                                                   .readOnly = true,
+                                                   .focusPolicy = Qt::ClickFocus,
+                                                   .accessibleName = "Evaluation"};
+    QTest::newRow("edOperation") << StoredControl{.kind = edit,
+                                                  .order = 13,
+                                                  .geometry = {10, 160, 150, 31},
+                                                  .pixelSize = 17,
+                                                  .readOnly = true,
+                                                  .focusPolicy = Qt::ClickFocus,
                                                   .accessibleName = "Exercise number"};
-    QTest::newRow("StaticText2") << StoredControl{.kind = label, .order = 14, .geometry = {9, 120, 565, 21},
-                                                  .caption = hint, .pixelSize = 15, .bold = true,
-                                                  .focusPolicy = Qt::NoFocus, .textColor = QColor(255, 0, 255),
+    QTest::newRow("StaticText2") << StoredControl{.kind = label,
+                                                  .order = 14,
+                                                  .geometry = {9, 120, 565, 21},
+                                                  .caption = hint,
+                                                  .pixelSize = 15,
+                                                  .bold = true,
+                                                  .focusPolicy = Qt::NoFocus,
+                                                  .textColor = QColor(255, 0, 255),
                                                   .accessibleName = hint};
 }
 
@@ -317,10 +379,14 @@ void WindowTest::onlyTheAnswerTakesTyping_data()
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("edOperation") << "edOperation" << "";
-    QTest::newRow("edQuestion") << "edQuestion" << "";
-    QTest::newRow("edEvaluation") << "edEvaluation" << "";
-    QTest::newRow("edAnswer") << "edAnswer" << "3.5-2i";
+    QTest::newRow("edOperation") << "edOperation"
+                                 << "";
+    QTest::newRow("edQuestion") << "edQuestion"
+                                << "";
+    QTest::newRow("edEvaluation") << "edEvaluation"
+                                  << "";
+    QTest::newRow("edAnswer") << "edAnswer"
+                              << "3.5-2i";
 }
 
 void WindowTest::onlyTheAnswerTakesTyping()
