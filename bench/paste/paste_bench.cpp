@@ -2,7 +2,8 @@
 // all, pasted into the answer field with Ctrl+V and solved with a click, until the verdict is
 // painted. The text comes from another X client, as from an editor, or from the program's own
 // clipboard, which leaves out the transfer between the two; and the resident set after the
-// verdict. Needs a display, such as Xvfb's:
+// verdict and the process's peak so far (run one case alone with --benchmark_filter for its
+// own). Needs a display, such as Xvfb's:
 //   xvfb-run -a -s '-screen 0 1024x768x24' env QT_QPA_PLATFORM=xcb build/bench/paste/paste_bench
 #include "complex.h"
 #include "dorvane_u1.h"
@@ -23,8 +24,11 @@
 #include <QStringList>
 #include <QTest>
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <string_view>
 #include <unistd.h>
 
@@ -39,6 +43,19 @@ double ResidentMiB()
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / kMebibyte;
+}
+
+double PeakResidentMiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            std::int64_t kibibytes = 0;
+            std::from_chars(line.data() + line.find_first_not_of(" \t", 6), line.data() + line.size(), kibibytes);
+            return static_cast<double>(kibibytes) / 1024;
+        }
+    }
+    return 0;
 }
 
 // The answer in the middle, blanks on both sides, `size` characters in all.
@@ -112,6 +129,7 @@ void PasteToVerdict(benchmark::State& state)
             break;
         }
         state.counters["rss_after_verdict_MiB"] = ResidentMiB();
+        state.counters["peak_rss_MiB"] = PeakResidentMiB();
         other.closeWriteChannel();
         other.waitForFinished();
         state.ResumeTiming();
