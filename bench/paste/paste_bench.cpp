@@ -1,9 +1,10 @@
 // From paste to verdict on an X server: a right answer among blanks, 1 or 10 MiB of text in
 // all, pasted into the answer field with Ctrl+V and solved with a click, until the verdict is
-// painted. The text comes from another X client, as from an editor, or from the program's own
-// clipboard, which leaves out the transfer between the two; and the resident set after the
-// verdict and the process's peak so far (run one case alone with --benchmark_filter for its
-// own). Needs a display, such as Xvfb's:
+// painted. The field holds 1,048,576 characters at most and refuses a longer paste, which
+// leaves it empty; the verdict is then the one on an empty answer. The text comes from another
+// X client, as from an editor, or from the program's own clipboard, which leaves out the
+// transfer between the two; and the resident set after the verdict and the process's peak so
+// far (run one case alone with --benchmark_filter for its own). Needs a display, such as Xvfb's:
 //   xvfb-run -a -s '-screen 0 1024x768x24' env QT_QPA_PLATFORM=xcb build/bench/paste/paste_bench
 #include "complex.h"
 #include "dorvane_u1.h"
@@ -97,6 +98,7 @@ void PasteToVerdict(benchmark::State& state)
 {
     const qsizetype size = state.range(0);
     const bool fromOtherClient = state.range(1) != 0;
+    const bool fits = size <= Form1->edAnswer->maxLength();
     SeedRandom(2026);
     for (auto _ : state) {
         state.PauseTiming();
@@ -124,8 +126,10 @@ void PasteToVerdict(benchmark::State& state)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
         state.PauseTiming();
-        if (Form1->edAnswer->text().size() != size || Form1->edEvaluation->text() != "Your solution is correct!") {
-            state.SkipWithError("the paste did not arrive whole or was not judged right");
+        if (Form1->edAnswer->text().size() != (fits ? size : 0)
+            || (fits && Form1->edEvaluation->text() != "Your solution is correct!")) {
+            state.SkipWithError(fits ? "the paste did not arrive whole or was not judged right"
+                                     : "the field took a paste longer than it holds");
             break;
         }
         state.counters["rss_after_verdict_MiB"] = ResidentMiB();
