@@ -1,8 +1,10 @@
 // From paste to verdict on an X server: a right answer among blanks, 1 or 10 MiB of text in
 // all, pasted into the answer field with Ctrl+V and solved with a click, until the verdict is
-// painted. The text comes from another X client, as from an editor, or from the program's own
-// clipboard, which leaves out the transfer between the two; and the resident set after the
-// verdict. Needs a display, such as Xvfb's:
+// painted. The field holds 1,048,576 characters at most and refuses a longer paste, which
+// leaves it empty; the verdict is then the one on an empty answer. The text comes from another
+// X client, as from an editor, or from the program's own clipboard, which leaves out the
+// transfer between the two; and the resident set after the verdict and the process's peak so
+// far (run one case alone with --benchmark_filter for its own). Needs a display, such as Xvfb's:
 //   xvfb-run -a -s '-screen 0 1024x768x24' env QT_QPA_PLATFORM=xcb build/bench/paste/paste_bench
 #include "complex.h"
 #include "dorvane_u1.h"
@@ -23,8 +25,11 @@
 #include <QStringList>
 #include <QTest>
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <string_view>
 #include <unistd.h>
 
@@ -39,6 +44,19 @@ double ResidentMiB()
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / kMebibyte;
+}
+
+double PeakResidentMiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            std::int64_t kibibytes = 0;
+            std::from_chars(line.data() + line.find_first_not_of(" \t", 6), line.data() + line.size(), kibibytes);
+            return static_cast<double>(kibibytes) / 1024;
+        }
+    }
+    return 0;
 }
 
 // The answer in the middle, blanks on both sides, `size` characters in all.
@@ -80,6 +98,7 @@ void PasteToVerdict(benchmark::State& state)
 {
     const qsizetype size = state.range(0);
     const bool fromOtherClient = state.range(1) != 0;
+    const bool fits = size <= Form1->edAnswer->maxLength();
     SeedRandom(2026);
     for (auto _ : state) {
         state.PauseTiming();
@@ -107,11 +126,14 @@ void PasteToVerdict(benchmark::State& state)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
         state.PauseTiming();
-        if (Form1->edAnswer->text().size() != size || Form1->edEvaluation->text() != "Your solution is correct!") {
-            state.SkipWithError("the paste did not arrive whole or was not judged right");
+        if (Form1->edAnswer->text().size() != (fits ? size : 0)
+            || (fits && Form1->edEvaluation->text() != "Your solution is correct!")) {
+            state.SkipWithError(fits ? "the paste did not arrive whole or was not judged right"
+                                     : "the field took a paste longer than it holds");
             break;
         }
         state.counters["rss_after_verdict_MiB"] = ResidentMiB();
+        state.counters["peak_rss_MiB"] = PeakResidentMiB();
         other.closeWriteChannel();
         other.waitForFinished();
         state.ResumeTiming();

@@ -1,17 +1,78 @@
-// A long paste into the answer: the field keeps all of it, and blanks around a right answer,
-// however many, leave it right.
+// A long paste into the answer: the field keeps all of one that fits in the 1,048,576
+// characters it holds, and blanks around a right answer, however many, leave it right. A
+// longer paste is refused whole, as is a longer text dropped on the field.
 #include "application_test_main.h"
 #include "dorvane_u1.h"
 #include "drill_window.h"
 #include "tapplication.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
+
+#include <algorithm>
+#include <utility>
 
 using namespace velmora;
 using namespace drill;
+
+namespace {
+
+// The most characters the answer field holds: a million blanks and an answer, far more than
+// anyone types or means to paste, yet taken and drawn in a fraction of a second.
+constexpr int kHeld = 1'048'576;
+
+// The ways a user pastes the clipboard into the field.
+enum class PastePath { ControlV, ShiftInsert, ContextMenu };
+
+void Paste(QLineEdit* edit, PastePath path)
+{
+    switch (path) {
+    case PastePath::ControlV:
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case PastePath::ShiftInsert:
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case PastePath::ContextMenu: {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, edit->rect().center(),
+                                  edit->mapToGlobal(edit->rect().center()));
+        QApplication::sendEvent(edit, &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const QList<QAction*> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+            return action->text().startsWith(QStringLiteral("&Paste"));
+        });
+        QVERIFY(paste != actions.end());
+        (*paste)->trigger();
+        menu->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        break;
+    }
+    }
+}
+
+const std::pair<const char*, PastePath> kPastePaths[] = {
+    {"Ctrl+V", PastePath::ControlV},
+    {"Shift+Insert", PastePath::ShiftInsert},
+    {"context menu", PastePath::ContextMenu},
+};
+
+QString Blanks(qsizetype count)
+{
+    return QString(count, QLatin1Char(' '));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PastePath)
 
 class LongPasteTest : public QObject {
     Q_OBJECT
@@ -23,6 +84,12 @@ private slots:
 
     void pastedBlanksAroundARightAnswerLeaveItRight_data();
     void pastedBlanksAroundARightAnswerLeaveItRight();
+    void aPasteIsTakenWholeOrRefused_data();
+    void aPasteIsTakenWholeOrRefused();
+    void aDropIsTakenOnlyWhenItFits_data();
+    void aDropIsTakenOnlyWhenItFits();
+    void undoTakesBackAPasteThenTheTypingBeforeIt_data();
+    void undoTakesBackAPasteThenTheTypingBeforeIt();
 };
 
 void LongPasteTest::initTestCase()
@@ -73,6 +140,124 @@ void LongPasteTest::pastedBlanksAroundARightAnswerLeaveItRight()
     Click(Form1->btSolve);
     QCOMPARE(Form1->edEvaluation->text(), kRightVerdict);
     QCOMPARE(Form1->CorrectCount, 1);
+}
+
+void LongPasteTest::aPasteIsTakenWholeOrRefused_data()
+{
+    QTest::addColumn<PastePath>("path");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength"); // 0: the cursor stands at selectionStart
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");        // the field's text after the paste
+    QTest::addColumn<int>("cursor");          // and where its cursor stands
+
+    const QString typed = QStringLiteral("3-4i");
+    for (const auto& [name, path] : kPastePaths) {
+        const QString fills = Blanks(kHeld - 1) + QLatin1Char('7');
+        QTest::addRow("%s: as much as the field holds", name) << path << QString() << 0 << 0 << fills << fills << kHeld;
+        QTest::addRow("%s: one more is refused", name)
+            << path << QString() << 0 << 0 << fills + QLatin1Char(' ') << QString() << 0;
+        QTest::addRow("%s: ten mebibytes are refused", name)
+            << path << QString() << 0 << 0 << Blanks(10 << 20) << QString() << 0;
+
+        const QString middle = Blanks(kHeld - typed.size());
+        QTest::addRow("%s: in the middle of the typed answer", name)
+            << path << typed << 1 << 0 << middle << typed.left(1) + middle + typed.mid(1) << 1 + middle.size();
+        QTest::addRow("%s: in the middle, one more is refused", name)
+            << path << typed << 1 << 0 << middle + QLatin1Char(' ') << typed << 1;
+
+        // The selection makes room: without it the paste would not fit.
+        const QString replacing = Blanks(kHeld - 2) + QStringLiteral("7i");
+        QTest::addRow("%s: in place of the selected answer", name)
+            << path << typed << 0 << typed.size() << replacing << replacing << kHeld;
+        QTest::addRow("%s: in place of a selected part", name)
+            << path << typed << 1 << 2 << replacing.mid(2) << typed.left(1) + replacing.mid(2) + typed.mid(3)
+            << kHeld - 1;
+        QTest::addRow("%s: in place of the selection, one more is refused", name)
+            << path << typed << 0 << typed.size() << replacing + QLatin1Char(' ') << typed << typed.size();
+    }
+}
+
+void LongPasteTest::aPasteIsTakenWholeOrRefused()
+{
+    QFETCH(PastePath, path);
+    QFETCH(QString, typed);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    QFETCH(int, cursor);
+    QLineEdit* edit = Form1->edAnswer;
+    QCOMPARE(edit->maxLength(), kHeld);
+
+    QTest::keyClicks(edit, typed);
+    if (selectionLength > 0)
+        edit->setSelection(selectionStart, selectionLength);
+    else
+        edit->setCursorPosition(selectionStart);
+    const QString selected = edit->selectedText();
+    QApplication::clipboard()->setText(pasted);
+    Paste(edit, path);
+
+    QCOMPARE(edit->text().size(), kept.size());
+    QVERIFY(edit->text() == kept);
+    QCOMPARE(edit->cursorPosition(), cursor);
+    // A refused paste leaves the selection for the next try; one that is taken replaces it.
+    QCOMPARE(edit->selectedText(), kept == typed ? selected : QString());
+}
+
+void LongPasteTest::aDropIsTakenOnlyWhenItFits_data()
+{
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("as much as fits beside the typed answer") << Blanks(kHeld - 4) << true;
+    QTest::newRow("one more") << Blanks(kHeld - 3) << false;
+    QTest::newRow("ten mebibytes") << Blanks(10 << 20) << false;
+}
+
+void LongPasteTest::aDropIsTakenOnlyWhenItFits()
+{
+    QFETCH(QString, dropped);
+    QFETCH(bool, taken);
+    QLineEdit* edit = Form1->edAnswer;
+    QTest::keyClicks(edit, QStringLiteral("3-4i"));
+
+    QMimeData text;
+    text.setText(dropped);
+    QDragEnterEvent enter(edit->rect().center(), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    QCOMPARE(enter.isAccepted(), taken);
+}
+
+void LongPasteTest::undoTakesBackAPasteThenTheTypingBeforeIt_data()
+{
+    QTest::addColumn<PastePath>("path");
+    for (const auto& [name, path] : kPastePaths)
+        QTest::newRow(name) << path;
+}
+
+void LongPasteTest::undoTakesBackAPasteThenTheTypingBeforeIt()
+{
+    QFETCH(PastePath, path);
+    QLineEdit* edit = Form1->edAnswer;
+
+    QTest::keyClicks(edit, QStringLiteral("3-"));
+    const QString pasted = QStringLiteral("4i") + Blanks(kHeld - 4);
+    QApplication::clipboard()->setText(pasted);
+    Paste(edit, path);
+    QCOMPARE(edit->text().size(), kHeld);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("3-"));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QString());
+
+    QTest::keyClicks(edit, QStringLiteral("5+i"));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QString());
+    QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("5+i"));
 }
 
 VELMORA_TEST_MAIN(LongPasteTest)
