@@ -47,10 +47,9 @@ void TEdit::keyPressEvent(QKeyEvent* event)
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         // Only the KDE key scheme binds Ctrl+Shift+Insert to Paste, and there it pastes the
         // selection, as QLineEdit does.
-        const QClipboard::Mode mode =
-            event->key() == Qt::Key_Insert && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
-                ? QClipboard::Selection
-                : QClipboard::Clipboard;
+        const bool selection = event->key() == Qt::Key_Insert
+            && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        const QClipboard::Mode mode = selection ? QClipboard::Selection : QClipboard::Clipboard;
         if (!Fits(QGuiApplication::clipboard()->text(mode), true)) {
             event->accept();
             return;

@@ -65,10 +65,7 @@ const std::pair<const char*, PastePath> kPastePaths[] = {
     {"context menu", PastePath::ContextMenu},
 };
 
-QString Blanks(qsizetype count)
-{
-    return QString(count, QLatin1Char(' '));
-}
+QString Blanks(qsizetype count) { return QString(count, QLatin1Char(' ')); }
 
 } // namespace
 
@@ -149,8 +146,8 @@ void LongPasteTest::aPasteIsTakenWholeOrRefused_data()
     QTest::addColumn<int>("selectionStart");
     QTest::addColumn<int>("selectionLength"); // 0: the cursor stands at selectionStart
     QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("kept");        // the field's text after the paste
-    QTest::addColumn<int>("cursor");          // and where its cursor stands
+    QTest::addColumn<QString>("kept"); // the field's text after the paste
+    QTest::addColumn<int>("cursor");   // and where its cursor stands
 
     const QString typed = QStringLiteral("3-4i");
     for (const auto& [name, path] : kPastePaths) {
