@@ -1,6 +1,9 @@
 #include "question.h"
 
+#include "complex_text.h"
 #include "random_source.h"
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -58,16 +61,18 @@ Exercise GenerateQuestion(std::int32_t OpCount, const OperatorSlots& Ops)
         const Complex z1 = DrawOperand();
         const Complex z2 = DrawOperand();
         if (const std::optional<Complex> solution = AcceptedSolution(op, z1, z2)) {
-            std::string question;
-            question.reserve(32);
-            question += '(';
-            question += ComplexToString(z1);
-            question += ") ";
-            question += op;
-            question += " (";
-            question += ComplexToString(z2);
-            question += ')';
-            return {std::move(question), *solution};
+            // Written in place and copied once: the string allocates only when the text is
+            // longer than its own short buffer, as most are ("(18+3i) x (5+2i)" has 16 bytes).
+            std::array<char, 2 * kComplexTextCapacity + 8> text;
+            char* end = text.data();
+            *end++ = '(';
+            end = WriteComplexText(end, z1);
+            end = std::copy_n(") ", 2, end);
+            *end++ = op;
+            end = std::copy_n(" (", 2, end);
+            end = WriteComplexText(end, z2);
+            *end++ = ')';
+            return {std::string(text.data(), end), *solution};
         }
     }
 }
