@@ -1,7 +1,10 @@
 #include "number_reading.h"
 
+#include "number_reading_paths.h"
+
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -127,9 +130,72 @@ private:
     bool anyDropped_ = false;
 };
 
+// Every power of ten up to 10^22 is an exact double.
+constexpr int kLargestExactPowerOfTen = 22;
+constexpr std::array<double, kLargestExactPowerOfTen + 1> kExactPowersOfTen = [] {
+    std::array<double, kLargestExactPowerOfTen + 1> powers{};
+    powers[0] = 1.0;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10.0;
+    return powers;
+}();
+
+constexpr std::uint64_t kLargestExactWhole = std::uint64_t{1} << 53;
+
+// ReadShortDecimal, inline for ReadNumber.
+inline std::optional<double> ReadShortDecimalInline(std::string_view text)
+{
+    if (text.size() > kLongestNumberText)
+        return std::nullopt;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+
+    while (p != end && *p == ' ')
+        ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    if (p == end)
+        return std::nullopt;
+
+    // Staying at or below 2^53 before each step keeps the next one within 64 bits.
+    std::uint64_t whole = 0;
+    for (; p != end && IsDigit(*p); ++p) {
+        whole = whole * 10 + static_cast<std::uint64_t>(*p - '0');
+        if (whole > kLargestExactWhole)
+            return std::nullopt;
+    }
+    int fractionDigits = 0;
+    if (p != end && *p == '.') {
+        for (++p; p != end && IsDigit(*p); ++p) {
+            whole = whole * 10 + static_cast<std::uint64_t>(*p - '0');
+            if (whole > kLargestExactWhole || ++fractionDigits > kLargestExactPowerOfTen)
+                return std::nullopt;
+        }
+    }
+    if (p != end)
+        return std::nullopt;
+    double magnitude = static_cast<double>(whole);
+    // Dividing by 1 would be exact too, but takes as long as any division.
+    if (fractionDigits != 0)
+        magnitude /= kExactPowersOfTen[static_cast<std::size_t>(fractionDigits)];
+    return negative ? -magnitude : magnitude;
+}
+
 } // namespace
 
+std::optional<double> ReadShortDecimal(std::string_view text) noexcept { return ReadShortDecimalInline(text); }
+
 double ReadNumber(std::string_view text) noexcept
+{
+    if (const std::optional<double> value = ReadShortDecimalInline(text))
+        return *value;
+    return ReadNumberGeneral(text);
+}
+
+double ReadNumberGeneral(std::string_view text) noexcept
 {
     if (text.size() > kLongestNumberText)
         return 0.0;
