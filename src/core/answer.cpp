@@ -37,14 +37,29 @@ bool StartsWith(const char* text, const char* end, std::string_view pattern)
     return true;
 }
 
+// Where StringToComplex splits a text: the first "+", and the first "-" after the first
+// byte (a "-" there is the sign of the whole).
+struct SignPositions {
+    std::size_t firstPlus = std::string_view::npos;
+    std::size_t firstMinusAfterStart = std::string_view::npos;
+};
+
+SignPositions FindSigns(std::string_view text) { return {text.find('+'), text.find('-', 1)}; }
+
 // Steps 1 to 4 in one pass, fused with the copy to `out`: step 1 makes no space and step 2
 // touches nothing but spaces, so dropping the spaces while the commas become points is the
 // same. Steps 3 and 4 drop a "0" that the text after step 2 begins with, when a sign follows
 // it; the text is trimmed, so that is its first byte and the next one not a space. With
 // `units`, steps 7 and 8 as well: each "i" right after a sign gets its "1" as it is
 // written. That is their result only when steps 5 and 6 find nothing, that is when no "i"
-// comes right after a "0"; the return value says whether one does.
-bool WriteThroughStepFour(std::string_view trimmed, bool units, char* out, char*& end)
+// comes right after a "0", which `zeroBeforeUnit` tells; the signs are found on the way.
+struct Written {
+    char* end;
+    bool zeroBeforeUnit;
+    SignPositions signs;
+};
+
+Written WriteThroughStepFour(std::string_view trimmed, bool units, char* out)
 {
     std::size_t first = 0;
     if (!trimmed.empty() && trimmed[0] == '0') {
@@ -55,18 +70,27 @@ bool WriteThroughStepFour(std::string_view trimmed, bool units, char* out, char*
     }
     char* const begin = out;
     bool zeroBeforeUnit = false;
+    SignPositions signs;
     for (const char c : trimmed.substr(first)) {
+        // Most bytes of an answer are digits and go through unchanged.
+        if (static_cast<unsigned char>(c - '0') <= 9) {
+            *out++ = c;
+            continue;
+        }
         if (c == ' ')
             continue;
-        if (c == 'i' && out != begin) {
+        if (c == '+' && signs.firstPlus == std::string_view::npos)
+            signs.firstPlus = static_cast<std::size_t>(out - begin);
+        else if (c == '-' && signs.firstMinusAfterStart == std::string_view::npos && out != begin)
+            signs.firstMinusAfterStart = static_cast<std::size_t>(out - begin);
+        else if (c == 'i' && out != begin) {
             zeroBeforeUnit |= out[-1] == '0';
             if (units && IsSign(out[-1]))
                 *out++ = '1';
         }
         *out++ = c == ',' ? '.' : c;
     }
-    end = out;
-    return zeroBeforeUnit;
+    return {out, zeroBeforeUnit, signs};
 }
 
 // Steps 5 and 6: one left-to-right pass that skips each match whole, so matches never
@@ -110,9 +134,9 @@ char* GiveBareUnitsTheCoefficientOne(char* begin, char* end)
     return grown;
 }
 
-// Hands the normalised text to `use`, from a buffer on the stack for a typed answer and
-// from the heap for a pasted block. Each step grows the text by at most a "1" per pair
-// of a sign and an "i", so by half its length at most.
+// Hands the normalised text and where its signs are to `use`, from a buffer on the stack
+// for a typed answer and from the heap for a pasted block. Each step grows the text by at
+// most a "1" per pair of a sign and an "i", so by half its length at most.
 template <typename Use>
 auto WithNormalised(std::string_view text, Use use)
 {
@@ -121,26 +145,21 @@ auto WithNormalised(std::string_view text, Use use)
     std::array<char, 256> local;
     std::unique_ptr<char[]> heap;
     char* const begin = room <= local.size() ? local.data() : (heap = std::make_unique_for_overwrite<char[]>(room)).get();
-    char* end = nullptr;
-    if (WriteThroughStepFour(trimmed, true, begin, end)) {
+    Written written = WriteThroughStepFour(trimmed, true, begin);
+    if (written.zeroBeforeUnit) {
         // Steps 5 and 6 may have work: the steps one by one. Joining the pieces around a
         // removed pattern may bring a sign next to an "i", so the units come last.
-        WriteThroughStepFour(trimmed, false, begin, end);
+        char* end = WriteThroughStepFour(trimmed, false, begin).end;
         end = RemoveAll(begin, end, "+0i");
         end = RemoveAll(begin, end, "-0i");
-        end = GiveBareUnitsTheCoefficientOne(begin, end);
+        written.end = GiveBareUnitsTheCoefficientOne(begin, end);
+        written.signs = FindSigns(std::string_view(begin, static_cast<std::size_t>(written.end - begin)));
     }
-    return use(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+    return use(std::string_view(begin, static_cast<std::size_t>(written.end - begin)), written.signs);
 }
 
-} // namespace
-
-std::string NormalisedAnswer(std::string_view text)
-{
-    return WithNormalised(text, [](std::string_view normalised) { return std::string(normalised); });
-}
-
-Complex StringToComplex(std::string_view text) noexcept
+// StringToComplex with the signs of `text` found already.
+Complex ReadComplex(std::string_view text, const SignPositions& signs) noexcept
 {
     if (text == "i")
         text = "1i";
@@ -151,28 +170,35 @@ Complex StringToComplex(std::string_view text) noexcept
 
     std::string_view body = text.substr(0, text.size() - 1);
     double sign = 1.0;
+    std::size_t signLength = 0;
     if (!body.empty() && body.front() == '-') {
         body.remove_prefix(1);
         sign = -1.0;
+        signLength = 1;
     }
-    // The first "+", or failing that the first "-", in one look at each byte.
-    std::size_t split = std::string_view::npos;
-    for (std::size_t i = 0; i < body.size(); ++i) {
-        if (body[i] == '+') {
-            split = i;
-            break;
-        }
-        if (body[i] == '-' && split == std::string_view::npos)
-            split = i;
-    }
+    // Neither sign is the final "i", and a "+" is never the first byte when a "-" is.
+    const std::size_t split = signs.firstPlus != std::string_view::npos ? signs.firstPlus : signs.firstMinusAfterStart;
     if (split == std::string_view::npos)
         return {0.0, sign * ReadNumber(body)};
-    return {sign * ReadNumber(body.substr(0, split)), ReadNumber(body.substr(split))};
+    return {sign * ReadNumber(body.substr(0, split - signLength)), ReadNumber(body.substr(split - signLength))};
+}
+
+} // namespace
+
+std::string NormalisedAnswer(std::string_view text)
+{
+    return WithNormalised(text, [](std::string_view normalised, const SignPositions&) { return std::string(normalised); });
+}
+
+Complex StringToComplex(std::string_view text) noexcept
+{
+    return ReadComplex(text, FindSigns(text));
 }
 
 bool CheckAnswer(std::string_view text, Complex& Solution)
 {
-    const Complex answer = WithNormalised(text, [](std::string_view normalised) { return StringToComplex(normalised); });
+    const Complex answer = WithNormalised(
+        text, [](std::string_view normalised, const SignPositions& signs) { return ReadComplex(normalised, signs); });
 
     const std::optional<double> solutionRe = RoundedToThreeDecimals(Solution.re);
     const std::optional<double> solutionIm = RoundedToThreeDecimals(Solution.im);
