@@ -144,7 +144,8 @@ auto WithNormalised(std::string_view text, Use use)
     const std::size_t room = trimmed.size() + trimmed.size() / 2 + 1;
     std::array<char, 256> local;
     std::unique_ptr<char[]> heap;
-    char* const begin = room <= local.size() ? local.data() : (heap = std::make_unique_for_overwrite<char[]>(room)).get();
+    char* const begin = room <= local.size() ? local.data()
+                                             : (heap = std::make_unique_for_overwrite<char[]>(room)).get();
     Written written = WriteThroughStepFour(trimmed, true, begin);
     if (written.zeroBeforeUnit) {
         // Steps 5 and 6 may have work: the steps one by one. Joining the pieces around a
@@ -187,13 +188,11 @@ Complex ReadComplex(std::string_view text, const SignPositions& signs) noexcept
 
 std::string NormalisedAnswer(std::string_view text)
 {
-    return WithNormalised(text, [](std::string_view normalised, const SignPositions&) { return std::string(normalised); });
+    return WithNormalised(text,
+                          [](std::string_view normalised, const SignPositions&) { return std::string(normalised); });
 }
 
-Complex StringToComplex(std::string_view text) noexcept
-{
-    return ReadComplex(text, FindSigns(text));
-}
+Complex StringToComplex(std::string_view text) noexcept { return ReadComplex(text, FindSigns(text)); }
 
 bool CheckAnswer(std::string_view text, Complex& Solution)
 {

@@ -140,9 +140,9 @@ char* WriteTrimmedFixedGeneral(char* out, double magnitude) noexcept
     // The 17 significant digits, rounded to nearest with ties to even by std::to_chars
     // (exact and locale-free), as "d.dddddddddddddddde+XX".
     std::array<char, 32> scientific;
-    const char* const scientificEnd = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
-                                                    magnitude, std::chars_format::scientific,
-                                                    kSignificantDigits - 1).ptr;
+    const char* const scientificEnd = std::to_chars(scientific.data(), scientific.data() + scientific.size(), magnitude,
+                                                    std::chars_format::scientific, kSignificantDigits - 1)
+                                          .ptr;
     // Moving the first digit over the point makes the digits one contiguous run.
     scientific[1] = scientific[0];
     const char* const digits = scientific.data() + 1;

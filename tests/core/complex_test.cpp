@@ -87,11 +87,11 @@ TEST(ComplexToString, WritesEveryDrillOperand)
     if (!exactEnd)
         return ::testing::AssertionFailure() << std::hexfloat << magnitude << " is outside the exact way's range";
     const std::string_view exactText(exact.data(), static_cast<std::size_t>(exactEnd - exact.data()));
-    const std::string_view generalText(general.data(), static_cast<std::size_t>(
-                                                            WriteTrimmedFixedGeneral(general.data(), magnitude) - general.data()));
+    const std::string_view generalText(
+        general.data(), static_cast<std::size_t>(WriteTrimmedFixedGeneral(general.data(), magnitude) - general.data()));
     if (exactText != generalText)
-        return ::testing::AssertionFailure() << std::hexfloat << magnitude << " writes " << exactText << " exactly but "
-                                             << generalText << " in general";
+        return ::testing::AssertionFailure()
+            << std::hexfloat << magnitude << " writes " << exactText << " exactly but " << generalText << " in general";
     return ::testing::AssertionSuccess();
 }
 

@@ -77,7 +77,8 @@ TEST(ReadNumber, Grammar)
 {
     for (const ReadingCase& c : kGrammarCases) {
         EXPECT_PRED_FORMAT2(SameDouble, ReadNumber(c.text), c.value) << '"' << c.text << "\": " << c.why;
-        EXPECT_PRED_FORMAT2(SameDouble, ReadNumberGeneral(c.text), c.value) << '"' << c.text << "\" in general: " << c.why;
+        EXPECT_PRED_FORMAT2(SameDouble, ReadNumberGeneral(c.text), c.value)
+            << '"' << c.text << "\" in general: " << c.why;
     }
 }
 
@@ -120,7 +121,8 @@ TEST(ReadNumber, NineteenDigitRule)
 {
     for (const ReadingCase& c : kValueCases) {
         EXPECT_PRED_FORMAT2(SameDouble, ReadNumber(c.text), c.value) << '"' << c.text << "\": " << c.why;
-        EXPECT_PRED_FORMAT2(SameDouble, ReadNumberGeneral(c.text), c.value) << '"' << c.text << "\" in general: " << c.why;
+        EXPECT_PRED_FORMAT2(SameDouble, ReadNumberGeneral(c.text), c.value)
+            << '"' << c.text << "\" in general: " << c.why;
     }
 }
 
