@@ -27,6 +27,9 @@
 namespace {
 
 constexpr std::size_t kLargestInput = std::size_t{1} << 20;
+// The variants take six more tidyings; beyond this length, which already reaches the tidying's
+// heap buffer, they would slow the fuzzer down more than they find.
+constexpr std::size_t kLargestVariedInput = 512;
 
 double RoundedOrSame(double x) { return velmora::RoundedToThreeDecimals(x).value_or(x); }
 
@@ -206,6 +209,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!SameOrBothNan(solution.re, RoundedOrSame(reading.re)) || !SameOrBothNan(solution.im, RoundedOrSame(reading.im)))
         std::abort();
 
+    if (size > kLargestVariedInput)
+        return 0;
     Choices choices(text);
     CheckVariantJudgedAlike(normalised, reading, right, WithPointsAndCommasTraded(text, choices));
     CheckVariantJudgedAlike(normalised, reading, right, WithSpacesInserted(text, choices));
