@@ -33,6 +33,7 @@ BENCHMARK_CAPTURE(GenerateQuestionFor, all_four, 4, {'+', '-', 'x', ':'});
 // eight draws each (about 51.6 draws in all), then four integer std::to_chars calls.
 void DrawsAndDigitsOfAProduct(benchmark::State& state)
 {
+    constexpr std::array<std::int32_t, 2> kSigns{+1, -1};
     constexpr double kAttempts = 2560000.0 / 404560.0;
     SeedRandom(12345);
     double owed = 0;
@@ -43,8 +44,9 @@ void DrawsAndDigitsOfAProduct(benchmark::State& state)
         std::array<std::int32_t, 4> operandParts{};
         for (; owed >= 1; owed -= 1)
             for (std::int32_t& part : operandParts) {
-                const std::int32_t sign = RandomBelow(2);
-                part = sign == 0 ? RandomBelow(20) + 1 : -(RandomBelow(20) + 1);
+                // A sign table as the generator has, so that no branch on the random sign slows the floor.
+                const std::int32_t sign = kSigns[static_cast<std::size_t>(RandomBelow(2))];
+                part = sign * (RandomBelow(20) + 1);
             }
         for (const std::int32_t part : operandParts) {
             benchmark::DoNotOptimize(std::to_chars(text.data(), text.data() + text.size(), part).ptr);
