@@ -142,24 +142,21 @@ constexpr std::array<double, kLargestExactPowerOfTen + 1> kExactPowersOfTen = []
 
 constexpr std::uint64_t kLargestExactWhole = std::uint64_t{1} << 53;
 
-// ReadShortDecimal, inline for ReadNumber.
-inline std::optional<double> ReadShortDecimalInline(std::string_view text)
+// Moves `p` over the leading blanks (spaces only) and at most one sign; tells whether that
+// sign is a minus.
+inline bool SkipBlanksAndSign(const char*& p, const char* end)
 {
-    if (text.size() > kLongestNumberText)
-        return std::nullopt;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-
     while (p != end && *p == ' ')
         ++p;
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '+' || negative))
         ++p;
-    }
-    if (p == end)
-        return std::nullopt;
+    return negative;
+}
 
+// ReadShortDecimal on the non-empty text from `p` on, after its blanks and sign.
+inline std::optional<double> ReadShortUnsigned(const char* p, const char* end, bool negative)
+{
     // Staying at or below 2^53 before each step keeps the next one within 64 bits.
     std::uint64_t whole = 0;
     for (; p != end && IsDigit(*p); ++p) {
@@ -184,34 +181,9 @@ inline std::optional<double> ReadShortDecimalInline(std::string_view text)
     return negative ? -magnitude : magnitude;
 }
 
-} // namespace
-
-std::optional<double> ReadShortDecimal(std::string_view text) noexcept { return ReadShortDecimalInline(text); }
-
-double ReadNumber(std::string_view text) noexcept
+// ReadNumberGeneral likewise.
+double ReadUnsigned(const char* p, const char* end, bool negative)
 {
-    if (const std::optional<double> value = ReadShortDecimalInline(text))
-        return *value;
-    return ReadNumberGeneral(text);
-}
-
-double ReadNumberGeneral(std::string_view text) noexcept
-{
-    if (text.size() > kLongestNumberText)
-        return 0.0;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-
-    while (p != end && *p == ' ')
-        ++p;
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
-    if (p == end)
-        return 0.0;
-
     const std::string_view rest(p, static_cast<std::size_t>(end - p));
     if (EqualsIgnoringCase(rest, "inf"))
         return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
@@ -245,6 +217,44 @@ double ReadNumberGeneral(std::string_view text) noexcept
 
     const double magnitude = decimal.NearestDouble();
     return negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
+std::optional<double> ReadShortDecimal(std::string_view text) noexcept
+{
+    if (text.size() > kLongestNumberText)
+        return std::nullopt;
+    const char* p = text.data();
+    const bool negative = SkipBlanksAndSign(p, text.data() + text.size());
+    if (p == text.data() + text.size())
+        return std::nullopt;
+    return ReadShortUnsigned(p, text.data() + text.size(), negative);
+}
+
+double ReadNumberGeneral(std::string_view text) noexcept
+{
+    if (text.size() > kLongestNumberText)
+        return 0.0;
+    const char* p = text.data();
+    const bool negative = SkipBlanksAndSign(p, text.data() + text.size());
+    if (p == text.data() + text.size())
+        return 0.0;
+    return ReadUnsigned(p, text.data() + text.size(), negative);
+}
+
+double ReadNumber(std::string_view text) noexcept
+{
+    if (text.size() > kLongestNumberText)
+        return 0.0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = SkipBlanksAndSign(p, end);
+    if (p == end)
+        return 0.0;
+    if (const std::optional<double> value = ReadShortUnsigned(p, end, negative))
+        return *value;
+    return ReadUnsigned(p, end, negative);
 }
 
 } // namespace velmora
