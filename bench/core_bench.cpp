@@ -1,6 +1,6 @@
 // Exercise generation and the text form, each beside the library calls it is built from:
-// compare GenerateQuestion("x") with BareDrawsOfAProduct + 2 x TwoToCharsScientific17 (four
-// expansions), and ComplexToString of a quotient with TwoToCharsScientific17.
+// compare GenerateQuestion("x") with DrawsAndDigitsOfAProduct, and ComplexToString of a
+// quotient with TwoToCharsScientific17.
 #include "complex.h"
 #include "question.h"
 #include "random_source.h"
@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace velmora {
@@ -27,24 +28,33 @@ BENCHMARK_CAPTURE(GenerateQuestionFor, product, 1, {'x', ' ', ' ', ' '});
 BENCHMARK_CAPTURE(GenerateQuestionFor, quotient, 1, {':', ' ', ' ', ' '});
 BENCHMARK_CAPTURE(GenerateQuestionFor, all_four, 4, {'+', '-', 'x', ':'});
 
-// The draws a product exercise takes on average, and nothing else: one operator draw, then
-// 2,560,000 / 404,560 attempts of eight draws each (about 51.6 draws in all).
-void BareDrawsOfAProduct(benchmark::State& state)
+// The draws a product exercise takes on average and the digits of its four whole-number
+// operand parts, and nothing else: one operator draw, then 2,560,000 / 404,560 attempts of
+// eight draws each (about 51.6 draws in all), then four integer std::to_chars calls.
+void DrawsAndDigitsOfAProduct(benchmark::State& state)
 {
+    constexpr std::array<std::int32_t, 2> kSigns{+1, -1};
     constexpr double kAttempts = 2560000.0 / 404560.0;
     SeedRandom(12345);
     double owed = 0;
+    std::array<char, 16> text{};
     for (auto _ : state) {
         benchmark::DoNotOptimize(RandomBelow(1));
         owed += kAttempts;
+        std::array<std::int32_t, 4> operandParts{};
         for (; owed >= 1; owed -= 1)
-            for (int part = 0; part < 4; ++part) {
-                benchmark::DoNotOptimize(RandomBelow(2));
-                benchmark::DoNotOptimize(RandomBelow(20));
+            for (std::int32_t& part : operandParts) {
+                // A sign table as the generator has, so that no branch on the random sign slows the floor.
+                const std::int32_t sign = kSigns[static_cast<std::size_t>(RandomBelow(2))];
+                part = sign * (RandomBelow(20) + 1);
             }
+        for (const std::int32_t part : operandParts) {
+            benchmark::DoNotOptimize(std::to_chars(text.data(), text.data() + text.size(), part).ptr);
+            benchmark::ClobberMemory();
+        }
     }
 }
-BENCHMARK(BareDrawsOfAProduct);
+BENCHMARK(DrawsAndDigitsOfAProduct);
 
 std::vector<Complex> QuotientResults()
 {

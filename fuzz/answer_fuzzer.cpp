@@ -1,10 +1,20 @@
-// Arbitrary bytes as a typed answer. Besides surviving any input under the sanitizers,
-// the check must judge right an answer equal to its own reading, exactly when both parts
-// have a three-decimal value, and must leave the Solution rounded.
+// Arbitrary bytes as a typed answer. Besides surviving any input under the sanitizers:
+// - the check judges right an answer equal to its own reading, exactly when both parts
+//   have a three-decimal value, and leaves the Solution rounded;
+// - a number reads as std::from_chars reads it wherever both accept the text and it has at
+//   most 19 significant digits, and the quick way reads as the general one everywhere;
+// - the tidying gives what its eight steps give done one by one by plain find-and-replace;
+// - the tidied text, and so the verdict, stays the same when any "." and "," trade places,
+//   when spaces go in anywhere, or when bytes of code 32 or lower go on either end: all of
+//   them vanish before any step looks for "+0i", "-i" and the like. (A tab inside does not:
+//   only the space is removed within the text.)
 #include "answer.h"
 #include "number_reading.h"
+#include "number_reading_paths.h"
 #include "three_decimal_rounding.h"
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,14 +22,167 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
 constexpr std::size_t kLargestInput = std::size_t{1} << 20;
+// The variants take six more tidyings; beyond this length, which already reaches the tidying's
+// heap buffer, they would slow the fuzzer down more than they find.
+constexpr std::size_t kLargestVariedInput = 512;
 
 double RoundedOrSame(double x) { return velmora::RoundedToThreeDecimals(x).value_or(x); }
 
 bool SameOrBothNan(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+bool SameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) || (std::isnan(a) && std::isnan(b));
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+void CheckReadingAgainstFromChars(std::string_view text)
+{
+    const double value = velmora::ReadNumber(text);
+    if (!SameBits(value, velmora::ReadNumberGeneral(text)))
+        std::abort();
+    if (const std::optional<double> quick = velmora::ReadShortDecimal(text); quick && !SameBits(*quick, value))
+        std::abort();
+
+    if (text.size() > velmora::kLongestNumberText)
+        return;
+    std::string_view rest = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    const bool negative = !rest.empty() && rest.front() == '-';
+    if (!rest.empty() && (rest.front() == '+' || negative))
+        rest.remove_prefix(1);
+    // Names are left out: from_chars also takes "infinity" and NaN payloads.
+    if (rest.empty() || !(IsDigit(rest.front()) || rest.front() == '.'))
+        return;
+    int significant = 0;
+    bool leading = true;
+    for (const char c : rest.substr(0, rest.find_first_of("eE"))) {
+        leading = leading && (c == '0' || c == '.');
+        significant += !leading && IsDigit(c);
+    }
+    double reference = 0.0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), reference);
+    if (significant > 19 || error != std::errc() || end != rest.data() + rest.size())
+        return;
+    if (!SameBits(value, negative ? -reference : reference))
+        std::abort();
+}
+
+// Each stretch of the tidied answer that starts at its beginning or at a sign and ends
+// before the next sign or "i": the numbers an answer is made of.
+void CheckNumbersIn(std::string_view normalised)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 1; i <= normalised.size(); ++i) {
+        if (i < normalised.size() && normalised[i] != '+' && normalised[i] != '-' && normalised[i] != 'i')
+            continue;
+        CheckReadingAgainstFromChars(normalised.substr(start, i - start));
+        start = i < normalised.size() && normalised[i] == 'i' ? i + 1 : i;
+    }
+}
+
+// Every occurrence left to right, without overlaps, not searching what went in.
+std::string ReplacedAll(const std::string& text, std::string_view pattern, std::string_view replacement)
+{
+    std::string result;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, from)) {
+        result.append(text, from, at - from);
+        result += replacement;
+        from = at + pattern.size();
+    }
+    result.append(text, from);
+    return result;
+}
+
+std::string NormalisedStepByStep(std::string_view text)
+{
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= 32)
+        ++first;
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32)
+        --last;
+    std::string step(text.substr(first, last - first));
+    step = ReplacedAll(step, ",", ".");
+    step = ReplacedAll(step, " ", "");
+    if (step.starts_with("0+"))
+        step.erase(0, 1);
+    if (step.starts_with("0-"))
+        step.erase(0, 1);
+    step = ReplacedAll(step, "+0i", "");
+    step = ReplacedAll(step, "-0i", "");
+    step = ReplacedAll(step, "+i", "+1i");
+    step = ReplacedAll(step, "-i", "-1i");
+    return step;
+}
+
+// Decides where the variants change the text, the same way for the same input.
+class Choices {
+public:
+    explicit Choices(std::string_view text)
+    {
+        for (const char c : text)
+            state_ = (state_ ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+    }
+    std::uint64_t Next()
+    {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 7;
+        state_ ^= state_ << 17;
+        return state_;
+    }
+
+private:
+    std::uint64_t state_ = 0xcbf29ce484222325u;
+};
+
+std::string WithPointsAndCommasTraded(std::string_view text, Choices& choices)
+{
+    std::string result(text);
+    for (char& c : result)
+        if ((c == '.' || c == ',') && choices.Next() % 2 == 0)
+            c = c == '.' ? ',' : '.';
+    return result;
+}
+
+std::string WithSpacesInserted(std::string_view text, Choices& choices)
+{
+    std::string result;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        result.append(choices.Next() % 4 == 0 ? 1 + choices.Next() % 3 : 0, ' ');
+        if (i < text.size())
+            result += text[i];
+    }
+    return result;
+}
+
+std::string WithBlanksAtTheEnds(std::string_view text, Choices& choices)
+{
+    std::string result;
+    for (std::uint64_t n = choices.Next() % 4; n > 0; --n)
+        result += static_cast<char>(choices.Next() % 33);
+    result += text;
+    for (std::uint64_t n = choices.Next() % 4; n > 0; --n)
+        result += static_cast<char>(choices.Next() % 33);
+    return result;
+}
+
+// Against the answer's own reading as the Solution, where `right` is the original verdict.
+void CheckVariantJudgedAlike(const std::string& normalised, const velmora::Complex& reading, bool right,
+                             const std::string& variant)
+{
+    if (velmora::NormalisedAnswer(variant) != normalised)
+        std::abort();
+    velmora::Complex solution = reading;
+    if (velmora::CheckAnswer(variant, solution) != right)
+        std::abort();
+}
 
 } // namespace
 
@@ -29,12 +192,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-    static_cast<void>(velmora::ReadNumber(text));
+    CheckReadingAgainstFromChars(text);
     static_cast<void>(velmora::StringToComplex(text));
 
     const std::string normalised = velmora::NormalisedAnswer(text);
-    if (normalised.find_first_of(" ,") != std::string::npos)
+    if (normalised != NormalisedStepByStep(text))
         std::abort();
+    CheckNumbersIn(normalised);
 
     const velmora::Complex reading = velmora::StringToComplex(normalised);
     velmora::Complex solution = reading;
@@ -44,5 +208,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (!SameOrBothNan(solution.re, RoundedOrSame(reading.re)) || !SameOrBothNan(solution.im, RoundedOrSame(reading.im)))
         std::abort();
+
+    if (size > kLargestVariedInput)
+        return 0;
+    Choices choices(text);
+    CheckVariantJudgedAlike(normalised, reading, right, WithPointsAndCommasTraded(text, choices));
+    CheckVariantJudgedAlike(normalised, reading, right, WithSpacesInserted(text, choices));
+    CheckVariantJudgedAlike(normalised, reading, right, WithBlanksAtTheEnds(text, choices));
     return 0;
 }

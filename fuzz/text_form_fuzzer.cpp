@@ -1,10 +1,19 @@
 // Pairs of doubles taken from the input bytes. Any pair must write as ASCII without a
-// crash; folded into the drill's range, the rounded value as shown must be judged right
-// against the Solution it came from: the promise a user relies on.
+// crash. A finite pair writes in the shape R, R+Ii, R-Ii, Ii, -Ii or 0, each written part
+// without leading or trailing zeros and reading back within half a unit of its seventh
+// decimal (and of what the 17-digit expansion under it may move: at most 21 units of its
+// last digit). Folded into the drill's range, the rounded value as shown must be judged
+// right against the Solution it came from: the promise a user relies on. And wherever the
+// exact integer way to a part's text applies, it writes what the general way writes, on
+// the parts and on values placed at the rounding rule's edges.
 #include "answer.h"
 #include "complex.h"
+#include "complex_text.h"
 #include "three_decimal_rounding.h"
 
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,11 +21,15 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
 // The drill's parts stay well within this magnitude.
 constexpr double kDrillRange = 1000.0;
+constexpr double kZeroThreshold = 1e-7;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 void CheckTextForm(const velmora::Complex& z)
 {
@@ -26,6 +39,85 @@ void CheckTextForm(const velmora::Complex& z)
     for (const char c : text)
         if (static_cast<unsigned char>(c) >= 128)
             std::abort();
+}
+
+// The written part of |x| that starts at `at`: whole digits without a leading zero, then
+// maybe a point and one to seven decimals not ending in 0. Returns its end.
+std::size_t CheckWrittenPart(const std::string& text, std::size_t at, double magnitude)
+{
+    std::size_t end = at;
+    while (end < text.size() && IsDigit(text[end]))
+        ++end;
+    if (end == at || (end - at > 1 && text[at] == '0'))
+        std::abort();
+    if (end < text.size() && text[end] == '.') {
+        const std::size_t point = end++;
+        while (end < text.size() && IsDigit(text[end]))
+            ++end;
+        if (end - point - 1 < 1 || end - point - 1 > 7 || text[end - 1] == '0')
+            std::abort();
+    }
+    double value = 0.0;
+    std::from_chars(text.data() + at, text.data() + end, value);
+    // Both lie within a factor of two of each other, so the difference is exact.
+    if (!(std::fabs(value - magnitude) <= 0.5e-7 + 3e-15 * magnitude))
+        std::abort();
+    return end;
+}
+
+void CheckShape(const velmora::Complex& z)
+{
+    const std::string text = velmora::ComplexToString(z);
+    const bool reWritten = std::fabs(z.re) >= kZeroThreshold;
+    const bool imWritten = std::fabs(z.im) >= kZeroThreshold;
+    if (!reWritten && !imWritten) {
+        if (text != "0")
+            std::abort();
+        return;
+    }
+    std::size_t at = 0;
+    if (reWritten) {
+        if (z.re < 0 && text[at++] != '-')
+            std::abort();
+        at = CheckWrittenPart(text, at, std::fabs(z.re));
+    }
+    if (imWritten) {
+        if (z.im < 0 || reWritten) {
+            if (at >= text.size() || text[at++] != (z.im < 0 ? '-' : '+'))
+                std::abort();
+        }
+        if (std::fabs(z.im) != 1.0)
+            at = CheckWrittenPart(text, at, std::fabs(z.im));
+        if (at >= text.size() || text[at++] != 'i')
+            std::abort();
+    }
+    if (at != text.size())
+        std::abort();
+}
+
+void CheckBothWaysAgree(double magnitude)
+{
+    std::array<char, 400> exact;
+    std::array<char, 400> general;
+    const char* const exactEnd = velmora::WriteTrimmedFixedExact(exact.data(), magnitude);
+    if (!exactEnd)
+        return;
+    const char* const generalEnd = velmora::WriteTrimmedFixedGeneral(general.data(), magnitude);
+    if (exactEnd - exact.data() != generalEnd - general.data()
+        || std::memcmp(exact.data(), general.data(), static_cast<std::size_t>(exactEnd - exact.data())) != 0)
+        std::abort();
+}
+
+// Values of up to 15 digits with a half in the eighth decimal, as typed and so as stored,
+// one step either side: where the rounding rule decides between cutting and raising.
+void CheckBothWaysAgreeAtTheRuleEdges(double x)
+{
+    const auto digits = static_cast<double>(std::bit_cast<std::uint64_t>(x) % 1'000'000'000'000'000);
+    for (const double edge : {(digits + 0.5) / 1e8, (digits + 0.5) / 1e7, digits / 1e8}) {
+        CheckBothWaysAgree(edge);
+        CheckBothWaysAgree(std::nextafter(edge, 0.0));
+        CheckBothWaysAgree(std::nextafter(edge, HUGE_VAL));
+    }
 }
 
 void CheckShownSolutionIsRight(const velmora::Complex& solution)
@@ -54,8 +146,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(&z.im, bytes + sizeof(double), sizeof(double));
 
         CheckTextForm(z);
-        if (std::isfinite(z.re) && std::isfinite(z.im))
-            CheckShownSolutionIsRight({std::fmod(z.re, kDrillRange), std::fmod(z.im, kDrillRange)});
+        if (std::isfinite(z.re) && std::isfinite(z.im)) {
+            const velmora::Complex folded{std::fmod(z.re, kDrillRange), std::fmod(z.im, kDrillRange)};
+            CheckShape(z);
+            CheckShape(folded);
+            CheckShownSolutionIsRight(folded);
+            for (const double part : {z.re, z.im, folded.re, folded.im})
+                CheckBothWaysAgree(std::fabs(part));
+        }
+        CheckBothWaysAgreeAtTheRuleEdges(z.re);
     }
     return 0;
 }

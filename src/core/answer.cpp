@@ -3,7 +3,9 @@
 #include "number_reading.h"
 #include "three_decimal_rounding.h"
 
+#include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 
 namespace velmora {
@@ -23,42 +25,7 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, last - first);
 }
 
-// The patterns of steps 5 to 8 all end in an "i" right after a "0" or a sign. Knowing
-// whether the text has such neighbours lets those steps be skipped where they find
-// nothing, as in most typed answers.
-struct UnitNeighbours {
-    bool zero = false;
-    bool sign = false;
-};
-
 bool IsSign(char c) { return c == '+' || c == '-'; }
-
-// Steps 1 and 2 in one pass, fused with the copy: step 1 makes no space and step 2 touches
-// nothing but spaces, so dropping the spaces while the commas become points is the same.
-std::string WithPointsAndWithoutSpaces(std::string_view text, UnitNeighbours& neighbours)
-{
-    std::string result(text.size(), '\0');
-    char* const begin = result.data();
-    char* out = begin;
-    for (const char c : text) {
-        if (c == ' ')
-            continue;
-        if (c == 'i' && out != begin) {
-            neighbours.zero |= out[-1] == '0';
-            neighbours.sign |= IsSign(out[-1]);
-        }
-        *out++ = c == ',' ? '.' : c;
-    }
-    result.resize(static_cast<std::size_t>(out - begin));
-    return result;
-}
-
-// Steps 3 and 4.
-void RemoveLeadingZeroBefore(std::string& text, char sign)
-{
-    if (text.size() >= 2 && text[0] == '0' && text[1] == sign)
-        text.erase(0, 1);
-}
 
 bool StartsWith(const char* text, const char* end, std::string_view pattern)
 {
@@ -70,74 +37,130 @@ bool StartsWith(const char* text, const char* end, std::string_view pattern)
     return true;
 }
 
+// Where StringToComplex splits a text: the first "+", and the first "-" after the first
+// byte (a "-" there is the sign of the whole).
+struct SignPositions {
+    std::size_t firstPlus = std::string_view::npos;
+    std::size_t firstMinusAfterStart = std::string_view::npos;
+};
+
+SignPositions FindSigns(std::string_view text) { return {text.find('+'), text.find('-', 1)}; }
+
+// Steps 1 to 4 in one pass, fused with the copy to `out`: step 1 makes no space and step 2
+// touches nothing but spaces, so dropping the spaces while the commas become points is the
+// same. Steps 3 and 4 drop a "0" that the text after step 2 begins with, when a sign follows
+// it; the text is trimmed, so that is its first byte and the next one not a space. With
+// `units`, steps 7 and 8 as well: each "i" right after a sign gets its "1" as it is
+// written. That is their result only when steps 5 and 6 find nothing, that is when no "i"
+// comes right after a "0", which `zeroBeforeUnit` tells; the signs are found on the way.
+struct Written {
+    char* end;
+    bool zeroBeforeUnit;
+    SignPositions signs;
+};
+
+Written WriteThroughStepFour(std::string_view trimmed, bool units, char* out)
+{
+    std::size_t first = 0;
+    if (!trimmed.empty() && trimmed[0] == '0') {
+        std::size_t next = 1;
+        while (next < trimmed.size() && trimmed[next] == ' ')
+            ++next;
+        first = next < trimmed.size() && IsSign(trimmed[next]) ? 1 : 0;
+    }
+    char* const begin = out;
+    bool zeroBeforeUnit = false;
+    SignPositions signs;
+    for (const char c : trimmed.substr(first)) {
+        // Most bytes of an answer are digits and go through unchanged.
+        if (static_cast<unsigned char>(c - '0') <= 9) {
+            *out++ = c;
+            continue;
+        }
+        if (c == ' ')
+            continue;
+        if (c == '+' && signs.firstPlus == std::string_view::npos)
+            signs.firstPlus = static_cast<std::size_t>(out - begin);
+        else if (c == '-' && signs.firstMinusAfterStart == std::string_view::npos && out != begin)
+            signs.firstMinusAfterStart = static_cast<std::size_t>(out - begin);
+        else if (c == 'i' && out != begin) {
+            zeroBeforeUnit |= out[-1] == '0';
+            if (units && IsSign(out[-1]))
+                *out++ = '1';
+        }
+        *out++ = c == ',' ? '.' : c;
+    }
+    return {out, zeroBeforeUnit, signs};
+}
+
 // Steps 5 and 6: one left-to-right pass that skips each match whole, so matches never
 // overlap, and joins the pieces around it without searching the joint. In place, as the
-// writing position never overtakes the reading one. Plain loops, as answers are short.
-void RemoveAll(std::string& text, std::string_view pattern)
+// writing position never overtakes the reading one; returns the new end.
+char* RemoveAll(char* begin, char* end, std::string_view pattern)
 {
-    const char* read = text.data();
-    const char* const end = read + text.size();
+    const char* read = begin;
     while (read != end && !(*read == pattern.front() && StartsWith(read, end, pattern)))
         ++read;
-    if (read == end)
-        return;
-    char* write = text.data() + (read - text.data());
+    char* write = begin + (read - begin);
     while (read != end) {
         if (*read == pattern.front() && StartsWith(read, end, pattern))
             read += pattern.size();
         else
             *write++ = *read++;
     }
-    text.resize(static_cast<std::size_t>(write - text.data()));
+    return write;
 }
 
 // Steps 7 and 8 in one pass: both put a "1" between a sign and an "i" right after it.
 // Step 7's "1" stands between a "+" and an "i", so it neither makes nor breaks a "-i" for
-// step 8, and no two such pairs overlap. Grown in place from the back, where each pair
-// is read before anything is written over it.
-void GiveBareUnitsTheCoefficientOne(std::string& text)
+// step 8, and no two such pairs overlap. Grown in place from the back, where each pair is
+// read before anything is written over it; the buffer has room for one byte per pair.
+char* GiveBareUnitsTheCoefficientOne(char* begin, char* end)
 {
     std::size_t units = 0;
-    for (std::size_t i = 1; i < text.size(); ++i)
-        units += text[i] == 'i' && IsSign(text[i - 1]);
-    if (units == 0)
-        return;
-    std::size_t read = text.size();
-    text.resize(text.size() + units);
-    char* const data = text.data();
-    std::size_t write = text.size();
+    for (const char* c = begin + 1; c < end; ++c)
+        units += *c == 'i' && IsSign(c[-1]);
+    char* read = end;
+    char* const grown = end + units;
+    char* write = grown;
     while (units > 0) {
-        const char c = data[--read];
-        data[--write] = c;
-        if (c == 'i' && read > 0 && IsSign(data[read - 1])) {
-            data[--write] = '1';
+        const char c = *--read;
+        *--write = c;
+        if (c == 'i' && read != begin && IsSign(read[-1])) {
+            *--write = '1';
             --units;
         }
     }
+    return grown;
 }
 
-} // namespace
-
-std::string NormalisedAnswer(std::string_view text)
+// Hands the normalised text and where its signs are to `use`, from a buffer on the stack
+// for a typed answer and from the heap for a pasted block. Each step grows the text by at
+// most a "1" per pair of a sign and an "i", so by half its length at most.
+template <typename Use>
+auto WithNormalised(std::string_view text, Use use)
 {
-    UnitNeighbours neighbours;
-    std::string normalised = WithPointsAndWithoutSpaces(Trimmed(text), neighbours);
-    // These drop a "0" in front of a sign, which gives no "i" a new neighbour.
-    RemoveLeadingZeroBefore(normalised, '+');
-    RemoveLeadingZeroBefore(normalised, '-');
-    if (neighbours.zero) {
-        const std::size_t size = normalised.size();
-        RemoveAll(normalised, "+0i");
-        RemoveAll(normalised, "-0i");
-        // Joining the pieces around a removed pattern may bring a sign next to an "i".
-        neighbours.sign |= normalised.size() != size;
+    const std::string_view trimmed = Trimmed(text);
+    const std::size_t room = trimmed.size() + trimmed.size() / 2 + 1;
+    std::array<char, 256> local;
+    std::unique_ptr<char[]> heap;
+    char* const begin = room <= local.size() ? local.data()
+                                             : (heap = std::make_unique_for_overwrite<char[]>(room)).get();
+    Written written = WriteThroughStepFour(trimmed, true, begin);
+    if (written.zeroBeforeUnit) {
+        // Steps 5 and 6 may have work: the steps one by one. Joining the pieces around a
+        // removed pattern may bring a sign next to an "i", so the units come last.
+        char* end = WriteThroughStepFour(trimmed, false, begin).end;
+        end = RemoveAll(begin, end, "+0i");
+        end = RemoveAll(begin, end, "-0i");
+        written.end = GiveBareUnitsTheCoefficientOne(begin, end);
+        written.signs = FindSigns(std::string_view(begin, static_cast<std::size_t>(written.end - begin)));
     }
-    if (neighbours.sign)
-        GiveBareUnitsTheCoefficientOne(normalised);
-    return normalised;
+    return use(std::string_view(begin, static_cast<std::size_t>(written.end - begin)), written.signs);
 }
 
-Complex StringToComplex(std::string_view text) noexcept
+// StringToComplex with the signs of `text` found already.
+Complex ReadComplex(std::string_view text, const SignPositions& signs) noexcept
 {
     if (text == "i")
         text = "1i";
@@ -148,21 +171,33 @@ Complex StringToComplex(std::string_view text) noexcept
 
     std::string_view body = text.substr(0, text.size() - 1);
     double sign = 1.0;
+    std::size_t signLength = 0;
     if (!body.empty() && body.front() == '-') {
         body.remove_prefix(1);
         sign = -1.0;
+        signLength = 1;
     }
-    std::size_t split = body.find('+');
-    if (split == std::string_view::npos)
-        split = body.find('-');
+    // Neither sign is the final "i", and a "+" is never the first byte when a "-" is.
+    const std::size_t split = signs.firstPlus != std::string_view::npos ? signs.firstPlus : signs.firstMinusAfterStart;
     if (split == std::string_view::npos)
         return {0.0, sign * ReadNumber(body)};
-    return {sign * ReadNumber(body.substr(0, split)), ReadNumber(body.substr(split))};
+    return {sign * ReadNumber(body.substr(0, split - signLength)), ReadNumber(body.substr(split - signLength))};
 }
+
+} // namespace
+
+std::string NormalisedAnswer(std::string_view text)
+{
+    return WithNormalised(text,
+                          [](std::string_view normalised, const SignPositions&) { return std::string(normalised); });
+}
+
+Complex StringToComplex(std::string_view text) noexcept { return ReadComplex(text, FindSigns(text)); }
 
 bool CheckAnswer(std::string_view text, Complex& Solution)
 {
-    const Complex answer = StringToComplex(NormalisedAnswer(text));
+    const Complex answer = WithNormalised(
+        text, [](std::string_view normalised, const SignPositions& signs) { return ReadComplex(normalised, signs); });
 
     const std::optional<double> solutionRe = RoundedToThreeDecimals(Solution.re);
     const std::optional<double> solutionIm = RoundedToThreeDecimals(Solution.im);

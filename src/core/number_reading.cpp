@@ -1,7 +1,10 @@
 #include "number_reading.h"
 
+#include "number_reading_paths.h"
+
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -127,25 +130,60 @@ private:
     bool anyDropped_ = false;
 };
 
-} // namespace
+// Every power of ten up to 10^22 is an exact double.
+constexpr int kLargestExactPowerOfTen = 22;
+constexpr std::array<double, kLargestExactPowerOfTen + 1> kExactPowersOfTen = [] {
+    std::array<double, kLargestExactPowerOfTen + 1> powers{};
+    powers[0] = 1.0;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10.0;
+    return powers;
+}();
 
-double ReadNumber(std::string_view text) noexcept
+constexpr std::uint64_t kLargestExactWhole = std::uint64_t{1} << 53;
+
+// Moves `p` over the leading blanks (spaces only) and at most one sign; tells whether that
+// sign is a minus.
+inline bool SkipBlanksAndSign(const char*& p, const char* end)
 {
-    if (text.size() > kLongestNumberText)
-        return 0.0;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-
     while (p != end && *p == ' ')
         ++p;
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '+' || negative))
         ++p;
-    }
-    if (p == end)
-        return 0.0;
+    return negative;
+}
 
+// ReadShortDecimal on the non-empty text from `p` on, after its blanks and sign.
+inline std::optional<double> ReadShortUnsigned(const char* p, const char* end, bool negative)
+{
+    // Staying at or below 2^53 before each step keeps the next one within 64 bits.
+    std::uint64_t whole = 0;
+    for (; p != end && IsDigit(*p); ++p) {
+        whole = whole * 10 + static_cast<std::uint64_t>(*p - '0');
+        if (whole > kLargestExactWhole)
+            return std::nullopt;
+    }
+    int fractionDigits = 0;
+    if (p != end && *p == '.') {
+        for (++p; p != end && IsDigit(*p); ++p) {
+            whole = whole * 10 + static_cast<std::uint64_t>(*p - '0');
+            if (whole > kLargestExactWhole || ++fractionDigits > kLargestExactPowerOfTen)
+                return std::nullopt;
+        }
+    }
+    if (p != end)
+        return std::nullopt;
+    double magnitude = static_cast<double>(whole);
+    // Dividing by 1 would be exact too, but takes as long as any division.
+    if (fractionDigits != 0)
+        magnitude /= kExactPowersOfTen[static_cast<std::size_t>(fractionDigits)];
+    return negative ? -magnitude : magnitude;
+}
+
+// ReadNumberGeneral likewise.
+double ReadUnsigned(const char* p, const char* end, bool negative)
+{
     const std::string_view rest(p, static_cast<std::size_t>(end - p));
     if (EqualsIgnoringCase(rest, "inf"))
         return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
@@ -179,6 +217,44 @@ double ReadNumber(std::string_view text) noexcept
 
     const double magnitude = decimal.NearestDouble();
     return negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
+std::optional<double> ReadShortDecimal(std::string_view text) noexcept
+{
+    if (text.size() > kLongestNumberText)
+        return std::nullopt;
+    const char* p = text.data();
+    const bool negative = SkipBlanksAndSign(p, text.data() + text.size());
+    if (p == text.data() + text.size())
+        return std::nullopt;
+    return ReadShortUnsigned(p, text.data() + text.size(), negative);
+}
+
+double ReadNumberGeneral(std::string_view text) noexcept
+{
+    if (text.size() > kLongestNumberText)
+        return 0.0;
+    const char* p = text.data();
+    const bool negative = SkipBlanksAndSign(p, text.data() + text.size());
+    if (p == text.data() + text.size())
+        return 0.0;
+    return ReadUnsigned(p, text.data() + text.size(), negative);
+}
+
+double ReadNumber(std::string_view text) noexcept
+{
+    if (text.size() > kLongestNumberText)
+        return 0.0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = SkipBlanksAndSign(p, end);
+    if (p == end)
+        return 0.0;
+    if (const std::optional<double> value = ReadShortUnsigned(p, end, negative))
+        return *value;
+    return ReadUnsigned(p, end, negative);
 }
 
 } // namespace velmora

@@ -1,6 +1,9 @@
 #include "question.h"
 
+#include "complex_text.h"
 #include "random_source.h"
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -41,9 +44,8 @@ std::optional<Complex> Apply(char op, const Complex& z1, const Complex& z2)
     }
 }
 
-} // namespace
-
-std::optional<Complex> AcceptedSolution(char op, const Complex& z1, const Complex& z2)
+// AcceptedSolution, inline for the generator's attempts.
+inline std::optional<Complex> Accepted(char op, const Complex& z1, const Complex& z2)
 {
     const std::optional<Complex> result = Apply(op, z1, z2);
     if (!result || std::fabs(result->re) > kResultBound || std::fabs(result->im) > kResultBound)
@@ -51,23 +53,29 @@ std::optional<Complex> AcceptedSolution(char op, const Complex& z1, const Comple
     return result;
 }
 
+} // namespace
+
+std::optional<Complex> AcceptedSolution(char op, const Complex& z1, const Complex& z2) { return Accepted(op, z1, z2); }
+
 Exercise GenerateQuestion(std::int32_t OpCount, const OperatorSlots& Ops)
 {
     const char op = Ops[static_cast<std::size_t>(RandomBelow(OpCount))];
     for (;;) {
         const Complex z1 = DrawOperand();
         const Complex z2 = DrawOperand();
-        if (const std::optional<Complex> solution = AcceptedSolution(op, z1, z2)) {
-            std::string question;
-            question.reserve(32);
-            question += '(';
-            question += ComplexToString(z1);
-            question += ") ";
-            question += op;
-            question += " (";
-            question += ComplexToString(z2);
-            question += ')';
-            return {std::move(question), *solution};
+        if (const std::optional<Complex> solution = Accepted(op, z1, z2)) {
+            // Written in place and copied once: the string allocates only when the text is
+            // longer than its own short buffer, as most are ("(18+3i) x (5+2i)" has 16 bytes).
+            std::array<char, 2 * kComplexTextCapacity + 8> text;
+            char* end = text.data();
+            *end++ = '(';
+            end = WriteComplexText(end, z1);
+            end = std::copy_n(") ", 2, end);
+            *end++ = op;
+            end = std::copy_n(" (", 2, end);
+            end = WriteComplexText(end, z2);
+            *end++ = ')';
+            return {std::string(text.data(), end), *solution};
         }
     }
 }

@@ -1,10 +1,16 @@
 #include "complex.h"
 
+#include "complex_text.h"
+#include "question.h"
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <clocale>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -37,6 +43,8 @@ const TextCase kTextCases[] = {
     {{0.99999999, 0}, "1", "a carry out of the decimals of a number below one"},
     {{12.34567891, 0}, "12.3456789", "the eighth decimal 1 is cut"},
     {{1.00000005, 0}, "1.0000001", "stored just below the half, raised by the 4-9s rule"},
+    {{0x1.000000d6bf945p+0, 0}, "1.0000001", "1.0000000499999981: the 4-9s rule with an 8 second-last also raises"},
+    {{0x1.000000d6bf944p+0, 0}, "1", "1.0000000499999979: a 7 second-last does not"},
     {{2.00000015, 0}, "2.0000002", "a half in the eighth decimal as typed"},
     {{0.00000015, 0}, "0.0000002", "the same below one"},
     {{1.00000004, 0}, "1", "below the half: cut"},
@@ -67,6 +75,66 @@ TEST(ComplexToString, WritesEveryDrillOperand)
                 + (magnitude == 1 ? "" : std::to_string(magnitude)) + "i";
             EXPECT_EQ(ComplexToString({double(re), double(im)}), expected);
         }
+}
+
+// The exact integer way to a part's text, where it applies, against the general way through
+// std::to_chars; fails on the first part that differs.
+::testing::AssertionResult BothWaysWriteAlike(double magnitude)
+{
+    std::array<char, 400> exact;
+    std::array<char, 400> general;
+    const char* const exactEnd = WriteTrimmedFixedExact(exact.data(), magnitude);
+    if (!exactEnd)
+        return ::testing::AssertionFailure() << std::hexfloat << magnitude << " is outside the exact way's range";
+    const std::string_view exactText(exact.data(), static_cast<std::size_t>(exactEnd - exact.data()));
+    const std::string_view generalText(
+        general.data(), static_cast<std::size_t>(WriteTrimmedFixedGeneral(general.data(), magnitude) - general.data()));
+    if (exactText != generalText)
+        return ::testing::AssertionFailure()
+            << std::hexfloat << magnitude << " writes " << exactText << " exactly but " << generalText << " in general";
+    return ::testing::AssertionSuccess();
+}
+
+TEST(ComplexToString, BothWaysWriteTheTableAlike)
+{
+    for (const TextCase& c : kTextCases)
+        for (const double part : {c.z.re, c.z.im})
+            if (std::fabs(part) >= kExactFixedLow && std::fabs(part) < kExactFixedHigh) {
+                EXPECT_TRUE(BothWaysWriteAlike(std::fabs(part))) << c.why;
+            }
+}
+
+// The results the drill can show, through both ways: of the operand pairs with whole parts
+// -20..-1, 1..20 that the generator accepts, every quotient and every seventh sum,
+// difference and product (whole numbers all, so a sample is plenty and keeps the test
+// quick under the sanitizers). The exact way must cover each written part and agree with
+// the general one byte for byte.
+TEST(ComplexToString, BothWaysWriteTheDrillResultsAlike)
+{
+    std::vector<double> parts;
+    for (int m = -20; m <= 20; ++m)
+        if (m != 0)
+            parts.push_back(m);
+    for (const char op : {'+', '-', 'x', ':'}) {
+        const long stride = op == ':' ? 1 : 7;
+        long pair = 0;
+        for (const double a : parts)
+            for (const double b : parts)
+                for (const double c : parts)
+                    for (const double d : parts) {
+                        if (pair++ % stride != 0)
+                            continue;
+                        const std::optional<Complex> result = AcceptedSolution(op, {a, b}, {c, d});
+                        if (!result)
+                            continue;
+                        for (const double part : {result->re, result->im}) {
+                            if (std::fabs(part) < kExactFixedLow)
+                                continue;
+                            ASSERT_TRUE(BothWaysWriteAlike(std::fabs(part)))
+                                << "(" << a << "," << b << ") " << op << " (" << c << "," << d << ")";
+                        }
+                    }
+    }
 }
 
 TEST(ComplexToString, WritesNonFinitePartsInPlace)

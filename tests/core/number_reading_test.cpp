@@ -1,6 +1,7 @@
 #include "number_reading.h"
 
 #include "comma_decimal_locale.h"
+#include "number_reading_paths.h"
 #include "same_double.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cfenv>
 #include <clocale>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -73,8 +75,11 @@ const ReadingCase kGrammarCases[] = {
 
 TEST(ReadNumber, Grammar)
 {
-    for (const ReadingCase& c : kGrammarCases)
+    for (const ReadingCase& c : kGrammarCases) {
         EXPECT_PRED_FORMAT2(SameDouble, ReadNumber(c.text), c.value) << '"' << c.text << "\": " << c.why;
+        EXPECT_PRED_FORMAT2(SameDouble, ReadNumberGeneral(c.text), c.value)
+            << '"' << c.text << "\" in general: " << c.why;
+    }
 }
 
 const ReadingCase kValueCases[] = {
@@ -114,8 +119,49 @@ const ReadingCase kValueCases[] = {
 
 TEST(ReadNumber, NineteenDigitRule)
 {
-    for (const ReadingCase& c : kValueCases)
+    for (const ReadingCase& c : kValueCases) {
         EXPECT_PRED_FORMAT2(SameDouble, ReadNumber(c.text), c.value) << '"' << c.text << "\": " << c.why;
+        EXPECT_PRED_FORMAT2(SameDouble, ReadNumberGeneral(c.text), c.value)
+            << '"' << c.text << "\" in general: " << c.why;
+    }
+}
+
+struct QuickReadingCase {
+    std::string_view text;
+    std::optional<double> value;
+    const char* why;
+};
+
+// The quick way takes a text only where one division of exact doubles gives its value, and
+// leaves every other one to the general way.
+TEST(ReadShortDecimal, TakesOnlyWhatOneDivisionReadsExactly)
+{
+    const QuickReadingCase cases[] = {
+        {"84", 84, "a whole number"},
+        {"  -0.755", -0x1.828f5c28f5c29p-1, "blanks, a sign and decimals"},
+        {"-0", -0.0, "the sign of a zero"},
+        {"-.", -0.0, "a mantissa without digits is zero"},
+        {"9007199254740992", 0x1p53, "2^53 is still exact"},
+        {"9007199254740993", std::nullopt, "2^53 + 1 is not a double"},
+        {"900719925474099.3", std::nullopt, "nor are its digits with a point"},
+        {"0.0000000000000000000001", 1e-22, "22 decimals: 10^22 is exact"},
+        {"0.00000000000000000000001", std::nullopt, "23 decimals: 10^23 is not"},
+        {"1e5", std::nullopt, "an exponent"},
+        {"inf", std::nullopt, "a name"},
+        {"-", std::nullopt, "nothing after the sign"},
+        {"", std::nullopt, "nothing at all"},
+        {"5 ", std::nullopt, "a byte left over"},
+    };
+    for (const QuickReadingCase& c : cases) {
+        const std::optional<double> value = ReadShortDecimal(c.text);
+        ASSERT_EQ(value.has_value(), c.value.has_value()) << '"' << c.text << "\": " << c.why;
+        if (value) {
+            EXPECT_PRED_FORMAT2(SameDouble, *value, *c.value) << '"' << c.text << "\": " << c.why;
+        }
+    }
+    const std::string longest = std::string(kLongestNumberText - 1, ' ') + "7";
+    EXPECT_EQ(ReadShortDecimal(longest), 7.0) << "255 bytes are read";
+    EXPECT_EQ(ReadShortDecimal(" " + longest), std::nullopt) << "256 bytes are the general way's";
 }
 
 TEST(ReadNumber, LengthLimit)
@@ -181,9 +227,17 @@ TEST(ReadNumber, AgreesWithStrtodUpToNineteenDigits)
 
     std::mt19937_64 random(0x5eed'2026'1222);
     for (int i = 0; i < 200'000; ++i) {
-        const std::string text = RandomDecimalText(random);
-        const double reference = std::strtod(text.c_str(), nullptr);
-        ASSERT_PRED_FORMAT2(SameDouble, ReadNumber(text), reference) << '"' << text << '"';
+        const std::string withExponent = RandomDecimalText(random);
+        // Without its exponent the text is one the quick way reads whenever its digits fit.
+        const std::string plain = withExponent.substr(0, withExponent.find_first_of("eE"));
+        for (const std::string& text : {withExponent, plain}) {
+            const double reference = std::strtod(text.c_str(), nullptr);
+            ASSERT_PRED_FORMAT2(SameDouble, ReadNumber(text), reference) << '"' << text << '"';
+            ASSERT_PRED_FORMAT2(SameDouble, ReadNumberGeneral(text), reference) << '"' << text << "\" in general";
+            if (const std::optional<double> quick = ReadShortDecimal(text)) {
+                ASSERT_PRED_FORMAT2(SameDouble, *quick, reference) << '"' << text << "\" the quick way";
+            }
+        }
     }
     std::setlocale(LC_NUMERIC, saved.c_str());
 }

@@ -33,6 +33,8 @@ TEST(RoundedToThreeDecimals, TiesGoToTheEvenThousandth)
         {-1.0 / 3.0, -0x1.54fdf3b645a1dp-2, "minus one third: -0.333"},
         {-0.0005, 0, "-0.5 goes to the integer 0, which is +0"},
         {4e-320, 0, "a subnormal"},
+        {0x1.0624dd2f1a9fdp+41, 0x1.0624dd2f1a9fcp+41, "a thousandfold of 2^51 + 0.5, a tie: down to the even 2^51"},
+        {0x1.0624dd2f1a9ffp+41, 0x1.0624dd2f1aap+41, "2^51 + 1.5, a tie: up to the even 2^51 + 2"},
         {5000000000000.25, 5000000000000.25, "a thousandfold beyond 2^52 is whole already"},
         {9.2e15, 9.2e15, "a thousandfold just below 2^63"},
         {-0x1.0624dd2f1a9fcp+53, -0x1.0624dd2f1a9fcp+53, "a thousandfold of exactly -2^63 is in range"},
