@@ -206,7 +206,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool roundable = velmora::RoundedToThreeDecimals(reading.re) && velmora::RoundedToThreeDecimals(reading.im);
     if (right != roundable)
         std::abort();
-    if (!SameOrBothNan(solution.re, RoundedOrSame(reading.re)) || !SameOrBothNan(solution.im, RoundedOrSame(reading.im)))
+    if (!SameOrBothNan(solution.re, RoundedOrSame(reading.re))
+        || !SameOrBothNan(solution.im, RoundedOrSame(reading.im)))
         std::abort();
 
     if (size > kLargestVariedInput)

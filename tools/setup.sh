@@ -35,20 +35,10 @@ velmora_build() {
     (cd "$velmora_root" && cmake --preset "$1" && cmake --build --preset "$1")
 }
 
-# Sources whose hand layout is older than .clang-format and that are being reworked now; each
-# joins the check once clang-format -i has laid it out.
-velmora_format_pending=(
-    fuzz/answer_fuzzer.cpp
-    src/core/answer.cpp src/core/complex.cpp src/core/random_source.cpp
-    tests/core/answer_test.cpp tests/core/complex_test.cpp tests/core/question_test.cpp
-    tests/core/three_decimal_rounding_test.cpp
-)
-
 # Lists the C++ sources whose layout differs from .clang-format's and fails if there are any.
 velmora_check_format() {
     local file unformatted=()
     while IFS= read -r file; do
-        [[ " ${velmora_format_pending[*]} " == *" $file "* ]] && continue
         clang-format --dry-run --Werror "$velmora_root/$file" >/dev/null 2>&1 || unformatted+=("$file")
     done < <(cd "$velmora_root" && find src tests bench fuzz tools -name '*.cpp' -o -name '*.h' | sort)
     [ ${#unformatted[@]} -eq 0 ] && return 0

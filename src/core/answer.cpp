@@ -206,8 +206,7 @@ bool CheckAnswer(std::string_view text, Complex& Solution)
 
     const std::optional<double> answerRe = RoundedToThreeDecimals(answer.re);
     const std::optional<double> answerIm = RoundedToThreeDecimals(answer.im);
-    return solutionRe && solutionIm && answerRe && answerIm && *answerRe == *solutionRe
-        && *answerIm == *solutionIm;
+    return solutionRe && solutionIm && answerRe && answerIm && *answerRe == *solutionRe && *answerIm == *solutionIm;
 }
 
 } // namespace velmora

@@ -35,8 +35,11 @@ TEST(NormalisedAnswer, StepsInOrder)
         {"2,5-3i", "2.5-3i", "a decimal comma becomes a point"},
         {"3 + 4 i", "3+4i", "spaces go"},
         {"3+\t4i", "3+\t4i", "a tab inside stays"},
+        // Split literals keep a hex escape from running into the digits after it.
+        // clang-format off
         {" \t\r\n\x01\x1f" "3+4i \x7f", "3+4i\x7f", "bytes up to 32 are cut from the ends, DEL (127) is not"},
         {"\xc2\xa0" "3+4i\xe2\x80\x83", "\xc2\xa0" "3+4i\xe2\x80\x83", "bytes from 128 on are not blanks"},
+        // clang-format on
         {"0+5i", "+5i", "a leading 0+ loses its zero"},
         {"0-5i", "-5i", "a leading 0- loses its zero"},
         {"10+3i", "10+3i", "only a zero that starts the text goes"},
@@ -237,8 +240,8 @@ void ExpectShownSolutionIsRight(const Complex& solution)
     ASSERT_TRUE(re && im);
     const std::string shown = ComplexToString({*re, *im});
     Complex checked = solution;
-    ASSERT_TRUE(CheckAnswer(shown, checked)) << std::hexfloat << solution.re << ' ' << solution.im << " shown as "
-                                             << shown;
+    ASSERT_TRUE(CheckAnswer(shown, checked))
+        << std::hexfloat << solution.re << ' ' << solution.im << " shown as " << shown;
     EXPECT_EQ(std::bit_cast<std::uint64_t>(checked.re), std::bit_cast<std::uint64_t>(*re));
     EXPECT_EQ(std::bit_cast<std::uint64_t>(checked.im), std::bit_cast<std::uint64_t>(*im));
 }

@@ -175,7 +175,9 @@ struct QuotientCase {
 TEST(ComplexArithmetic, QuotientFollowsSmithsGrouping)
 {
     const QuotientCase cases[] = {
-        {{19, -3}, {-19, 13}, {-0x1.826a439f656f2p-1, -0x1.6f1826a439f65p-2},
+        {{19, -3},
+         {-19, 13},
+         {-0x1.826a439f656f2p-1, -0x1.6f1826a439f65p-2},
          "first branch, |c| > |d|: -400/530 - (190/530)i as the grouping rounds it"},
         {{3, 1}, {1, 1}, {2, -1}, "a tie takes the second branch and is exact"},
         {{1, 0}, {0, 1}, {0, -1}, "1 / i is exactly -i"},

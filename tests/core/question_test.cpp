@@ -41,8 +41,7 @@ TEST(RandomSource, RandomBelowTakesTheHighWordOfTheProduct)
     SeedRandom(7);
     for (std::int32_t n : {1, 2, 3, 4, 20, 1, 20, 2}) {
         const std::uint64_t u = reference();
-        EXPECT_EQ(RandomBelow(n), static_cast<std::int32_t>((u * static_cast<std::uint64_t>(n)) >> 32))
-            << "n = " << n;
+        EXPECT_EQ(RandomBelow(n), static_cast<std::int32_t>((u * static_cast<std::uint64_t>(n)) >> 32)) << "n = " << n;
     }
     // n == 1 still consumed an output each time: the streams are still in step.
     EXPECT_EQ(NextRandomWord(), reference());

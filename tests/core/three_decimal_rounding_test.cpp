@@ -50,7 +50,13 @@ TEST(RoundedToThreeDecimals, NoResultOutsideTheIntegerRange)
 {
     const double outside[] = {
         0x1.0624dd2f1a9fcp+53, // a thousandfold of exactly 2^63
-        9.3e15, 1e20, -1e20, HUGE_VAL, -HUGE_VAL, std::nan(""), 0x1.fffffffffffffp+1023,
+        9.3e15,                // a thousandfold past 2^63
+        1e20,                  // far past it, either sign
+        -1e20,
+        HUGE_VAL, // infinities and NaN have no thousandth at all
+        -HUGE_VAL,
+        std::nan(""),
+        0x1.fffffffffffffp+1023, // the largest double
     };
     for (const double x : outside)
         EXPECT_FALSE(RoundedToThreeDecimals(x).has_value()) << std::hexfloat << x;
