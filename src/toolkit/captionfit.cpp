@@ -21,10 +21,14 @@ QFont FitCaption(const QFont& font, const QString& caption, int width,
             continue;
         // One pixel more than the excess, spread over the gaps, absorbs the rounding of the
         // glyph positions; where that is more than the limit, the limit may still do.
-        const qreal spacing = std::max(-static_cast<qreal>(excess + 1) / static_cast<qreal>(gaps), -pixels / 10.0);
+        const qreal estimate = -static_cast<qreal>(excess + 1) / static_cast<qreal>(gaps);
+        const qreal limit = -pixels / 10.0;
         QFont spaced = candidate;
-        spaced.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-        if (neededWidth(spaced) <= width)
+        spaced.setLetterSpacing(QFont::AbsoluteSpacing, std::max(estimate, limit));
+        // The estimate's extra pixel covers the rounding, so a caption spaced by it fits without
+        // a second measurement, which at start costs a font change per caption; spaced only
+        // by the limit, it may still not.
+        if (estimate >= limit || neededWidth(spaced) <= width)
             return spaced;
     }
     return candidate;
