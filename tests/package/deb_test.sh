@@ -51,6 +51,8 @@ for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6; do
     [[ ", $depends," == *", $library "* || ", $depends," == *", $library,"* ]] \
         || fail "Depends does not name $library"
 done
+# The window's translations and the native Wayland platform come from Qt's packages.
+[ "$(field Recommends)" = "qt6-translations-l10n, qt6-wayland" ] || fail "Recommends is '$(field Recommends)'"
 grep -q 'release version="'"$version"'"' "$work/root/usr/share/metainfo/io.velmora.Velmora.metainfo.xml" \
     || fail "the metainfo's release is not $version"
 
