@@ -10,7 +10,7 @@ velmora_packages=(
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream libxml2-utils binutils-mingw-w64-x86-64
     locales hyperfine time dpkg-dev file lintian
-    qt6-wayland weston dbus-daemon at-spi2-core python3-pyatspi man-db
+    qt6-wayland weston man-db
 )
 
 velmora_install_missing() {
