@@ -110,8 +110,7 @@ void CaptionFitTest::initTestCase()
 
 void CaptionFitTest::cleanup()
 {
-    delete Form1;
-    Form1 = nullptr;
+    CloseWindow();
     QApplication::setFont(desktop_);
     InstallTranslations(QStringLiteral(":/i18n/velmora"), {});
 }

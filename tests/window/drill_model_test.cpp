@@ -473,8 +473,7 @@ void DrillModelTest::initTestCase()
 void DrillModelTest::cleanup()
 {
     SetMessageDlgAnswer({});
-    delete Form1;
-    Form1 = nullptr;
+    CloseWindow();
 }
 
 void DrillModelTest::OpenWindow(User& user)

@@ -133,17 +133,14 @@ void DrillTest::initTestCase()
 
 void DrillTest::init()
 {
-    Application->CreateForm(Form1);
-    ShowActive(Form1);
-    QTRY_COMPARE(QApplication::focusWidget(), Form1->btStart);
+    OpenWindow();
     SeedRandom(kSeed);
 }
 
 void DrillTest::cleanup()
 {
     SetMessageDlgAnswer({});
-    delete Form1;
-    Form1 = nullptr;
+    CloseWindow();
 }
 
 void DrillTest::windowShowsEachState_data()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "complex.h"
+#include "dorvane_u1.h"
+#include "tapplication.h"
 #include "tcolor.h"
 #include "three_decimal_rounding.h"
 
@@ -21,6 +23,21 @@ inline void ShowActive(QWidget* form)
 {
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
+}
+
+// The window as a user first finds it: built from its stored layout, shown and active, the
+// keyboard on Start.
+inline void OpenWindow()
+{
+    velmora::Application->CreateForm(velmora::Form1);
+    ShowActive(velmora::Form1);
+    QTRY_COMPARE(QApplication::focusWidget(), velmora::Form1->btStart);
+}
+
+inline void CloseWindow()
+{
+    delete velmora::Form1;
+    velmora::Form1 = nullptr;
 }
 
 inline QColor BackgroundColor(QWidget* control)

@@ -179,17 +179,11 @@ void KeyboardTest::initTestCase()
 
 void KeyboardTest::init()
 {
-    Application->CreateForm(Form1);
-    ShowActive(Form1);
-    QTRY_COMPARE(QApplication::focusWidget(), Form1->btStart);
+    OpenWindow();
     SeedRandom(20261222);
 }
 
-void KeyboardTest::cleanup()
-{
-    delete Form1;
-    Form1 = nullptr;
-}
+void KeyboardTest::cleanup() { CloseWindow(); }
 
 void KeyboardTest::eachKeyInEachState_data()
 {

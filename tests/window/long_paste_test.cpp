@@ -103,11 +103,7 @@ void LongPasteTest::init()
     QTRY_COMPARE(QApplication::focusWidget(), Form1->edAnswer);
 }
 
-void LongPasteTest::cleanup()
-{
-    delete Form1;
-    Form1 = nullptr;
-}
+void LongPasteTest::cleanup() { CloseWindow(); }
 
 void LongPasteTest::pastedBlanksAroundARightAnswerLeaveItRight_data()
 {

@@ -36,17 +36,11 @@ void ScreenReaderTest::initTestCase()
 
 void ScreenReaderTest::init()
 {
-    Application->CreateForm(Form1);
-    ShowActive(Form1);
-    QTRY_COMPARE(QApplication::focusWidget(), Form1->btStart);
+    OpenWindow();
     SeedRandom(20261222);
 }
 
-void ScreenReaderTest::cleanup()
-{
-    delete Form1;
-    Form1 = nullptr;
-}
+void ScreenReaderTest::cleanup() { CloseWindow(); }
 
 void ScreenReaderTest::windowIsAFrameOfFifteenControls()
 {

@@ -153,8 +153,7 @@ void TextContrastTest::init()
 
 void TextContrastTest::cleanup()
 {
-    delete Form1;
-    Form1 = nullptr;
+    CloseWindow();
     QApplication::setPalette(light_);
 }
 

@@ -148,15 +148,13 @@ void TranslatedWindowTest::initTestCase()
         englishCaptions_.insert(control->objectName(), Caption(control));
         englishSpacing_.insert(control->objectName(), AppliedSpacing(control));
     }
-    delete Form1;
-    Form1 = nullptr;
+    CloseWindow();
 }
 
 void TranslatedWindowTest::cleanup()
 {
     SetMessageDlgAnswer({});
-    delete Form1;
-    Form1 = nullptr;
+    CloseWindow();
     InstallTranslations(kCatalogue, {});
 }
 
