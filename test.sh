@@ -33,15 +33,17 @@ fi
 # Fuzzing: with clang++ at hand, each target runs for a bounded time on a scratch copy of
 # its seed corpus (the long seed is cut to -max_len there; the replay tests above run it
 # whole). A crash or a broken property fails the run and leaves its input in build-fuzz.
+# The three targets share two minutes; their oracles reach the rules' edges within the
+# first inputs, so the time goes to looking further, not to getting there.
 if [ "$sanitize" -eq 1 ] && command -v clang++ >/dev/null; then
     fuzz_dir=$velmora_root/build-fuzz
     velmora_build fuzz
     fuzz_runs=0
-    for target in answer text_form; do
+    for target in answer text_form exercise; do
         corpus=$(mktemp -d)
         cp -r "$velmora_root/fuzz/corpus/$target/." "$corpus"
         log=$fuzz_dir/fuzz/$target.log
-        if ! "$fuzz_dir/fuzz/${target}_fuzzer" -max_total_time=60 -max_len=4096 \
+        if ! "$fuzz_dir/fuzz/${target}_fuzzer" -max_total_time=40 -max_len=4096 \
             -artifact_prefix="$fuzz_dir/fuzz/$target-" "$corpus" >"$log" 2>&1; then
             tail -n 40 "$log"
             echo "fuzz target $target failed; its log is $log" >&2

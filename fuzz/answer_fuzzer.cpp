@@ -1,24 +1,34 @@
 // Arbitrary bytes as a typed answer. Besides surviving any input under the sanitizers:
 // - the check judges right an answer equal to its own reading, exactly when both parts
-//   have a three-decimal value, and leaves the Solution rounded;
+//   have a three-decimal value, and leaves the Solution rounded, as the rule worked out on
+//   the integers behind the doubles says (exact_rules.h);
 // - a number reads as std::from_chars reads it wherever both accept the text and it has at
 //   most 19 significant digits, and the quick way reads as the general one everywhere;
+// - a number of any length reads as the reading rule worked out on its decimal digits says,
+//   both the text's own numbers and texts made from them to lie at a midpoint between two
+//   doubles, cut or rounded at 17 to 24 significant digits, where the 19-digit cut, the 20th
+//   digit and the digits after it decide which double is nearest;
+// - the three-decimal rounding of every part read, and of typed halves of a thousandth, is
+//   the rule's;
 // - the tidying gives what its eight steps give done one by one by plain find-and-replace;
 // - the tidied text, and so the verdict, stays the same when any "." and "," trade places,
 //   when spaces go in anywhere, or when bytes of code 32 or lower go on either end: all of
 //   them vanish before any step looks for "+0i", "-i" and the like. (A tab inside does not:
 //   only the space is removed within the text.)
 #include "answer.h"
+#include "exact_rules.h"
 #include "number_reading.h"
 #include "number_reading_paths.h"
 #include "three_decimal_rounding.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +41,7 @@ constexpr std::size_t kLargestInput = std::size_t{1} << 20;
 // heap buffer, they would slow the fuzzer down more than they find.
 constexpr std::size_t kLargestVariedInput = 512;
 
-double RoundedOrSame(double x) { return velmora::RoundedToThreeDecimals(x).value_or(x); }
+double RoundedOrSame(double x) { return velmora::fuzz::RoundToThreeDecimalsByRule(x).value_or(x); }
 
 bool SameOrBothNan(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
@@ -42,9 +52,19 @@ bool SameBits(double a, double b)
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-void CheckReadingAgainstFromChars(std::string_view text)
+void CheckRounding(double x)
+{
+    const std::optional<double> rounded = velmora::RoundedToThreeDecimals(x);
+    const std::optional<double> expected = velmora::fuzz::RoundToThreeDecimalsByRule(x);
+    if (rounded.has_value() != expected.has_value() || (rounded && !SameBits(*rounded, *expected)))
+        std::abort();
+}
+
+void CheckReading(std::string_view text)
 {
     const double value = velmora::ReadNumber(text);
+    if (!SameBits(value, velmora::fuzz::ReadNumberByRule(text)))
+        std::abort();
     if (!SameBits(value, velmora::ReadNumberGeneral(text)))
         std::abort();
     if (const std::optional<double> quick = velmora::ReadShortDecimal(text); quick && !SameBits(*quick, value))
@@ -81,7 +101,7 @@ void CheckNumbersIn(std::string_view normalised)
     for (std::size_t i = 1; i <= normalised.size(); ++i) {
         if (i < normalised.size() && normalised[i] != '+' && normalised[i] != '-' && normalised[i] != 'i')
             continue;
-        CheckReadingAgainstFromChars(normalised.substr(start, i - start));
+        CheckReading(normalised.substr(start, i - start));
         start = i < normalised.size() && normalised[i] == 'i' ? i + 1 : i;
     }
 }
@@ -142,6 +162,87 @@ private:
     std::uint64_t state_ = 0xcbf29ce484222325u;
 };
 
+// The midpoint between a finite magnitude and the next double up (past the largest one, the
+// point from which a reading overflows), in long double, which holds it exactly, as its first
+// 30 significant digits and the power of ten of the first.
+struct Midpoint {
+    std::string digits;
+    int exponent = 0;
+};
+
+Midpoint MidpointAbove(double magnitude)
+{
+    const double next = std::nextafter(magnitude, std::numeric_limits<double>::infinity());
+    const long double midpoint = std::isinf(next)
+        ? magnitude + (magnitude - std::nextafter(magnitude, 0.0)) / 2.0L
+        : (static_cast<long double>(magnitude) + static_cast<long double>(next)) / 2.0L;
+    std::array<char, 64> text;
+    const char* const end =
+        std::to_chars(text.data(), text.data() + text.size(), midpoint, std::chars_format::scientific, 29).ptr;
+    const std::string_view written(text.data(), static_cast<std::size_t>(end - text.data()));
+    const std::size_t letter = written.find('e');
+    Midpoint result;
+    result.digits = std::string(1, written[0]) + std::string(written.substr(2, letter - 2));
+    std::from_chars(written.data() + letter + (written[letter + 1] == '+' ? 2 : 1), end, result.exponent);
+    return result;
+}
+
+// A number text near the midpoint above |x|: its first 17 to 24 significant digits, the last
+// of them maybe replaced, then maybe a 5 or a run of zeros, either maybe ended by a 1 (a tie
+// at the cut, or one broken far behind it); written in scientific or plain notation or as a
+// whole number with an exponent, maybe after zeros, a sign and spaces.
+std::string TextNearMidpoint(double x, Choices& choices)
+{
+    const double magnitude = std::isfinite(x) ? std::fabs(x) : std::numeric_limits<double>::max();
+    const Midpoint midpoint = MidpointAbove(magnitude);
+    std::string digits = midpoint.digits.substr(0, 17 + choices.Next() % 8);
+    if (choices.Next() % 2 == 0)
+        digits.back() = static_cast<char>('0' + choices.Next() % 10);
+    const std::uint64_t tail = choices.Next();
+    if (tail % 3 == 0)
+        digits += '5';
+    digits.append(tail / 3 % 4 == 0 ? tail / 12 % 200 : 0, '0');
+    if (tail / 2400 % 2 == 0)
+        digits += '1';
+
+    std::string text(choices.Next() % 3, ' ');
+    if (choices.Next() % 2 == 0)
+        text += '-';
+    text.append(choices.Next() % 4 == 0 ? 1 + choices.Next() % 3 : 0, '0');
+    const int exponent = midpoint.exponent;
+    const int lastExponent = exponent - static_cast<int>(digits.size()) + 1;
+    switch (choices.Next() % 3) {
+    case 0:
+        text += digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(exponent);
+        break;
+    case 1:
+        text += digits + "E" + (lastExponent >= 0 ? "+" : "") + std::to_string(lastExponent);
+        break;
+    default:
+        if (exponent < -40 || exponent > 40)
+            text += digits + "e" + std::to_string(lastExponent);
+        else if (exponent < 0)
+            text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        else if (static_cast<std::size_t>(exponent) + 1 < digits.size())
+            text += digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "."
+                + digits.substr(static_cast<std::size_t>(exponent) + 1);
+        else
+            text += digits + std::string(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
+    }
+    return text;
+}
+
+// A half thousandth as typed: a whole number of thousandths, then a 5, sometimes negative.
+std::string TypedHalfThousandth(Choices& choices)
+{
+    const std::uint64_t scale = choices.Next() % 4 == 0 ? std::uint64_t{1} << 53 : 2'000'000;
+    const std::uint64_t thousandths = choices.Next() % scale;
+    std::string text = choices.Next() % 2 == 0 ? "-" : "";
+    std::string whole = std::to_string(thousandths);
+    whole.insert(0, whole.size() < 4 ? 4 - whole.size() : 0, '0');
+    return text + whole.substr(0, whole.size() - 3) + "." + whole.substr(whole.size() - 3) + "5";
+}
+
 std::string WithPointsAndCommasTraded(std::string_view text, Choices& choices)
 {
     std::string result(text);
@@ -192,7 +293,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-    CheckReadingAgainstFromChars(text);
+    CheckReading(text);
     static_cast<void>(velmora::StringToComplex(text));
 
     const std::string normalised = velmora::NormalisedAnswer(text);
@@ -203,12 +304,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const velmora::Complex reading = velmora::StringToComplex(normalised);
     velmora::Complex solution = reading;
     const bool right = velmora::CheckAnswer(text, solution);
-    const bool roundable = velmora::RoundedToThreeDecimals(reading.re) && velmora::RoundedToThreeDecimals(reading.im);
+    const bool roundable = velmora::fuzz::RoundToThreeDecimalsByRule(reading.re).has_value()
+        && velmora::fuzz::RoundToThreeDecimalsByRule(reading.im).has_value();
     if (right != roundable)
         std::abort();
     if (!SameOrBothNan(solution.re, RoundedOrSame(reading.re))
         || !SameOrBothNan(solution.im, RoundedOrSame(reading.im)))
         std::abort();
+
+    CheckRounding(reading.re);
+    CheckRounding(reading.im);
 
     if (size > kLargestVariedInput)
         return 0;
@@ -216,5 +321,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckVariantJudgedAlike(normalised, reading, right, WithPointsAndCommasTraded(text, choices));
     CheckVariantJudgedAlike(normalised, reading, right, WithSpacesInserted(text, choices));
     CheckVariantJudgedAlike(normalised, reading, right, WithBlanksAtTheEnds(text, choices));
+    for (const double x : {reading.re, reading.im, std::bit_cast<double>(choices.Next())})
+        CheckReading(TextNearMidpoint(x, choices));
+    CheckRounding(velmora::ReadNumber(TypedHalfThousandth(choices)));
     return 0;
 }

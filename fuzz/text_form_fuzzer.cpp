@@ -5,12 +5,17 @@
 // last digit). Folded into the drill's range, the rounded value as shown must be judged
 // right against the Solution it came from: the promise a user relies on. And wherever the
 // exact integer way to a part's text applies, it writes what the general way writes, on
-// the parts and on values placed at the rounding rule's edges.
+// the parts and on values placed at the rounding rule's edges. The three-decimal rounding
+// gives what the rule worked out on the integers behind the doubles gives (exact_rules.h),
+// on every part and on values whose thousandfold is a half, a quarter or a whole number,
+// from the smallest up to the ends of the 64-bit range.
 #include "answer.h"
 #include "complex.h"
 #include "complex_text.h"
+#include "exact_rules.h"
 #include "three_decimal_rounding.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -120,6 +125,45 @@ void CheckBothWaysAgreeAtTheRuleEdges(double x)
     }
 }
 
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+void CheckRounding(double x)
+{
+    const std::optional<double> rounded = velmora::RoundedToThreeDecimals(x);
+    const std::optional<double> expected = velmora::fuzz::RoundToThreeDecimalsByRule(x);
+    if (rounded.has_value() != expected.has_value() || (rounded && !SameBits(*rounded, *expected)))
+        std::abort();
+}
+
+// x and the two doubles either side of it, both signs.
+void CheckRoundingAround(double x)
+{
+    for (const double sign : {1.0, -1.0}) {
+        double near = sign * x;
+        for (int step = 0; step < 2; ++step)
+            near = std::nextafter(near, -HUGE_VAL);
+        for (int step = 0; step < 5; ++step) {
+            CheckRounding(near);
+            near = std::nextafter(near, HUGE_VAL);
+        }
+    }
+}
+
+// Thousandfolds k + 1/2, k + 1/4 and k, with k of 0 to 52 bits taken from x, so that ties
+// fall on even and odd k alike and come up to 2^52, and a half scaled up to the 2^63 end of
+// the rule's range. Each is divided by 1000 and its neighbours tried too, as not every such
+// quotient gives back the thousandfold it came from.
+void CheckRoundingAtTies(double x)
+{
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    const int width = static_cast<int>(bits >> 58);
+    const std::uint64_t k = (bits & ((std::uint64_t{1} << 52) - 1)) >> (52 - std::min(width, 52));
+    const double whole = static_cast<double>(k);
+    for (const double p : {whole + 0.5, whole + 0.25, whole, std::ldexp(whole + 0.5, std::max(width - 52, 0))})
+        CheckRoundingAround(p / 1000.0);
+    CheckRoundingAround(0x1p63 / 1000.0);
+}
+
 void CheckShownSolutionIsRight(const velmora::Complex& solution)
 {
     const std::optional<double> re = velmora::RoundedToThreeDecimals(solution.re);
@@ -154,6 +198,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const double part : {z.re, z.im, folded.re, folded.im})
                 CheckBothWaysAgree(std::fabs(part));
         }
+        for (const double part : {z.re, z.im})
+            CheckRounding(part);
+        CheckRoundingAtTies(z.im);
         CheckBothWaysAgreeAtTheRuleEdges(z.re);
     }
     return 0;
