@@ -1,5 +1,7 @@
 #include "answer.h"
 
+#include "answer_reading.h"
+
 #include "number_reading.h"
 #include "three_decimal_rounding.h"
 
@@ -159,15 +161,24 @@ auto WithNormalised(std::string_view text, Use use)
     return use(std::string_view(begin, static_cast<std::size_t>(written.end - begin)), written.signs);
 }
 
-// StringToComplex with the signs of `text` found already.
-Complex ReadComplex(std::string_view text, const SignPositions& signs) noexcept
+// Where StringToComplex finds each part of `text`: the part's value is its sign times
+// ReadNumber of its text, and an empty text is a part not written at all.
+struct PartTexts {
+    std::string_view re;
+    double reSign = 1.0;
+    std::string_view im;
+    double imSign = 1.0;
+};
+
+// StringToComplex's split, with the signs of `text` found already.
+PartTexts SplitComplex(std::string_view text, const SignPositions& signs) noexcept
 {
     if (text == "i")
         text = "1i";
     else if (text == "-i")
         text = "-1i";
     if (text.empty() || text.back() != 'i')
-        return {ReadNumber(text), 0.0};
+        return {text, 1.0, {}, 1.0};
 
     std::string_view body = text.substr(0, text.size() - 1);
     double sign = 1.0;
@@ -180,8 +191,31 @@ Complex ReadComplex(std::string_view text, const SignPositions& signs) noexcept
     // Neither sign is the final "i", and a "+" is never the first byte when a "-" is.
     const std::size_t split = signs.firstPlus != std::string_view::npos ? signs.firstPlus : signs.firstMinusAfterStart;
     if (split == std::string_view::npos)
-        return {0.0, sign * ReadNumber(body)};
-    return {sign * ReadNumber(body.substr(0, split - signLength)), ReadNumber(body.substr(split - signLength))};
+        return {{}, 1.0, body, sign};
+    return {body.substr(0, split - signLength), sign, body.substr(split - signLength), 1.0};
+}
+
+// StringToComplex with the signs of `text` found already. Multiplying by a sign of +1
+// changes no double, so every value is the one the reading rule gives.
+Complex ReadComplex(std::string_view text, const SignPositions& signs) noexcept
+{
+    const PartTexts parts = SplitComplex(text, signs);
+    return {parts.reSign * ReadNumber(parts.re), parts.imSign * ReadNumber(parts.im)};
+}
+
+ReadPart ReadPartOf(std::string_view text, double sign, const std::optional<double>& correct) noexcept
+{
+    ReadPart part;
+    if (const std::optional<double> number = ReadWrittenNumber(text)) {
+        part.kind = PartKind::Number;
+        part.value = sign * *number;
+    } else {
+        part.kind = text.empty() ? PartKind::Absent : PartKind::NotANumber;
+        part.value = sign * 0.0;
+    }
+    part.rounded = RoundedToThreeDecimals(part.value);
+    part.matches = part.rounded && correct && *part.rounded == *correct;
+    return part;
 }
 
 } // namespace
@@ -207,6 +241,27 @@ bool CheckAnswer(std::string_view text, Complex& Solution)
     const std::optional<double> answerRe = RoundedToThreeDecimals(answer.re);
     const std::optional<double> answerIm = RoundedToThreeDecimals(answer.im);
     return solutionRe && solutionIm && answerRe && answerIm && *answerRe == *solutionRe && *answerIm == *solutionIm;
+}
+
+AnswerReading ReadAnswer(std::string_view text, const Complex& solution)
+{
+    const std::optional<double> correctRe = RoundedToThreeDecimals(solution.re);
+    const std::optional<double> correctIm = RoundedToThreeDecimals(solution.im);
+    AnswerReading reading;
+    reading.correct = {correctRe.value_or(solution.re), correctIm.value_or(solution.im)};
+    WithNormalised(text, [&](std::string_view normalised, const SignPositions& signs) {
+        const PartTexts parts = SplitComplex(normalised, signs);
+        reading.re = ReadPartOf(parts.re, parts.reSign, correctRe);
+        reading.im = ReadPartOf(parts.im, parts.imSign, correctIm);
+        return 0;
+    });
+    reading.right = reading.re.matches && reading.im.matches;
+    return reading;
+}
+
+Complex AnswerToThreeDecimals(const AnswerReading& reading) noexcept
+{
+    return {reading.re.rounded.value_or(reading.re.value), reading.im.rounded.value_or(reading.im.value)};
 }
 
 } // namespace velmora
