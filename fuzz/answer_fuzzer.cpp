@@ -2,6 +2,8 @@
 // - the check judges right an answer equal to its own reading, exactly when both parts
 //   have a three-decimal value, and leaves the Solution rounded, as the rule worked out on
 //   the integers behind the doubles says (exact_rules.h);
+// - the part by part reading gives the check's values and verdict, and a slip is named
+//   only for a wrong answer whose parts were read as numbers;
 // - a number reads as std::from_chars reads it wherever both accept the text and it has at
 //   most 19 significant digits, and the quick way reads as the general one everywhere;
 // - a number of any length reads as the reading rule worked out on its decimal digits says,
@@ -16,9 +18,12 @@
 //   them vanish before any step looks for "+0i", "-i" and the like. (A tab inside does not:
 //   only the space is removed within the text.)
 #include "answer.h"
+#include "answer_reading.h"
 #include "exact_rules.h"
 #include "number_reading.h"
 #include "number_reading_paths.h"
+#include "question.h"
+#include "slip.h"
 #include "three_decimal_rounding.h"
 
 #include <array>
@@ -287,6 +292,29 @@ void CheckVariantJudgedAlike(const std::string& normalised, const velmora::Compl
 
 } // namespace
 
+// The reading part by part against the answer's own reading as the Solution, and the slips
+// against (19-3i) : (-19+13i).
+void CheckPartByPartReading(std::string_view text, const velmora::Complex& reading, bool right)
+{
+    const velmora::AnswerReading parts = velmora::ReadAnswer(text, reading);
+    if (parts.right != right || !SameBits(parts.re.value, reading.re) || !SameBits(parts.im.value, reading.im))
+        std::abort();
+    for (const velmora::ReadPart* part : {&parts.re, &parts.im})
+        if (part->kind != velmora::PartKind::Number && part->value != 0)
+            std::abort();
+
+    velmora::Exercise exercise;
+    exercise.op = ':';
+    exercise.z1 = {19, -3};
+    exercise.z2 = {-19, 13};
+    exercise.solution = exercise.z1 / exercise.z2;
+    const velmora::AnswerReading against = velmora::ReadAnswer(text, exercise.solution);
+    if (velmora::ClassifySlip(exercise, against)
+        && (against.right || against.re.kind == velmora::PartKind::NotANumber
+            || against.im.kind == velmora::PartKind::NotANumber))
+        std::abort();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size > kLargestInput)
@@ -311,6 +339,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!SameOrBothNan(solution.re, RoundedOrSame(reading.re))
         || !SameOrBothNan(solution.im, RoundedOrSame(reading.im)))
         std::abort();
+    CheckPartByPartReading(text, reading, right);
 
     CheckRounding(reading.re);
     CheckRounding(reading.im);

@@ -1,5 +1,7 @@
 #include "answer.h"
 
+#include "answer_reading.h"
+
 #include "number_reading.h"
 #include "three_decimal_rounding.h"
 
@@ -159,15 +161,18 @@ auto WithNormalised(std::string_view text, Use use)
     return use(std::string_view(begin, static_cast<std::size_t>(written.end - begin)), written.signs);
 }
 
-// StringToComplex with the signs of `text` found already.
-Complex ReadComplex(std::string_view text, const SignPositions& signs) noexcept
+// StringToComplex's split, with the signs of `text` found already: hands each part's text
+// and the sign it takes to `read` and returns both results, real part first. A part not
+// written at all is `absent`. Inline, so that the signs known here fold into the reading.
+template <typename Part, typename Read>
+std::array<Part, 2> ReadParts(std::string_view text, const SignPositions& signs, const Part& absent, Read read)
 {
     if (text == "i")
         text = "1i";
     else if (text == "-i")
         text = "-1i";
     if (text.empty() || text.back() != 'i')
-        return {ReadNumber(text), 0.0};
+        return {read(text, 1.0), absent};
 
     std::string_view body = text.substr(0, text.size() - 1);
     double sign = 1.0;
@@ -180,8 +185,38 @@ Complex ReadComplex(std::string_view text, const SignPositions& signs) noexcept
     // Neither sign is the final "i", and a "+" is never the first byte when a "-" is.
     const std::size_t split = signs.firstPlus != std::string_view::npos ? signs.firstPlus : signs.firstMinusAfterStart;
     if (split == std::string_view::npos)
-        return {0.0, sign * ReadNumber(body)};
-    return {sign * ReadNumber(body.substr(0, split - signLength)), ReadNumber(body.substr(split - signLength))};
+        return {absent, read(body, sign)};
+    return {read(body.substr(0, split - signLength), sign), read(body.substr(split - signLength), 1.0)};
+}
+
+// StringToComplex with the signs of `text` found already.
+Complex ReadComplex(std::string_view text, const SignPositions& signs) noexcept
+{
+    const std::array<double, 2> parts = ReadParts(
+        text, signs, 0.0, [](std::string_view part, double sign) { return sign * ReadNumber(part); });
+    return {parts[0], parts[1]};
+}
+
+// A part's text and the sign it takes; an empty text is a part not written at all.
+struct PartText {
+    std::string_view text;
+    double sign = 1.0;
+};
+
+// What ReadComplex makes of the part, told with how the part was written.
+ReadPart ReadPartOf(const PartText& text, const std::optional<double>& correct) noexcept
+{
+    ReadPart part;
+    if (const std::optional<double> number = ReadWrittenNumber(text.text)) {
+        part.kind = PartKind::Number;
+        part.value = text.sign * *number;
+    } else {
+        part.kind = text.text.empty() ? PartKind::Absent : PartKind::NotANumber;
+        part.value = text.sign * 0.0;
+    }
+    part.rounded = RoundedToThreeDecimals(part.value);
+    part.matches = part.rounded && correct && *part.rounded == *correct;
+    return part;
 }
 
 } // namespace
@@ -207,6 +242,30 @@ bool CheckAnswer(std::string_view text, Complex& Solution)
     const std::optional<double> answerRe = RoundedToThreeDecimals(answer.re);
     const std::optional<double> answerIm = RoundedToThreeDecimals(answer.im);
     return solutionRe && solutionIm && answerRe && answerIm && *answerRe == *solutionRe && *answerIm == *solutionIm;
+}
+
+AnswerReading ReadAnswer(std::string_view text, const Complex& solution)
+{
+    const std::optional<double> correctRe = RoundedToThreeDecimals(solution.re);
+    const std::optional<double> correctIm = RoundedToThreeDecimals(solution.im);
+    AnswerReading reading;
+    reading.correct = {correctRe.value_or(solution.re), correctIm.value_or(solution.im)};
+    WithNormalised(text, [&](std::string_view normalised, const SignPositions& signs) {
+        const std::array<PartText, 2> parts = ReadParts(normalised, signs, PartText{},
+                                                        [](std::string_view part, double sign) {
+                                                            return PartText{part, sign};
+                                                        });
+        reading.re = ReadPartOf(parts[0], correctRe);
+        reading.im = ReadPartOf(parts[1], correctIm);
+        return 0;
+    });
+    reading.right = reading.re.matches && reading.im.matches;
+    return reading;
+}
+
+Complex AnswerToThreeDecimals(const AnswerReading& reading) noexcept
+{
+    return {reading.re.rounded.value_or(reading.re.value), reading.im.rounded.value_or(reading.im.value)};
 }
 
 } // namespace velmora

@@ -181,8 +181,8 @@ inline std::optional<double> ReadShortUnsigned(const char* p, const char* end, b
     return negative ? -magnitude : magnitude;
 }
 
-// ReadNumberGeneral likewise.
-double ReadUnsigned(const char* p, const char* end, bool negative)
+// ReadWrittenNumber by the general way likewise: nullopt where the text is no number.
+std::optional<double> ReadUnsigned(const char* p, const char* end, bool negative)
 {
     const std::string_view rest(p, static_cast<std::size_t>(end - p));
     if (EqualsIgnoringCase(rest, "inf"))
@@ -200,7 +200,7 @@ double ReadUnsigned(const char* p, const char* end, bool negative)
     if (p != end && (*p == 'e' || *p == 'E')) {
         ++p;
         if (p == end)
-            return 0.0;
+            return std::nullopt;
         bool negativeExponent = false;
         if (*p == '+' || *p == '-') {
             negativeExponent = *p == '-';
@@ -213,10 +213,25 @@ double ReadUnsigned(const char* p, const char* end, bool negative)
         decimal.ScaleByPowerOfTen(negativeExponent ? -written : written);
     }
     if (p != end)
-        return 0.0;
+        return std::nullopt;
 
     const double magnitude = decimal.NearestDouble();
     return negative ? -magnitude : magnitude;
+}
+
+// ReadWrittenNumber, inline in ReadNumber, which turns "no number" into +0 at no cost.
+inline std::optional<double> ReadWritten(std::string_view text) noexcept
+{
+    if (text.size() > kLongestNumberText)
+        return std::nullopt;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = SkipBlanksAndSign(p, end);
+    if (p == end)
+        return std::nullopt;
+    if (const std::optional<double> value = ReadShortUnsigned(p, end, negative))
+        return value;
+    return ReadUnsigned(p, end, negative);
 }
 
 } // namespace
@@ -240,21 +255,11 @@ double ReadNumberGeneral(std::string_view text) noexcept
     const bool negative = SkipBlanksAndSign(p, text.data() + text.size());
     if (p == text.data() + text.size())
         return 0.0;
-    return ReadUnsigned(p, text.data() + text.size(), negative);
+    return ReadUnsigned(p, text.data() + text.size(), negative).value_or(0.0);
 }
 
-double ReadNumber(std::string_view text) noexcept
-{
-    if (text.size() > kLongestNumberText)
-        return 0.0;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    const bool negative = SkipBlanksAndSign(p, end);
-    if (p == end)
-        return 0.0;
-    if (const std::optional<double> value = ReadShortUnsigned(p, end, negative))
-        return *value;
-    return ReadUnsigned(p, end, negative);
-}
+std::optional<double> ReadWrittenNumber(std::string_view text) noexcept { return ReadWritten(text); }
+
+double ReadNumber(std::string_view text) noexcept { return ReadWritten(text).value_or(0.0); }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace velmora {
@@ -34,5 +35,12 @@ inline constexpr std::size_t kLongestNumberText = 255;
 // whole text: 1.7976931348623158079e308 reads as infinity, and
 // 9007199254740993.00000000000000000001 as 2^53.
 double ReadNumber(std::string_view text) noexcept;
+
+// ReadNumber's value where the text is a number by the grammar above, and nullopt where
+// ReadNumber reads it as 0 for want of one: a text longer than kLongestNumberText, one
+// with nothing after its blanks and sign (the empty text too), or one that does not match
+// the grammar as a whole. So ReadNumber(text) is exactly ReadWrittenNumber(text) or +0.
+// "." and "e5" are numbers (0) by the grammar, as ReadNumber reads them.
+std::optional<double> ReadWrittenNumber(std::string_view text) noexcept;
 
 } // namespace velmora

@@ -75,7 +75,7 @@ Exercise GenerateQuestion(std::int32_t OpCount, const OperatorSlots& Ops)
             end = std::copy_n(" (", 2, end);
             end = WriteComplexText(end, z2);
             *end++ = ')';
-            return {std::string(text.data(), end), *solution};
+            return {std::string(text.data(), end), *solution, op, z1, z2};
         }
     }
 }

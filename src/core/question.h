@@ -24,6 +24,12 @@ std::optional<Complex> AcceptedSolution(char op, const Complex& z1, const Comple
 struct Exercise {
     std::string question; // "(z1) op (z2)", without the trailing " = ?"
     Complex solution;     // exact, not rounded
+    // What the question is made of: the operator character ("+", "-", "x" or ":") and the
+    // operands, z1 on the left (the dividend) and z2 on the right (the divisor), each part a
+    // whole number. solution is exactly AcceptedSolution(op, z1, z2).
+    char op = '+';
+    Complex z1;
+    Complex z2;
 };
 
 // Draws one exercise from the random source: one draw picks the operator among the first

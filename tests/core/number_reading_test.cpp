@@ -256,3 +256,44 @@ TEST(ReadNumber, IgnoresACommaDecimalLocale)
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+struct WrittenNumberCase {
+    std::string_view text;
+    std::optional<double> value;
+    const char* why;
+};
+
+TEST(ReadWrittenNumber, TellsANumberFromATextReadAsZero)
+{
+    const std::string longest = std::string(kLongestNumberText - 1, '0') + "1";
+    const std::string tooLong(kLongestNumberText + 1, '0');
+    const WrittenNumberCase cases[] = {
+        {"5", 5, "a number"},
+        {"-0", -0.0, "a written zero, sign and all"},
+        {".", 0, "a mantissa without digits is the number 0"},
+        {"e5", 0, "the same with an exponent"},
+        {" -INF", -HUGE_VAL, "infinity by name"},
+        {longest, 1, "the longest text read"},
+        {"", std::nullopt, "nothing written"},
+        {"   ", std::nullopt, "blanks only"},
+        {"-", std::nullopt, "a lone sign"},
+        {"5e", std::nullopt, "the exponent letter last"},
+        {"3x", std::nullopt, "a character left over"},
+        {"1.2.3", std::nullopt, "a second point"},
+        {tooLong, std::nullopt, "too long to be read"},
+    };
+    for (const WrittenNumberCase& c : cases) {
+        const std::optional<double> value = ReadWrittenNumber(c.text);
+        ASSERT_EQ(value.has_value(), c.value.has_value()) << '"' << c.text << "\": " << c.why;
+        if (value) {
+            EXPECT_PRED_FORMAT2(SameDouble, *value, *c.value) << '"' << c.text << "\": " << c.why;
+        }
+        EXPECT_PRED_FORMAT2(SameDouble, ReadNumber(c.text), value.value_or(0.0)) << '"' << c.text << "\": " << c.why;
+    }
+}
+
+} // namespace
+} // namespace velmora
