@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Operators:</source>
-        <translation>Aufgaben:</translation>
+        <translation>Rechnen:</translation>
     </message>
     <message>
         <source>Addition</source>
@@ -184,7 +184,7 @@
     <message>
         <source>Correct answers = %1 / %2; Success = %3%</source>
         <extracomment>%1 answers right out of %2 exercises, %3 the percentage right.</extracomment>
-        <translation>Richtige Antworten = %1 / %2; Erfolgsquote = %3%</translation>
+        <translation>Richtige Antworten = %1 von %2; Erfolgsquote = %3&#xa0;%</translation>
     </message>
     <message>
         <source>Practise additions (%1)</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Show the score and start afresh (%1)</source>
-        <translation>Ergebnis zeigen und neu beginnen (%1)</translation>
+        <translation>Auswertung zeigen und neu beginnen (%1)</translation>
     </message>
     <message>
         <source>End the program (%1)</source>

@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>Please, enter result as &quot;a+bi&quot; resp. &quot;a-bi&quot; (with 3 significant decimal digits)</source>
-        <translation>Escribe el resultado como &quot;a+bi&quot; o &quot;a-bi&quot; (con 3 cifras decimales)</translation>
+        <translation>Escribe el resultado como «a+bi» o «a-bi» (con 3 cifras decimales)</translation>
     </message>
 </context>
 <context>
@@ -184,7 +184,7 @@
     <message>
         <source>Correct answers = %1 / %2; Success = %3%</source>
         <extracomment>%1 answers right out of %2 exercises, %3 the percentage right.</extracomment>
-        <translation>Aciertos = %1 / %2; Porcentaje de aciertos = %3%</translation>
+        <translation>Aciertos = %1 de %2; Porcentaje de aciertos = %3&#xa0;%</translation>
     </message>
     <message>
         <source>Practise additions (%1)</source>

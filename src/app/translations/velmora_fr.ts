@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Evaluation</source>
-        <translation>Bilan</translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>Exercise number</source>

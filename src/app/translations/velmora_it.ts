@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Eval/Reset</source>
-        <translation>Valuta</translation>
+        <translation>Punteggio</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>Please, enter result as &quot;a+bi&quot; resp. &quot;a-bi&quot; (with 3 significant decimal digits)</source>
-        <translation>Scrivi il risultato come &quot;a+bi&quot; o &quot;a-bi&quot; (con 3 cifre decimali)</translation>
+        <translation>Scrivi il risultato come «a+bi» o «a-bi» (con 3 cifre decimali)</translation>
     </message>
 </context>
 <context>
@@ -184,7 +184,7 @@
     <message>
         <source>Correct answers = %1 / %2; Success = %3%</source>
         <extracomment>%1 answers right out of %2 exercises, %3 the percentage right.</extracomment>
-        <translation>Risposte corrette = %1 / %2; Percentuale = %3%</translation>
+        <translation>Risposte corrette: %1 su %2 (%3%)</translation>
     </message>
     <message>
         <source>Practise additions (%1)</source>

@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Operators:</source>
-        <translation>Sommen:</translation>
+        <translation>Oefenen:</translation>
     </message>
     <message>
         <source>Addition</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Quit</source>
-        <translation>Stoppen</translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Exercise</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Evaluation</source>
-        <translation>Uitslag</translation>
+        <translation>Beoordeling</translation>
     </message>
     <message>
         <source>Exercise number</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Type the result as a+bi or a-bi; Return solves it (%1)</source>
-        <translation>Typ de uitkomst als a+bi of a-bi; Enter kijkt hem na (%1)</translation>
+        <translation>Typ de uitkomst als a+bi of a-bi; met Enter kijk je hem na (%1)</translation>
     </message>
 </context>
 </TS>

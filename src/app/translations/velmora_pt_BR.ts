@@ -90,11 +90,11 @@
     <name>TForm1</name>
     <message>
         <source>Complex numbers basic operations.</source>
-        <translation>Contas com números complexos.</translation>
+        <translation>Cálculos com números complexos.</translation>
     </message>
     <message>
         <source>Operators:</source>
-        <translation>Contas:</translation>
+        <translation>Cálculos:</translation>
     </message>
     <message>
         <source>Addition</source>
@@ -188,19 +188,19 @@
     </message>
     <message>
         <source>Practise additions (%1)</source>
-        <translation>Praticar adições (%1)</translation>
+        <translation>Praticar adição (%1)</translation>
     </message>
     <message>
         <source>Practise subtractions (%1)</source>
-        <translation>Praticar subtrações (%1)</translation>
+        <translation>Praticar subtração (%1)</translation>
     </message>
     <message>
         <source>Practise multiplications (%1)</source>
-        <translation>Praticar multiplicações (%1)</translation>
+        <translation>Praticar multiplicação (%1)</translation>
     </message>
     <message>
         <source>Practise divisions (%1)</source>
-        <translation>Praticar divisões (%1)</translation>
+        <translation>Praticar divisão (%1)</translation>
     </message>
     <message>
         <source>Show the score and start afresh (%1)</source>

@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Evaluation</source>
-        <translation>Підсумок</translation>
+        <translation>Оцінка</translation>
     </message>
     <message>
         <source>Exercise number</source>
