@@ -48,7 +48,7 @@ struct Entry {
     QString description;
 };
 
-// A button's caption as the window shows it: from the stored layout, or from the code for Next.
+// A button's caption as the stored layout gives it in the window's language.
 QString Caption(const char* text) { return QCoreApplication::translate("TForm1", text); }
 
 // `text` broken at blanks into lines that end within kLineWidth, the first taken to begin at
