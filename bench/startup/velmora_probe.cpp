@@ -11,13 +11,14 @@
 
 int main(int argc, char* argv[])
 {
-    velmora::ReadCommandLine(argc, argv);
+    const velmora::StartOptions options = velmora::ReadCommandLine(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.velmora.Velmora"));
     velmora::TApplication application(argc, argv);
     velmora::InstallTranslations(QStringLiteral(":/i18n/velmora"), QLocale::system().uiLanguages());
     velmora::RequireDerivedFormResource = true;
     velmora::Application->Initialize();
-    velmora::Application->CreateForm(velmora::Form1);
+    velmora::Application->CreateForm(velmora::Form1,
+                                     [&options](velmora::TForm1& form) { form.startOptions = options; });
     new FirstPaintQuit(velmora::Form1);
     velmora::Application->Run();
     return 0;

@@ -1,51 +1,82 @@
 #include "commandline.h"
 
 #include "qtoptions.h"
+#include "translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace velmora {
 
 namespace {
 
-constexpr int kUsageError = 2;
-// Where the descriptions start in the usage's lists.
-constexpr qsizetype kDescriptionColumn = 42;
+// The translation context of the command line's texts.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
-const QString kUsageHead = QStringLiteral(
-    "Usage: velmora [options]\n"
-    "Drills the four operations on complex numbers in one window: tick the operators,\n"
-    "press Start, type the result of each exercise as a+bi and press Solve.\n"
-    "Eval/Reset shows the score.\n");
+constexpr int kUsageError = 2;
+// Where the descriptions start in the usage's lists, and the width a line keeps within: a
+// terminal's 80 columns, less the one that a full line would wrap at.
+constexpr qsizetype kDescriptionColumn = 42;
+constexpr qsizetype kLineWidth = 79;
+
+// The operator characters, in the order of the boxes, with the English names the command line
+// also takes. The names are English in every language, so that a desktop entry or a script that
+// a class shares means the same on every pupil's desktop.
+constexpr std::array<std::pair<char, const char*>, 4> kOperators{{
+    {'+', "addition"},
+    {'-', "subtraction"},
+    {'x', "multiplication"},
+    {':', "division"},
+}};
 
 struct Entry {
     QString term;
     QString description;
 };
 
-const QList<Entry> kKeys{
-    {QStringLiteral("Alt+A, Alt+S, Alt+M, Alt+D"), QStringLiteral("Tick or untick an operator.")},
-    {QStringLiteral("Tab"), QStringLiteral("Move between Start (Next) and Solve.")},
-    {QStringLiteral("Space, Return, Enter"), QStringLiteral("Press the button that has the focus.")},
-    {QStringLiteral("Return, Enter"), QStringLiteral("In the answer field, press Solve.")},
-    {QStringLiteral("Alt+R"), QStringLiteral("Put the cursor in the answer field.")},
-    {QStringLiteral("Alt+E"), QStringLiteral("Press Eval/Reset.")},
-    {QStringLiteral("Ctrl+Q"), QStringLiteral("Press Quit.")},
-};
+// A button's caption as the stored layout gives it in the window's language.
+QString Caption(const char* text) { return QCoreApplication::translate("TForm1", text); }
+
+// `text` broken at blanks into lines that end within kLineWidth, the first taken to begin at
+// `column` and the others indented to it. A word longer than a line stays whole.
+QString Wrapped(const QString& text, qsizetype column)
+{
+    QString lines;
+    qsizetype width = column;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (width > column && width + 1 + word.size() > kLineWidth) {
+            lines += u'\n' + QString(column, u' ');
+            width = column;
+        } else if (width > column) {
+            lines += u' ';
+            ++width;
+        }
+        lines += word;
+        width += word.size();
+    }
+    return lines;
+}
 
 QString List(const QString& heading, const QList<Entry>& entries)
 {
-    QString lines = QLatin1Char('\n') + heading + QStringLiteral(":\n");
+    QString lines = u'\n' + heading + u'\n';
     for (const Entry& entry : entries)
         lines += (QStringLiteral("  ") + entry.term).leftJustified(kDescriptionColumn - 2) + QStringLiteral("  ")
-            + entry.description + QLatin1Char('\n');
+            + Wrapped(entry.description, kDescriptionColumn) + u'\n';
     return lines;
 }
 
@@ -59,29 +90,128 @@ QList<Entry> OptionEntries(const QList<QCommandLineOption>& options, bool qtStyl
             names += (name.size() == 1 || qtStyle ? QStringLiteral("-") : QStringLiteral("--")) + name;
         QString term = names.join(QStringLiteral(", "));
         if (!option.valueName().isEmpty())
-            term += QStringLiteral(" <") + option.valueName() + QLatin1Char('>');
+            term += QStringLiteral(" <") + option.valueName() + u'>';
         entries += {term, option.description()};
     }
     return entries;
 }
 
+QList<Entry> KeyEntries()
+{
+    const QString start = Caption("Start");
+    const QString next = QCoreApplication::translate("velmora::TForm1", "Next");
+    const QString solve = Caption("Solve");
+    return {
+        {QStringLiteral("Alt+A, Alt+S, Alt+M, Alt+D"), CommandLine::tr("Tick or untick an operator.")},
+        //: %1 is the Start button's caption, %2 the caption it has while a drill runs, %3 Solve's.
+        {QStringLiteral("Tab"), CommandLine::tr("Move between %1 (%2) and %3.").arg(start, next, solve)},
+        {QStringLiteral("Space, Return, Enter"), CommandLine::tr("Press the button that has the focus.")},
+        //: %1 is the Solve button's caption.
+        {QStringLiteral("Return, Enter"), CommandLine::tr("In the answer field, press %1.").arg(solve)},
+        {QStringLiteral("Alt+R"), CommandLine::tr("Put the cursor in the answer field.")},
+        //: %1 is a button's caption: Eval/Reset, or Quit.
+        {QStringLiteral("Alt+E"), CommandLine::tr("Press %1.").arg(Caption("Eval/Reset"))},
+        {QStringLiteral("Ctrl+Q"), CommandLine::tr("Press %1.").arg(Caption("Quit"))},
+    };
+}
+
 QString Usage(const QList<QCommandLineOption>& own, const QList<QCommandLineOption>& qt)
 {
-    return kUsageHead + List(QStringLiteral("Options"), OptionEntries(own, false))
-        + List(QStringLiteral("Qt options"), OptionEntries(qt, true)) + List(QStringLiteral("Keys"), kKeys);
+    //: %1, %2 and %3 are the captions of the buttons Start, Solve and Eval/Reset.
+    const QString about = CommandLine::tr("Drills the four operations on complex numbers in one window: tick the "
+                                          "operators, press %1, type the result of each exercise as a+bi and press "
+                                          "%2. %3 shows the score.")
+                              .arg(Caption("Start"), Caption("Solve"), Caption("Eval/Reset"));
+    //: "velmora" is the command, and stays as it is.
+    return CommandLine::tr("Usage: velmora [options]") + u'\n' + Wrapped(about, 0) + u'\n'
+        + List(CommandLine::tr("Options:"), OptionEntries(own, false))
+        + List(CommandLine::tr("Qt options:"), OptionEntries(qt, true)) + List(CommandLine::tr("Keys:"), KeyEntries());
+}
+
+// The seed that `text` gives, whole decimal digits alone.
+std::optional<std::uint32_t> ReadSeed(const QString& text)
+{
+    const QByteArray digits = text.toUtf8();
+    std::uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(digits.cbegin(), digits.cend(), seed);
+    if (error != std::errc() || end != digits.cend())
+        return std::nullopt;
+    return seed;
+}
+
+using OperatorChoice = std::array<bool, kOperators.size()>;
+
+// The operators that one item of a set names, by its English name or as a run of their
+// characters; none where it names none.
+std::optional<OperatorChoice> OperatorsNamedBy(const QString& item)
+{
+    OperatorChoice named{};
+    for (std::size_t i = 0; i < kOperators.size(); ++i) {
+        if (item.compare(QLatin1StringView(kOperators[i].second), Qt::CaseInsensitive) == 0) {
+            named[i] = true;
+            return named;
+        }
+    }
+    if (item.isEmpty())
+        return std::nullopt;
+    for (QChar character : item) {
+        const auto op = std::find_if(kOperators.begin(), kOperators.end(),
+                                     [character](const auto& known) { return character == QLatin1Char(known.first); });
+        if (op == kOperators.end())
+            return std::nullopt;
+        named[static_cast<std::size_t>(op - kOperators.begin())] = true;
+    }
+    return named;
+}
+
+// The operators that `set`, a comma-separated list of items, names, in the slots' order; or none,
+// and `refused` the item that names no operator (all of `set` where an item is empty).
+std::optional<OperatorSlots> ReadOperators(const QString& set, QString& refused)
+{
+    OperatorChoice chosen{};
+    for (const QString& item : set.split(u',')) {
+        const QString word = item.trimmed();
+        const std::optional<OperatorChoice> named = OperatorsNamedBy(word);
+        if (!named) {
+            refused = word.isEmpty() ? set : word;
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < chosen.size(); ++i)
+            chosen[i] = chosen[i] || (*named)[i];
+    }
+    OperatorSlots ops;
+    ops.fill(' ');
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        if (chosen[i])
+            ops[count++] = kOperators[i].first;
+    }
+    return ops;
 }
 
 void Write(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
 } // namespace
 
-void ReadCommandLine(int argc, char* argv[])
+CommandLineResult ParseCommandLine(const QStringList& arguments)
 {
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  CommandLine::tr("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
-    const QList<QCommandLineOption> own{help, version};
+                                     CommandLine::tr("Show the version and exit."));
+    const QCommandLineOption seed(
+        QStringLiteral("seed"),
+        //: N is the option's value as the usage writes it: --seed <N>.
+        CommandLine::tr("Seed the exercises with N, from 0 to 4294967295, instead of the time: the same N gives "
+                        "the same exercises on every machine."),
+        QStringLiteral("N"));
+    const QCommandLineOption operators(
+        QStringLiteral("operators"),
+        //: The characters and the names are what the program takes, in every language.
+        CommandLine::tr("Tick only these operators at start: characters of + - x : such as x:, or English names "
+                        "between commas such as multiplication,division."),
+        QStringLiteral("set"));
+    const QList<QCommandLineOption> own{help, version, seed, operators};
     const QList<QCommandLineOption> qt = QtOptions();
 
     QCommandLineParser parser;
@@ -90,27 +220,62 @@ void ReadCommandLine(int argc, char* argv[])
     parser.addOptions(own);
     parser.addOptions(qt);
 
+    CommandLineResult result;
+    QString error;
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+    } else if (!parser.positionalArguments().isEmpty()) {
+        //: %1 is the argument as given.
+        error = CommandLine::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+    } else if (parser.isSet(seed)) {
+        result.options.seed = ReadSeed(parser.value(seed));
+        if (!result.options.seed)
+            //: %1 is the value as given.
+            error =
+                CommandLine::tr("--seed takes a whole number from 0 to 4294967295, not '%1'.").arg(parser.value(seed));
+    }
+    if (error.isEmpty() && parser.isSet(operators)) {
+        QString refused;
+        result.options.operators = ReadOperators(parser.value(operators), refused);
+        if (!result.options.operators)
+            //: %1 is the part of the value that names no operator.
+            error = CommandLine::tr("--operators takes + - x : or addition, subtraction, multiplication, division, "
+                                    "not '%1'.")
+                        .arg(refused);
+    }
+
+    if (!error.isEmpty()) {
+        result.exitStatus = kUsageError;
+        result.errors = QStringLiteral("velmora: ") + error + u'\n' + Usage(own, qt);
+    } else if (parser.isSet(help)) {
+        result.exitStatus = EXIT_SUCCESS;
+        result.output = Usage(own, qt);
+    } else if (parser.isSet(version)) {
+        result.exitStatus = EXIT_SUCCESS;
+        result.output = QStringLiteral("velmora " VELMORA_VERSION "\n");
+    }
+    return result;
+}
+
+StartOptions ReadCommandLine(int argc, char* argv[])
+{
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments += QString::fromLocal8Bit(argv[i]);
-    QString error;
-    if (!parser.parse(arguments))
-        error = parser.errorText();
-    else if (!parser.positionalArguments().isEmpty())
-        error = QStringLiteral("Unexpected argument '") + parser.positionalArguments().constFirst()
-            + QStringLiteral("'.");
-    if (!error.isEmpty()) {
-        Write(stderr, QStringLiteral("velmora: ") + error + QLatin1Char('\n') + Usage(own, qt));
-        std::exit(kUsageError);
+    CommandLineResult result = ParseCommandLine(arguments);
+    if (!result.exitStatus)
+        return result.options;
+
+    {
+        // Said again in the desktop's language. Translators need an application object, and a
+        // core one needs no display; it is gone before the process ends.
+        QCoreApplication speaking(argc, argv);
+        InstallTranslations(QStringLiteral(":/i18n/velmora"), QLocale::system().uiLanguages());
+        result = ParseCommandLine(arguments);
     }
-    if (parser.isSet(help)) {
-        Write(stdout, Usage(own, qt));
-        std::exit(EXIT_SUCCESS);
-    }
-    if (parser.isSet(version)) {
-        Write(stdout, QStringLiteral("velmora " VELMORA_VERSION "\n"));
-        std::exit(EXIT_SUCCESS);
-    }
+    Write(stdout, result.output);
+    Write(stderr, result.errors);
+    std::exit(*result.exitStatus);
 }
 
 } // namespace velmora

@@ -7,6 +7,8 @@
 #include <QShortcut>
 #include <QString>
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace velmora {
@@ -36,6 +38,17 @@ void BindKey(const QKeySequence& keys, Control* control, const QString& tip, Pre
     control->setToolTip(tip.arg(keys.toString(QKeySequence::NativeText)));
 }
 
+// The operator boxes with their characters, in the order GetOperators reads them.
+std::array<std::pair<QCheckBox*, char>, 4> OperatorBoxes()
+{
+    return {{
+        {Form1->cbAddition, '+'},
+        {Form1->cbSubtraction, '-'},
+        {Form1->cbMultiplication, 'x'},
+        {Form1->cbDivision, ':'},
+    }};
+}
+
 } // namespace
 
 void ResetAll(std::int32_t& QuestionCount, std::int32_t& CorrectCount)
@@ -60,18 +73,18 @@ void GetOperators(std::int32_t& OpCount, OperatorSlots& Ops)
 {
     OpCount = 0;
     Ops.fill(' ');
-    const std::pair<const QCheckBox*, char> boxes[] = {
-        {Form1->cbAddition, '+'},
-        {Form1->cbSubtraction, '-'},
-        {Form1->cbMultiplication, 'x'},
-        {Form1->cbDivision, ':'},
-    };
-    for (const auto& [box, op] : boxes) {
+    for (const auto& [box, op] : OperatorBoxes()) {
         if (box->isChecked()) {
             ++OpCount;
             Ops[static_cast<std::size_t>(OpCount - 1)] = op;
         }
     }
+}
+
+void SetOperators(const OperatorSlots& Ops)
+{
+    for (const auto& [box, op] : OperatorBoxes())
+        box->setChecked(std::find(Ops.begin(), Ops.end(), op) != Ops.end());
 }
 
 void BindShortcuts()

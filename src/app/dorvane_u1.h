@@ -22,6 +22,10 @@ void ResetAll(std::int32_t& QuestionCount, std::int32_t& CorrectCount);
 // the order "+", "-", "x", ":" whatever order they were ticked in; the other slots are blanks.
 void GetOperators(std::int32_t& OpCount, OperatorSlots& Ops);
 
+// Ticks the boxes of the operator characters in Ops and unticks the others, so that
+// GetOperators reads back the same set.
+void SetOperators(const OperatorSlots& Ops);
+
 // Gives the window its keys, each named in its control's tooltip: Alt+A, Alt+S, Alt+M and Alt+D
 // toggle the operator boxes while they are enabled, Alt+E presses Eval/Reset, the platform's
 // Quit keys (Ctrl+Q) press Quit, and Alt+R puts the cursor into the answer with its text

@@ -53,7 +53,12 @@ void TForm1::LoadStoredLayout(TForm1& form)
 void TForm1::FormCreate()
 {
     ResetAll(QuestionCount, CorrectCount);
-    SeedRandom();
+    if (startOptions.operators)
+        SetOperators(*startOptions.operators);
+    if (startOptions.seed)
+        SeedRandom(*startOptions.seed);
+    else
+        SeedRandom();
     BindShortcuts();
     // A verdict or an evaluation is heard with the button that the focus is on or goes to next.
     new SpokenStatus(edEvaluation);

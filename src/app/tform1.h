@@ -4,6 +4,7 @@
 
 #include "complex.h"
 #include "question.h"
+#include "startoptions.h"
 #include "tbutton.h"
 #include "tform.h"
 
@@ -57,6 +58,9 @@ public:
     std::string Question;
     Complex Solution;
     OperatorSlots Ops{};
+
+    // How FormCreate starts the run; CreateForm's caller sets it before the window's OnCreate.
+    StartOptions startOptions;
 };
 
 } // namespace velmora

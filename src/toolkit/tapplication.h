@@ -48,6 +48,12 @@ public:
     template <class Form>
     void CreateForm(Form*& reference);
 
+    // As CreateForm(reference), and calls prepare(form) once the form is built from its stored
+    // layout, before its `created` signal: what the program learnt before the toolkit started,
+    // such as its command line, reaches the creation handler through the form itself.
+    template <class Form, class Prepare>
+    void CreateForm(Form*& reference, Prepare&& prepare);
+
     // Shows the main form and delivers events until the main form is closed.
     void Run();
 
@@ -66,6 +72,12 @@ extern TApplication* Application;
 
 template <class Form>
 void TApplication::CreateForm(Form*& reference)
+{
+    CreateForm(reference, [](Form&) {});
+}
+
+template <class Form, class Prepare>
+void TApplication::CreateForm(Form*& reference, Prepare&& prepare)
 {
     static_assert(std::is_base_of_v<TForm, Form>, "CreateForm makes forms");
     // Plain operator new is aligned enough for it, and delete through TForm frees it.
@@ -91,6 +103,7 @@ void TApplication::CreateForm(Form*& reference)
         Form::LoadStoredLayout(*form);
         CompleteStoredLayout(*form);
     }
+    prepare(*form);
     emit form->created();
 }
 

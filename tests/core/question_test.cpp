@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -67,6 +68,26 @@ TEST(GenerateQuestion, OneOperatorStillTakesTheOperatorDraw)
     SeedRandom(3);
     const Exercise exercise = GenerateQuestion(1, {'x', ' ', ' ', ' '});
     EXPECT_EQ(exercise.question, "(18+3i) x (5+2i)");
+}
+
+// What a class relies on when every pupil starts with the same seed: the same exercises, with
+// results equal to the last bit, from either end of the seed's range too.
+TEST(GenerateQuestion, SameSeedGivesTheSameExercises)
+{
+    const auto exercises = [](std::uint32_t seed) {
+        SeedRandom(seed);
+        std::vector<std::pair<std::string, std::pair<double, double>>> drawn;
+        for (int i = 0; i < 10; ++i) {
+            const Exercise exercise = GenerateQuestion(2, {'x', ':', ' ', ' '});
+            drawn.push_back({exercise.question, {exercise.solution.re, exercise.solution.im}});
+        }
+        return drawn;
+    };
+    for (std::uint32_t seed : {0u, 2026u, 4294967295u}) {
+        const auto first = exercises(seed);
+        EXPECT_EQ(exercises(seed), first) << "seed " << seed;
+        EXPECT_NE(exercises(seed + 1), first) << "seed " << seed;
+    }
 }
 
 TEST(AcceptedSolution, ExhaustiveProductCount)

@@ -23,7 +23,8 @@ done
 grep -q "^velmora $version " "$work/page.txt" || fail "the footer does not name velmora $version"
 
 # The terms of --help's lists: each option's names and each key, before their descriptions.
-env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help > "$work/help.txt"
+# The page is English, so its usage is too, whatever the desktop's language.
+env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE LC_ALL=C.UTF-8 "$program" --help > "$work/help.txt"
 terms=$(sed -n 's/^  \(.*[^ ]\)   *[A-Z].*$/\1/p' "$work/help.txt")
 [ -n "$terms" ] || fail "no options found in --help"
 while IFS= read -r term; do

@@ -118,10 +118,10 @@ class AccessibilityBus:
         environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         return environment
 
-    def program(self, path, log_dir, **environment):
-        """A Program on the X server and this bus; keywords add to its environment (LANGUAGE="de"),
-        or with None take a variable out of it (LC_ALL=None)."""
-        return Program(_ServerOnBus(self, environment), path, log_dir)
+    def program(self, path, log_dir, arguments=(), **environment):
+        """A Program on the X server and this bus, given the command line's arguments; keywords add
+        to its environment (LANGUAGE="de"), or with None take a variable out of it (LC_ALL=None)."""
+        return Program(_ServerOnBus(self, environment), path, log_dir, arguments=arguments)
 
     def application(self, pid, timeout=TIMEOUT):
         """Waits until the program with this PID shows a window on the bus and returns it."""
@@ -176,7 +176,9 @@ class Control:
         self.name = accessible.name
         self.role = accessible.getRoleName()
         self.description = accessible.description
-        self.focused = accessible.getState().contains(pyatspi.STATE_FOCUSED)
+        state = accessible.getState()
+        self.focused = state.contains(pyatspi.STATE_FOCUSED)
+        self.checked = state.contains(pyatspi.STATE_CHECKED)
         self.text = None
         if "Text" in accessible.get_interfaces():
             self.text = Atspi.Text.get_text(accessible, 0, Atspi.Text.get_character_count(accessible))

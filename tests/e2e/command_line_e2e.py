@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The real program's command line: --help and --version answer without any display, anything
-unknown is refused with the usage, and Qt's own options still reach Qt.
+"""The real program's command line: --help and --version answer without any display, the help in
+the desktop's language, anything unknown or out of range is refused with the usage, and Qt's own
+options still reach Qt.
 
     command_line_e2e.py --program build/src/app/velmora --output-dir build/tests/e2e \\
         --project-version 1.0.0
@@ -11,6 +12,7 @@ import os
 import subprocess
 import sys
 
+from translated_e2e import CATALOGUE as GERMAN_CATALOGUE, read_catalogue
 from velmora_window import BT_QUIT, CB_ADDITION, TITLE, ProgramTest, main
 from xsession import Program
 
@@ -22,15 +24,20 @@ INDICATOR = 16
 INDICATOR_WHITE = 50
 
 
-def without_display():
-    """The environment of a session without any display, as over ssh."""
-    return {name: value for name, value in os.environ.items()
-            if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")}
+def without_display(**language):
+    """The environment of a session without any display, as over ssh, in English unless keywords
+    give the language (LANGUAGE="de")."""
+    environment = {name: value for name, value in os.environ.items()
+                   if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                                   "LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+    environment["LANG"] = "C.UTF-8"
+    environment.update(language)
+    return environment
 
 
 class CommandLineTest(ProgramTest):
-    def run_program(self, *arguments):
-        return subprocess.run([str(self.program), *arguments], env=without_display(), capture_output=True,
+    def run_program(self, *arguments, **language):
+        return subprocess.run([str(self.program), *arguments], env=without_display(**language), capture_output=True,
                               text=True, timeout=10, stdin=subprocess.DEVNULL)
 
     def usage(self):
@@ -77,6 +84,52 @@ class CommandLineTest(ProgramTest):
                 self.assertEqual(result.returncode, USAGE_ERROR, result.stderr)
                 self.assertEqual(result.stdout, "")
                 self.assertEqual(result.stderr, first_line + "\n" + usage)
+
+    def test_help_names_the_options_for_a_class(self):
+        lines = self.usage().splitlines()
+        for named in ("--seed <N>", "--operators <set>"):
+            self.assertTrue(any(line.startswith("  " + named + " ") for line in lines), named)
+
+    def test_a_seed_or_operators_not_taken_are_refused_with_the_usage(self):
+        usage = self.usage()
+        seed = "velmora: --seed takes a whole number from 0 to 4294967295, not '{}'."
+        operators = "velmora: --operators takes + - x : or addition, subtraction, multiplication, division, not '{}'."
+        cases = [
+            (["--seed", "4294967296"], seed.format("4294967296")),
+            (["--seed", "-1"], seed.format("-1")),
+            (["--seed", "twelve"], seed.format("twelve")),
+            (["--seed"], "velmora: Missing value after '--seed'."),
+            (["--operators", "x/"], operators.format("x/")),
+            (["--operators", "multiplication,divison"], operators.format("divison")),
+            (["--operators", ""], operators.format("")),
+            # Refused before the help is given, as anything unknown is.
+            (["--operators", "y", "--help"], operators.format("y")),
+        ]
+        for arguments, first_line in cases:
+            with self.subTest(arguments=arguments):
+                result = self.run_program(*arguments)
+                self.assertEqual(result.returncode, USAGE_ERROR, result.stderr)
+                self.assertEqual(result.stdout, "")
+                self.assertEqual(result.stderr, first_line + "\n" + usage)
+
+    def test_help_speaks_the_desktops_language_without_a_display(self):
+        german = read_catalogue(GERMAN_CATALOGUE)
+        result = self.run_program("--help", LANGUAGE="de")
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        lines = result.stdout.splitlines()
+        self.assertEqual(lines[0], german[("CommandLine", "Usage: velmora [options]")])
+        self.assertNotEqual(result.stdout, self.usage())
+        for named in ("-h, --help", "--seed <N>", "--operators <set>", "-platform <name[:options]>", "Ctrl+Q"):
+            self.assertTrue(any(line.startswith("  " + named + " ") for line in lines), named)
+        # The buttons as the German window names them.
+        for caption in ("Solve", "Eval/Reset", "Quit"):
+            self.assertIn(german[("TForm1", caption)], result.stdout, caption)
+
+        refused = self.run_program("--seed", "x", LANGUAGE="de")
+        self.assertEqual(refused.returncode, USAGE_ERROR)
+        self.assertEqual(refused.stderr.splitlines()[0], "velmora: " + german[
+            ("CommandLine", "--seed takes a whole number from 0 to 4294967295, not '%1'.")].replace("%1", "x"))
+        self.assertEqual(self.run_program("--version", LANGUAGE="de").stdout, f"velmora {PROJECT_VERSION}\n")
 
     def test_qt_options_reach_qt(self):
         # The display comes from -display alone, the window's X class from -name, the layout

@@ -55,4 +55,23 @@ for catalogue in "$(dirname "$0")"/../../src/app/translations/velmora_*.ts; do
         grep -q "<$element xml:lang=\"$language\">" "$metainfo" || { echo "no $element in $language in the metainfo"; exit 1; }
     done
 done
+
+# Each action of the desktop entry is named in every language, and the installed program takes
+# its command line: with --version after it, it answers without opening a window.
+actions=$(sed -n 's/^Actions=//p' "$desktop" | tr ';' ' ')
+[ -n "$actions" ] || { echo "the desktop entry has no actions"; exit 1; }
+for action in $actions; do
+    group=$(sed -n "/^\[Desktop Action $action\]$/,/^\[/p" "$desktop")
+    for catalogue in "$(dirname "$0")"/../../src/app/translations/velmora_*.ts; do
+        language=$(basename "$catalogue" .ts)
+        language=${language#velmora_}
+        grep -q "^Name\[$language\]=" <<< "$group" || { echo "no Name[$language] in action $action"; exit 1; }
+    done
+    command=$(sed -n 's/^Exec=velmora //p' <<< "$group")
+    [ -n "$command" ] || { echo "action $action does not run velmora"; exit 1; }
+    # Word-split as a desktop entry's Exec is: none of these values holds a blank or a quote.
+    # shellcheck disable=SC2086
+    env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/velmora" $command --version > /dev/null \
+        || { echo "velmora refuses the command line of action $action: $command"; exit 1; }
+done
 echo "installed and valid: ${#expected[@]} files"

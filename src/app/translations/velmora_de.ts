@@ -2,6 +2,91 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tick or untick an operator.</source>
+        <translation>Eine Rechenart an- oder abwählen.</translation>
+    </message>
+    <message>
+        <source>Move between %1 (%2) and %3.</source>
+        <extracomment>%1 is the Start button&apos;s caption, %2 the caption it has while a drill runs, %3 Solve&apos;s.</extracomment>
+        <translation>Zwischen „%1“ („%2“) und „%3“ wechseln.</translation>
+    </message>
+    <message>
+        <source>Press the button that has the focus.</source>
+        <translation>Die Schaltfläche drücken, die den Fokus hat.</translation>
+    </message>
+    <message>
+        <source>In the answer field, press %1.</source>
+        <extracomment>%1 is the Solve button&apos;s caption.</extracomment>
+        <translation>Im Antwortfeld „%1“ drücken.</translation>
+    </message>
+    <message>
+        <source>Put the cursor in the answer field.</source>
+        <translation>Den Cursor ins Antwortfeld setzen.</translation>
+    </message>
+    <message>
+        <source>Press %1.</source>
+        <extracomment>%1 is a button&apos;s caption: Eval/Reset, or Quit.</extracomment>
+        <translation>„%1“ drücken.</translation>
+    </message>
+    <message>
+        <source>Drills the four operations on complex numbers in one window: tick the operators, press %1, type the result of each exercise as a+bi and press %2. %3 shows the score.</source>
+        <extracomment>%1, %2 and %3 are the captions of the buttons Start, Solve and Eval/Reset.</extracomment>
+        <translation>Übt die vier Grundrechenarten mit komplexen Zahlen in einem Fenster: Rechenarten ankreuzen, „%1“ drücken, das Ergebnis jeder Aufgabe als a+bi eingeben und „%2“ drücken. „%3“ zeigt die Auswertung.</translation>
+    </message>
+    <message>
+        <source>Usage: velmora [options]</source>
+        <extracomment>&quot;velmora&quot; is the command, and stays as it is.</extracomment>
+        <translation>Aufruf: velmora [Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Qt options:</source>
+        <translation>Qt-Optionen:</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Tasten:</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Seed the exercises with N, from 0 to 4294967295, instead of the time: the same N gives the same exercises on every machine.</source>
+        <extracomment>N is the option&apos;s value as the usage writes it: --seed &lt;N&gt;.</extracomment>
+        <translation>Die Aufgaben mit N von 0 bis 4294967295 statt mit der Uhrzeit auslosen: dasselbe N ergibt auf jedem Rechner dieselben Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Tick only these operators at start: characters of + - x : such as x:, or English names between commas such as multiplication,division.</source>
+        <extracomment>The characters and the names are what the program takes, in every language.</extracomment>
+        <translation>Beim Start nur diese Rechenarten ankreuzen: Zeichen aus + - x : wie x: oder englische Namen mit Kommas dazwischen wie multiplication,division.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument as given.</extracomment>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value as given.</extracomment>
+        <translation>--seed erwartet eine ganze Zahl von 0 bis 4294967295, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--operators takes + - x : or addition, subtraction, multiplication, division, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the part of the value that names no operator.</extracomment>
+        <translation>--operators erwartet + - x : oder addition, subtraction, multiplication, division, nicht „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Complex numbers basic operations.</source>
@@ -9,7 +94,7 @@
     </message>
     <message>
         <source>Operators:</source>
-        <translation>Aufgaben:</translation>
+        <translation>Rechnen:</translation>
     </message>
     <message>
         <source>Addition</source>
@@ -99,7 +184,7 @@
     <message>
         <source>Correct answers = %1 / %2; Success = %3%</source>
         <extracomment>%1 answers right out of %2 exercises, %3 the percentage right.</extracomment>
-        <translation>Richtige Antworten = %1 / %2; Erfolgsquote = %3%</translation>
+        <translation>Richtige Antworten = %1 von %2; Erfolgsquote = %3&#xa0;%</translation>
     </message>
     <message>
         <source>Practise additions (%1)</source>
@@ -119,7 +204,7 @@
     </message>
     <message>
         <source>Show the score and start afresh (%1)</source>
-        <translation>Ergebnis zeigen und neu beginnen (%1)</translation>
+        <translation>Auswertung zeigen und neu beginnen (%1)</translation>
     </message>
     <message>
         <source>End the program (%1)</source>

@@ -2,6 +2,91 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tick or untick an operator.</source>
+        <translation>Marcar o desmarcar una operación.</translation>
+    </message>
+    <message>
+        <source>Move between %1 (%2) and %3.</source>
+        <extracomment>%1 is the Start button&apos;s caption, %2 the caption it has while a drill runs, %3 Solve&apos;s.</extracomment>
+        <translation>Moverse entre «%1» («%2») y «%3».</translation>
+    </message>
+    <message>
+        <source>Press the button that has the focus.</source>
+        <translation>Pulsar el botón que tiene el foco.</translation>
+    </message>
+    <message>
+        <source>In the answer field, press %1.</source>
+        <extracomment>%1 is the Solve button&apos;s caption.</extracomment>
+        <translation>En el campo de la respuesta, pulsar «%1».</translation>
+    </message>
+    <message>
+        <source>Put the cursor in the answer field.</source>
+        <translation>Poner el cursor en el campo de la respuesta.</translation>
+    </message>
+    <message>
+        <source>Press %1.</source>
+        <extracomment>%1 is a button&apos;s caption: Eval/Reset, or Quit.</extracomment>
+        <translation>Pulsar «%1».</translation>
+    </message>
+    <message>
+        <source>Drills the four operations on complex numbers in one window: tick the operators, press %1, type the result of each exercise as a+bi and press %2. %3 shows the score.</source>
+        <extracomment>%1, %2 and %3 are the captions of the buttons Start, Solve and Eval/Reset.</extracomment>
+        <translation>Entrena las cuatro operaciones con números complejos en una ventana: marca las operaciones, pulsa «%1», escribe el resultado de cada ejercicio como a+bi y pulsa «%2». «%3» muestra la puntuación.</translation>
+    </message>
+    <message>
+        <source>Usage: velmora [options]</source>
+        <extracomment>&quot;velmora&quot; is the command, and stays as it is.</extracomment>
+        <translation>Uso: velmora [opciones]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Qt options:</source>
+        <translation>Opciones de Qt:</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Teclas:</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>Seed the exercises with N, from 0 to 4294967295, instead of the time: the same N gives the same exercises on every machine.</source>
+        <extracomment>N is the option&apos;s value as the usage writes it: --seed &lt;N&gt;.</extracomment>
+        <translation>Sacar los ejercicios de N, de 0 a 4294967295, en lugar de la hora: el mismo N da los mismos ejercicios en cualquier equipo.</translation>
+    </message>
+    <message>
+        <source>Tick only these operators at start: characters of + - x : such as x:, or English names between commas such as multiplication,division.</source>
+        <extracomment>The characters and the names are what the program takes, in every language.</extracomment>
+        <translation>Marcar al empezar solo estas operaciones: caracteres de + - x : como x:, o nombres en inglés separados por comas como multiplication,division.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument as given.</extracomment>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value as given.</extracomment>
+        <translation>--seed espera un número entero de 0 a 4294967295, no «%1».</translation>
+    </message>
+    <message>
+        <source>--operators takes + - x : or addition, subtraction, multiplication, division, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the part of the value that names no operator.</extracomment>
+        <translation>--operators espera + - x : o addition, subtraction, multiplication, division, no «%1».</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Complex numbers basic operations.</source>
@@ -61,7 +146,7 @@
     </message>
     <message>
         <source>Please, enter result as &quot;a+bi&quot; resp. &quot;a-bi&quot; (with 3 significant decimal digits)</source>
-        <translation>Escribe el resultado como &quot;a+bi&quot; o &quot;a-bi&quot; (con 3 cifras decimales)</translation>
+        <translation>Escribe el resultado como «a+bi» o «a-bi» (con 3 cifras decimales)</translation>
     </message>
 </context>
 <context>
@@ -99,7 +184,7 @@
     <message>
         <source>Correct answers = %1 / %2; Success = %3%</source>
         <extracomment>%1 answers right out of %2 exercises, %3 the percentage right.</extracomment>
-        <translation>Aciertos = %1 / %2; Porcentaje de aciertos = %3%</translation>
+        <translation>Aciertos = %1 de %2; Porcentaje de aciertos = %3&#xa0;%</translation>
     </message>
     <message>
         <source>Practise additions (%1)</source>

@@ -2,6 +2,91 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tick or untick an operator.</source>
+        <translation>Spunta un’operazione o togli la spunta.</translation>
+    </message>
+    <message>
+        <source>Move between %1 (%2) and %3.</source>
+        <extracomment>%1 is the Start button&apos;s caption, %2 the caption it has while a drill runs, %3 Solve&apos;s.</extracomment>
+        <translation>Passa tra «%1» («%2») e «%3».</translation>
+    </message>
+    <message>
+        <source>Press the button that has the focus.</source>
+        <translation>Premi il pulsante che ha il focus.</translation>
+    </message>
+    <message>
+        <source>In the answer field, press %1.</source>
+        <extracomment>%1 is the Solve button&apos;s caption.</extracomment>
+        <translation>Nel campo della risposta, premi «%1».</translation>
+    </message>
+    <message>
+        <source>Put the cursor in the answer field.</source>
+        <translation>Metti il cursore nel campo della risposta.</translation>
+    </message>
+    <message>
+        <source>Press %1.</source>
+        <extracomment>%1 is a button&apos;s caption: Eval/Reset, or Quit.</extracomment>
+        <translation>Premi «%1».</translation>
+    </message>
+    <message>
+        <source>Drills the four operations on complex numbers in one window: tick the operators, press %1, type the result of each exercise as a+bi and press %2. %3 shows the score.</source>
+        <extracomment>%1, %2 and %3 are the captions of the buttons Start, Solve and Eval/Reset.</extracomment>
+        <translation>Allena le quattro operazioni con i numeri complessi in una finestra: spunta le operazioni, premi «%1», scrivi il risultato di ogni esercizio come a+bi e premi «%2». «%3» mostra quante risposte sono giuste.</translation>
+    </message>
+    <message>
+        <source>Usage: velmora [options]</source>
+        <extracomment>&quot;velmora&quot; is the command, and stays as it is.</extracomment>
+        <translation>Uso: velmora [opzioni]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Qt options:</source>
+        <translation>Opzioni di Qt:</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Tasti:</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra questo aiuto ed esci.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostra la versione ed esci.</translation>
+    </message>
+    <message>
+        <source>Seed the exercises with N, from 0 to 4294967295, instead of the time: the same N gives the same exercises on every machine.</source>
+        <extracomment>N is the option&apos;s value as the usage writes it: --seed &lt;N&gt;.</extracomment>
+        <translation>Estrai gli esercizi da N, da 0 a 4294967295, invece che dall’ora: lo stesso N dà gli stessi esercizi su ogni computer.</translation>
+    </message>
+    <message>
+        <source>Tick only these operators at start: characters of + - x : such as x:, or English names between commas such as multiplication,division.</source>
+        <extracomment>The characters and the names are what the program takes, in every language.</extracomment>
+        <translation>All’avvio spunta solo queste operazioni: caratteri tra + - x : come x:, o nomi inglesi separati da virgole come multiplication,division.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument as given.</extracomment>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value as given.</extracomment>
+        <translation>--seed richiede un numero intero da 0 a 4294967295, non «%1».</translation>
+    </message>
+    <message>
+        <source>--operators takes + - x : or addition, subtraction, multiplication, division, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the part of the value that names no operator.</extracomment>
+        <translation>--operators richiede + - x : o addition, subtraction, multiplication, division, non «%1».</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Complex numbers basic operations.</source>
@@ -37,7 +122,7 @@
     </message>
     <message>
         <source>Eval/Reset</source>
-        <translation>Valuta</translation>
+        <translation>Punteggio</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -61,7 +146,7 @@
     </message>
     <message>
         <source>Please, enter result as &quot;a+bi&quot; resp. &quot;a-bi&quot; (with 3 significant decimal digits)</source>
-        <translation>Scrivi il risultato come &quot;a+bi&quot; o &quot;a-bi&quot; (con 3 cifre decimali)</translation>
+        <translation>Scrivi il risultato come «a+bi» o «a-bi» (con 3 cifre decimali)</translation>
     </message>
 </context>
 <context>
@@ -99,7 +184,7 @@
     <message>
         <source>Correct answers = %1 / %2; Success = %3%</source>
         <extracomment>%1 answers right out of %2 exercises, %3 the percentage right.</extracomment>
-        <translation>Risposte corrette = %1 / %2; Percentuale = %3%</translation>
+        <translation>Risposte corrette: %1 su %2 (%3%)</translation>
     </message>
     <message>
         <source>Practise additions (%1)</source>

@@ -2,6 +2,91 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tick or untick an operator.</source>
+        <translation>Een bewerking aan- of uitvinken.</translation>
+    </message>
+    <message>
+        <source>Move between %1 (%2) and %3.</source>
+        <extracomment>%1 is the Start button&apos;s caption, %2 the caption it has while a drill runs, %3 Solve&apos;s.</extracomment>
+        <translation>Wisselen tussen ‘%1’ (‘%2’) en ‘%3’.</translation>
+    </message>
+    <message>
+        <source>Press the button that has the focus.</source>
+        <translation>De knop indrukken die de focus heeft.</translation>
+    </message>
+    <message>
+        <source>In the answer field, press %1.</source>
+        <extracomment>%1 is the Solve button&apos;s caption.</extracomment>
+        <translation>In het antwoordveld op ‘%1’ drukken.</translation>
+    </message>
+    <message>
+        <source>Put the cursor in the answer field.</source>
+        <translation>De cursor in het antwoordveld zetten.</translation>
+    </message>
+    <message>
+        <source>Press %1.</source>
+        <extracomment>%1 is a button&apos;s caption: Eval/Reset, or Quit.</extracomment>
+        <translation>Op ‘%1’ drukken.</translation>
+    </message>
+    <message>
+        <source>Drills the four operations on complex numbers in one window: tick the operators, press %1, type the result of each exercise as a+bi and press %2. %3 shows the score.</source>
+        <extracomment>%1, %2 and %3 are the captions of the buttons Start, Solve and Eval/Reset.</extracomment>
+        <translation>Oefent de vier hoofdbewerkingen met complexe getallen in één venster: vink de bewerkingen aan, druk op ‘%1’, typ de uitkomst van elke opgave als a+bi en druk op ‘%2’. ‘%3’ laat de score zien.</translation>
+    </message>
+    <message>
+        <source>Usage: velmora [options]</source>
+        <extracomment>&quot;velmora&quot; is the command, and stays as it is.</extracomment>
+        <translation>Gebruik: velmora [opties]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>Qt options:</source>
+        <translation>Qt-opties:</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Toetsen:</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Deze hulp tonen en afsluiten.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>De versie tonen en afsluiten.</translation>
+    </message>
+    <message>
+        <source>Seed the exercises with N, from 0 to 4294967295, instead of the time: the same N gives the same exercises on every machine.</source>
+        <extracomment>N is the option&apos;s value as the usage writes it: --seed &lt;N&gt;.</extracomment>
+        <translation>De opgaven met N, van 0 tot 4294967295, trekken in plaats van met de tijd: dezelfde N geeft op elke computer dezelfde opgaven.</translation>
+    </message>
+    <message>
+        <source>Tick only these operators at start: characters of + - x : such as x:, or English names between commas such as multiplication,division.</source>
+        <extracomment>The characters and the names are what the program takes, in every language.</extracomment>
+        <translation>Bij de start alleen deze bewerkingen aanvinken: tekens uit + - x : zoals x:, of Engelse namen met komma’s ertussen zoals multiplication,division.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument as given.</extracomment>
+        <translation>Onverwacht argument ‘%1’.</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value as given.</extracomment>
+        <translation>--seed verwacht een geheel getal van 0 tot 4294967295, niet ‘%1’.</translation>
+    </message>
+    <message>
+        <source>--operators takes + - x : or addition, subtraction, multiplication, division, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the part of the value that names no operator.</extracomment>
+        <translation>--operators verwacht + - x : of addition, subtraction, multiplication, division, niet ‘%1’.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Complex numbers basic operations.</source>
@@ -9,7 +94,7 @@
     </message>
     <message>
         <source>Operators:</source>
-        <translation>Sommen:</translation>
+        <translation>Oefenen:</translation>
     </message>
     <message>
         <source>Addition</source>
@@ -41,7 +126,7 @@
     </message>
     <message>
         <source>Quit</source>
-        <translation>Stoppen</translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Exercise</source>
@@ -53,7 +138,7 @@
     </message>
     <message>
         <source>Evaluation</source>
-        <translation>Uitslag</translation>
+        <translation>Beoordeling</translation>
     </message>
     <message>
         <source>Exercise number</source>
@@ -127,7 +212,7 @@
     </message>
     <message>
         <source>Type the result as a+bi or a-bi; Return solves it (%1)</source>
-        <translation>Typ de uitkomst als a+bi of a-bi; Enter kijkt hem na (%1)</translation>
+        <translation>Typ de uitkomst als a+bi of a-bi; met Enter kijk je hem na (%1)</translation>
     </message>
 </context>
 </TS>

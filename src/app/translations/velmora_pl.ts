@@ -2,6 +2,91 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tick or untick an operator.</source>
+        <translation>Zaznacz lub odznacz działanie.</translation>
+    </message>
+    <message>
+        <source>Move between %1 (%2) and %3.</source>
+        <extracomment>%1 is the Start button&apos;s caption, %2 the caption it has while a drill runs, %3 Solve&apos;s.</extracomment>
+        <translation>Przechodź między „%1” („%2”) a „%3”.</translation>
+    </message>
+    <message>
+        <source>Press the button that has the focus.</source>
+        <translation>Naciśnij przycisk, który ma fokus.</translation>
+    </message>
+    <message>
+        <source>In the answer field, press %1.</source>
+        <extracomment>%1 is the Solve button&apos;s caption.</extracomment>
+        <translation>W polu odpowiedzi naciśnij „%1”.</translation>
+    </message>
+    <message>
+        <source>Put the cursor in the answer field.</source>
+        <translation>Ustaw kursor w polu odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>Press %1.</source>
+        <extracomment>%1 is a button&apos;s caption: Eval/Reset, or Quit.</extracomment>
+        <translation>Naciśnij „%1”.</translation>
+    </message>
+    <message>
+        <source>Drills the four operations on complex numbers in one window: tick the operators, press %1, type the result of each exercise as a+bi and press %2. %3 shows the score.</source>
+        <extracomment>%1, %2 and %3 are the captions of the buttons Start, Solve and Eval/Reset.</extracomment>
+        <translation>Ćwiczy cztery działania na liczbach zespolonych w jednym oknie: zaznacz działania, naciśnij „%1”, wpisz wynik każdego zadania jako a+bi i naciśnij „%2”. „%3” pokazuje ocenę.</translation>
+    </message>
+    <message>
+        <source>Usage: velmora [options]</source>
+        <extracomment>&quot;velmora&quot; is the command, and stays as it is.</extracomment>
+        <translation>Użycie: velmora [opcje]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Qt options:</source>
+        <translation>Opcje Qt:</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Klawisze:</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Wyświetl tę pomoc i zakończ.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Wyświetl wersję i zakończ.</translation>
+    </message>
+    <message>
+        <source>Seed the exercises with N, from 0 to 4294967295, instead of the time: the same N gives the same exercises on every machine.</source>
+        <extracomment>N is the option&apos;s value as the usage writes it: --seed &lt;N&gt;.</extracomment>
+        <translation>Losuj zadania z N, od 0 do 4294967295, zamiast z czasu: to samo N daje te same zadania na każdym komputerze.</translation>
+    </message>
+    <message>
+        <source>Tick only these operators at start: characters of + - x : such as x:, or English names between commas such as multiplication,division.</source>
+        <extracomment>The characters and the names are what the program takes, in every language.</extracomment>
+        <translation>Na starcie zaznacz tylko te działania: znaki spośród + - x : jak x: albo angielskie nazwy rozdzielone przecinkami jak multiplication,division.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument as given.</extracomment>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value as given.</extracomment>
+        <translation>--seed przyjmuje liczbę całkowitą od 0 do 4294967295, nie „%1”.</translation>
+    </message>
+    <message>
+        <source>--operators takes + - x : or addition, subtraction, multiplication, division, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the part of the value that names no operator.</extracomment>
+        <translation>--operators przyjmuje + - x : albo addition, subtraction, multiplication, division, nie „%1”.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Complex numbers basic operations.</source>

@@ -2,14 +2,99 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tick or untick an operator.</source>
+        <translation>Marcar ou desmarcar uma operação.</translation>
+    </message>
+    <message>
+        <source>Move between %1 (%2) and %3.</source>
+        <extracomment>%1 is the Start button&apos;s caption, %2 the caption it has while a drill runs, %3 Solve&apos;s.</extracomment>
+        <translation>Alternar entre “%1” (“%2”) e “%3”.</translation>
+    </message>
+    <message>
+        <source>Press the button that has the focus.</source>
+        <translation>Pressionar o botão que está com o foco.</translation>
+    </message>
+    <message>
+        <source>In the answer field, press %1.</source>
+        <extracomment>%1 is the Solve button&apos;s caption.</extracomment>
+        <translation>No campo da resposta, pressionar “%1”.</translation>
+    </message>
+    <message>
+        <source>Put the cursor in the answer field.</source>
+        <translation>Pôr o cursor no campo da resposta.</translation>
+    </message>
+    <message>
+        <source>Press %1.</source>
+        <extracomment>%1 is a button&apos;s caption: Eval/Reset, or Quit.</extracomment>
+        <translation>Pressionar “%1”.</translation>
+    </message>
+    <message>
+        <source>Drills the four operations on complex numbers in one window: tick the operators, press %1, type the result of each exercise as a+bi and press %2. %3 shows the score.</source>
+        <extracomment>%1, %2 and %3 are the captions of the buttons Start, Solve and Eval/Reset.</extracomment>
+        <translation>Treina as quatro operações com números complexos em uma janela: marque as operações, clique em “%1”, digite o resultado de cada exercício como a+bi e clique em “%2”. “%3” mostra a pontuação.</translation>
+    </message>
+    <message>
+        <source>Usage: velmora [options]</source>
+        <extracomment>&quot;velmora&quot; is the command, and stays as it is.</extracomment>
+        <translation>Uso: velmora [opções]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Qt options:</source>
+        <translation>Opções do Qt:</translation>
+    </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Teclas:</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ajuda e sair.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar a versão e sair.</translation>
+    </message>
+    <message>
+        <source>Seed the exercises with N, from 0 to 4294967295, instead of the time: the same N gives the same exercises on every machine.</source>
+        <extracomment>N is the option&apos;s value as the usage writes it: --seed &lt;N&gt;.</extracomment>
+        <translation>Sortear os exercícios a partir de N, de 0 a 4294967295, em vez da hora: o mesmo N dá os mesmos exercícios em qualquer computador.</translation>
+    </message>
+    <message>
+        <source>Tick only these operators at start: characters of + - x : such as x:, or English names between commas such as multiplication,division.</source>
+        <extracomment>The characters and the names are what the program takes, in every language.</extracomment>
+        <translation>Marcar ao iniciar só estas operações: caracteres de + - x : como x:, ou nomes em inglês separados por vírgulas como multiplication,division.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument as given.</extracomment>
+        <translation>Argumento inesperado “%1”.</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value as given.</extracomment>
+        <translation>--seed espera um número inteiro de 0 a 4294967295, não “%1”.</translation>
+    </message>
+    <message>
+        <source>--operators takes + - x : or addition, subtraction, multiplication, division, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the part of the value that names no operator.</extracomment>
+        <translation>--operators espera + - x : ou addition, subtraction, multiplication, division, não “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Complex numbers basic operations.</source>
-        <translation>Contas com números complexos.</translation>
+        <translation>Cálculos com números complexos.</translation>
     </message>
     <message>
         <source>Operators:</source>
-        <translation>Contas:</translation>
+        <translation>Cálculos:</translation>
     </message>
     <message>
         <source>Addition</source>
@@ -103,19 +188,19 @@
     </message>
     <message>
         <source>Practise additions (%1)</source>
-        <translation>Praticar adições (%1)</translation>
+        <translation>Praticar adição (%1)</translation>
     </message>
     <message>
         <source>Practise subtractions (%1)</source>
-        <translation>Praticar subtrações (%1)</translation>
+        <translation>Praticar subtração (%1)</translation>
     </message>
     <message>
         <source>Practise multiplications (%1)</source>
-        <translation>Praticar multiplicações (%1)</translation>
+        <translation>Praticar multiplicação (%1)</translation>
     </message>
     <message>
         <source>Practise divisions (%1)</source>
-        <translation>Praticar divisões (%1)</translation>
+        <translation>Praticar divisão (%1)</translation>
     </message>
     <message>
         <source>Show the score and start afresh (%1)</source>
