@@ -109,7 +109,7 @@
     <message>
         <source>Fewer than five exercises get no score; the drill starts afresh.</source>
         <extracomment>Said when Eval/Reset ends a drill of fewer than five exercises, which gets no score.</extracomment>
-        <translation>Unter fünf Aufgaben gibt es keine Auswertung; die Übung beginnt von vorn.</translation>
+        <translation>Bei weniger als fünf Aufgaben gibt es keine Auswertung; die Übung beginnt von vorn.</translation>
     </message>
     <message>
         <source>%1 begins a new drill.</source>

@@ -104,7 +104,7 @@
     <message>
         <source>Correct answers: %1 of %2; success: %3 percent.</source>
         <extracomment>The evaluation said aloud: %1 answers right out of %2 exercises, %3 the percentage.</extracomment>
-        <translation>Правильних відповідей: %1 з %2; успішність: %3 відсотків.</translation>
+        <translation>Правильних відповідей: %1 з %2; успішність у відсотках: %3.</translation>
     </message>
     <message>
         <source>Fewer than five exercises get no score; the drill starts afresh.</source>
