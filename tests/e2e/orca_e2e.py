@@ -126,9 +126,6 @@ class OrcaTest(ProgramTest):
             steps.append((what, since))
             return said
 
-        def messages_after(since, count=None):
-            return [message(u) for u in reader.spoken()[since:] if not is_key_echo(u)]
-
         division = tr(LAYOUT, "Division")
         unticked = tr(SPOKEN, "%1, not checked").replace("%1", division)
         ticked = tr(SPOKEN, "%1, checked").replace("%1", division)
@@ -180,7 +177,7 @@ class OrcaTest(ProgramTest):
         transcript = reader.spoken()
         (log_dir / "transcript.txt").write_text("".join(f"SPEECH OUTPUT: '{u}'\n" for u in transcript))
         return transcript, steps, {
-            "exercise": language.exercise(1).split("1")[0], "verdicts": (tr(CODE, "Your solution is correct!"), wrong),
+            "exercise": language.exercise(1).split("1")[0], "wrong": wrong,
             "score": message(score), "afresh": message(afresh), "unticked": unticked, "ticked": ticked,
         }
 
@@ -198,7 +195,7 @@ class OrcaTest(ProgramTest):
             self.assertEqual(sum(u.endswith(texts[key]) for u in everything), 1, f"{texts[key]!r} not heard once")
         # No sign is left to the speech synthesiser: every exercise and solution is in words.
         for utterance in everything:
-            for prefix in (texts["exercise"], texts["verdicts"][1]):
+            for prefix in (texts["exercise"], texts["wrong"]):
                 if utterance.startswith(prefix):
                     words = utterance[len(prefix):].partition(": ")[2] if prefix == texts["exercise"] \
                         else utterance[len(prefix):]
