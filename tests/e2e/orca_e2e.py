@@ -114,7 +114,7 @@ class OrcaTest(ProgramTest):
         answer_name = tr(LAYOUT, "Your answer")
         reader.wait_to_say(0, lambda said: any(u.startswith(start) for u in said), "Start as the window opens")
 
-        steps = []  # (what, utterances from the step's key on)
+        steps = []  # (what, where the utterances after the step's key begin)
 
         def press(what, *keys, text=None, expect=None, description=""):
             since = reader.mark()
@@ -133,7 +133,7 @@ class OrcaTest(ProgramTest):
         def says(text):
             return lambda said: any(message(u).endswith(text) for u in said)
 
-        # Point 4: an operator key, the focus staying on Start.
+        # An operator key, the focus staying on Start.
         press("Alt+D", "alt+d", expect=says(unticked), description=f"{unticked!r}")
 
         expected_right = 0
