@@ -11,6 +11,7 @@ velmora_packages=(
     desktop-file-utils appstream libxml2-utils binutils-mingw-w64-x86-64
     locales hyperfine time dpkg-dev file lintian
     qt6-wayland weston man-db
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox
 )
 
 velmora_install_missing() {

@@ -7,7 +7,7 @@
 #include "messagedlg.h"
 #include "question.h"
 #include "random_source.h"
-#include "spokenstatus.h"
+#include "spokendrill.h"
 #include "ui_tform1.h"
 
 #include <array>
@@ -26,6 +26,8 @@ QString DecimalText(std::int32_t value)
     const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
     return QString::fromLatin1(digits.data(), static_cast<qsizetype>(end - digits.data()));
 }
+
+SpokenDrill& Speech(TForm1& form) { return *form.findChild<SpokenDrill*>(QString(), Qt::FindDirectChildrenOnly); }
 
 } // namespace
 
@@ -60,8 +62,8 @@ void TForm1::FormCreate()
     else
         SeedRandom();
     BindShortcuts();
-    // A verdict or an evaluation is heard with the button that the focus is on or goes to next.
-    new SpokenStatus(edEvaluation);
+    // The exercise, the verdict and the evaluation are heard in words, wherever the focus is.
+    new SpokenDrill(*this);
 }
 
 void TForm1::btStartClick()
@@ -93,9 +95,12 @@ void TForm1::btStartClick()
     //: Comes before the exercise's number, as in "Operation 3"; keep the blank at its end.
     edOperation->setText(tr("Operation ") + DecimalText(QuestionCount));
     edQuestion->setText(QString::fromStdString(Question) + QStringLiteral(" = ?"));
+    Speech(*this).ExerciseShown(QuestionCount, Question);
+    // The focus first: a screen reader that hears of the cleared text before the focus arrives
+    // takes the field for focused already and says nothing of it.
+    SetFocus(edAnswer);
     edAnswer->setText(QString());
     edEvaluation->setText(QString());
-    SetFocus(edAnswer);
     btSolve->setEnabled(true);
     btReset->setEnabled(true);
 }
@@ -108,8 +113,10 @@ void TForm1::btSolveClick()
         ++CorrectCount;
     } else {
         SetFontColor(edEvaluation, clRed);
+        const std::string solution = ComplexToString(Solution);
         //: The correct result follows, such as "-2.5+0.333i"; keep the blank at the end.
-        edEvaluation->setText(tr("False! Correct solution is: ") + QString::fromStdString(ComplexToString(Solution)));
+        edEvaluation->setText(tr("False! Correct solution is: ") + QString::fromStdString(solution));
+        Speech(*this).WrongVerdictShown(solution);
     }
     btSolve->setEnabled(false);
     btReset->setEnabled(true);
@@ -122,8 +129,10 @@ void TForm1::btResetClick()
     const std::int32_t correct = CorrectCount;
     ResetAll(QuestionCount, CorrectCount);
     // Fewer exercises than this say too little to be scored.
-    if (asked < 5)
+    if (asked < 5) {
+        Speech(*this).StartedAfresh();
         return;
+    }
 
     const auto percent = static_cast<std::int32_t>(std::int64_t{correct} * 100 / asked);
     SetColor(edEvaluation, percent < 50 ? clRed : percent < 60 ? clYellow : clLime);
@@ -131,6 +140,7 @@ void TForm1::btResetClick()
     edEvaluation->setText(tr("Correct answers = %1 / %2; Success = %3%")
                               .arg(DecimalText(correct), DecimalText(asked), DecimalText(percent)));
     SetFontColor(edEvaluation, clDefault);
+    Speech(*this).Evaluated(correct, asked, percent);
 }
 
 void TForm1::ButtonQuitClick() { close(); }

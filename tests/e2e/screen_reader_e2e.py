@@ -31,6 +31,26 @@ CONTROLS = [
 ]
 # No exercise has a result with a real part this far out.
 WRONG_ANSWER = "999"
+# The words a screen reader is given for a sign of a number, in English.
+SIGNS = {"+": "plus", "-": "minus"}
+
+
+def spoken_number(text):
+    """A number of the window, such as "-2.5+0.333i", in the words the window gives a screen
+    reader: "minus 2 point 5 plus 0 point 3 3 3 i"."""
+    words = []
+    for sign, digits, point, fraction, unit in re.findall(r"([+-])|([0-9]+)(\.([0-9]+))?|(i)", text):
+        if sign:
+            words.append(SIGNS[sign])
+        elif digits:
+            words.append(digits)
+            if point:
+                words += ["point", *fraction]
+        else:
+            words.append("i")
+    return " ".join(words)
+
+
 # The names above are the English window's, whatever language the desktop speaks.
 ENGLISH = {"LANGUAGE": "", "LC_ALL": "C.UTF-8"}
 
@@ -69,10 +89,12 @@ class ScreenReaderTest(ProgramTest):
         controls = application.controls()
         verdict = controls.named("Evaluation").text
         self.assertRegex(verdict, "^" + re.escape("False! Correct solution is: ") + r"-?\d")
-        # What a screen reader says as the focus moves: the button, and its description.
+        # What a screen reader says as the focus moves: the button, and its description, with the
+        # solution in words.
         focused = controls.focused()
         self.assertEqual((focused.role, focused.name), ("push button", "Next"))
-        self.assertEqual(focused.description, verdict)
+        solution = verdict[len("False! Correct solution is: "):]
+        self.assertEqual(focused.description, "False! Correct solution is: " + spoken_number(solution))
 
         # Next clears the verdict, and the description with it.
         window.key("space")

@@ -150,6 +150,69 @@
     </message>
 </context>
 <context>
+    <name>velmora::SpokenDrill</name>
+    <message>
+        <source>point</source>
+        <extracomment>The decimal point of a number said aloud, as in &quot;2 point 5&quot;; the window writes numbers with a point in every language.</extracomment>
+        <translation>komma</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>The sign and the operator &quot;+&quot; said aloud.</extracomment>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>The sign and the operator &quot;-&quot; said aloud.</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <extracomment>The multiplication operator &quot;x&quot; said aloud.</extracomment>
+        <translation>keer</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <extracomment>The division operator &quot;:&quot; said aloud.</extracomment>
+        <translation>gedeeld door</translation>
+    </message>
+    <message>
+        <source>i</source>
+        <extracomment>The imaginary unit &quot;i&quot; said aloud, as in &quot;3 plus 4 i&quot;.</extracomment>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2</source>
+        <extracomment>Said as the cursor goes into the answer: %1 the exercise&apos;s number, %2 the exercise in words, such as &quot;4 minus 6 i, times, 2 plus i&quot;.</extracomment>
+        <translation>Opgave %1: %2</translation>
+    </message>
+    <message>
+        <source>Correct answers: %1 of %2; success: %3 percent.</source>
+        <extracomment>The evaluation said aloud: %1 answers right out of %2 exercises, %3 the percentage.</extracomment>
+        <translation>Goede antwoorden: %1 van %2; score: %3 procent.</translation>
+    </message>
+    <message>
+        <source>Fewer than five exercises get no score; the drill starts afresh.</source>
+        <extracomment>Said when Eval/Reset ends a drill of fewer than five exercises, which gets no score.</extracomment>
+        <translation>Onder vijf opgaven is er geen uitslag; de oefening begint opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 begins a new drill.</source>
+        <extracomment>%1 is the caption of the Start button.</extracomment>
+        <translation>%1 begint een nieuwe oefening.</translation>
+    </message>
+    <message>
+        <source>%1, checked</source>
+        <extracomment>A ticked operator box said aloud: %1 is its name, such as &quot;Division&quot;.</extracomment>
+        <translation>%1, aangevinkt</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <extracomment>An unticked operator box said aloud: %1 is its name, such as &quot;Division&quot;.</extracomment>
+        <translation>%1, niet aangevinkt</translation>
+    </message>
+</context>
+<context>
     <name>velmora::TForm1</name>
     <message>
         <source>Start</source>

@@ -150,6 +150,69 @@
     </message>
 </context>
 <context>
+    <name>velmora::SpokenDrill</name>
+    <message>
+        <source>point</source>
+        <extracomment>The decimal point of a number said aloud, as in &quot;2 point 5&quot;; the window writes numbers with a point in every language.</extracomment>
+        <translation>кома</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>The sign and the operator &quot;+&quot; said aloud.</extracomment>
+        <translation>плюс</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>The sign and the operator &quot;-&quot; said aloud.</extracomment>
+        <translation>мінус</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <extracomment>The multiplication operator &quot;x&quot; said aloud.</extracomment>
+        <translation>помножити на</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <extracomment>The division operator &quot;:&quot; said aloud.</extracomment>
+        <translation>поділити на</translation>
+    </message>
+    <message>
+        <source>i</source>
+        <extracomment>The imaginary unit &quot;i&quot; said aloud, as in &quot;3 plus 4 i&quot;.</extracomment>
+        <translation>і</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2</source>
+        <extracomment>Said as the cursor goes into the answer: %1 the exercise&apos;s number, %2 the exercise in words, such as &quot;4 minus 6 i, times, 2 plus i&quot;.</extracomment>
+        <translation>Завдання %1: %2</translation>
+    </message>
+    <message>
+        <source>Correct answers: %1 of %2; success: %3 percent.</source>
+        <extracomment>The evaluation said aloud: %1 answers right out of %2 exercises, %3 the percentage.</extracomment>
+        <translation>Правильних відповідей: %1 з %2; успішність у відсотках: %3.</translation>
+    </message>
+    <message>
+        <source>Fewer than five exercises get no score; the drill starts afresh.</source>
+        <extracomment>Said when Eval/Reset ends a drill of fewer than five exercises, which gets no score.</extracomment>
+        <translation>Менше ніж п’ять завдань не оцінюються; вправа починається знову.</translation>
+    </message>
+    <message>
+        <source>%1 begins a new drill.</source>
+        <extracomment>%1 is the caption of the Start button.</extracomment>
+        <translation>%1 починає нову вправу.</translation>
+    </message>
+    <message>
+        <source>%1, checked</source>
+        <extracomment>A ticked operator box said aloud: %1 is its name, such as &quot;Division&quot;.</extracomment>
+        <translation>%1, позначено</translation>
+    </message>
+    <message>
+        <source>%1, not checked</source>
+        <extracomment>An unticked operator box said aloud: %1 is its name, such as &quot;Division&quot;.</extracomment>
+        <translation>%1, не позначено</translation>
+    </message>
+</context>
+<context>
     <name>velmora::TForm1</name>
     <message>
         <source>Start</source>

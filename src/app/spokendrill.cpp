@@ -1,0 +1,147 @@
+#include "spokendrill.h"
+
+#include "announcer.h"
+#include "spokenstatus.h"
+#include "tform1.h"
+
+#include <QAccessible>
+#include <QApplication>
+
+#include <array>
+#include <charconv>
+
+namespace velmora {
+
+namespace {
+
+// A count in plain decimal digits, which a speech synthesiser reads in its own language.
+QString Count(std::int32_t value)
+{
+    std::array<char, 12> digits;
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    return QString::fromLatin1(digits.data(), static_cast<qsizetype>(end - digits.data()));
+}
+
+// A control's name as a screen reader says it: its caption without the mnemonic's ampersand.
+QString AccessibleName(QWidget* control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+} // namespace
+
+SpokenDrill::SpokenDrill(TForm1& form)
+    : QObject(&form), form_(form), announcer_(new Announcer(&form)),
+      status_(new SpokenStatus(form.edEvaluation, announcer_))
+{
+    for (QCheckBox* box : {form.cbAddition, form.cbSubtraction, form.cbMultiplication, form.cbDivision})
+        connect(box, &QCheckBox::toggled, this, [this, box] { BoxToggled(box); });
+    // Without an exercise the answer field describes itself by its tooltip again.
+    connect(form.edQuestion, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.isEmpty())
+            form_.edAnswer->setAccessibleDescription(QString());
+    });
+}
+
+QString SpokenDrill::Words(const std::vector<SpokenToken>& tokens)
+{
+    QString words;
+    for (const SpokenToken& token : tokens) {
+        if (token.kind == SpokenKind::Pause) {
+            words += QLatin1Char(',');
+            continue;
+        }
+        if (!words.isEmpty())
+            words += QLatin1Char(' ');
+        switch (token.kind) {
+        case SpokenKind::Number:
+            words += QString::fromStdString(token.whole);
+            if (!token.fraction.empty()) {
+                //: The decimal point of a number said aloud, as in "2 point 5"; the window
+                //: writes numbers with a point in every language.
+                words += QLatin1Char(' ') + tr("point");
+                // Digit by digit, as decimals are read out.
+                for (const char digit : token.fraction) {
+                    words += QLatin1Char(' ');
+                    words += QLatin1Char(digit);
+                }
+            }
+            break;
+        case SpokenKind::Plus:
+            //: The sign and the operator "+" said aloud.
+            words += tr("plus");
+            break;
+        case SpokenKind::Minus:
+            //: The sign and the operator "-" said aloud.
+            words += tr("minus");
+            break;
+        case SpokenKind::Times:
+            //: The multiplication operator "x" said aloud.
+            words += tr("times");
+            break;
+        case SpokenKind::DividedBy:
+            //: The division operator ":" said aloud.
+            words += tr("divided by");
+            break;
+        case SpokenKind::ImaginaryUnit:
+            //: The imaginary unit "i" said aloud, as in "3 plus 4 i".
+            words += tr("i");
+            break;
+        case SpokenKind::Pause:
+            break;
+        }
+    }
+    return words;
+}
+
+void SpokenDrill::ExerciseShown(std::int32_t number, const std::string& question)
+{
+    //: Said as the cursor goes into the answer: %1 the exercise's number, %2 the exercise in
+    //: words, such as "4 minus 6 i, times, 2 plus i".
+    form_.edAnswer->setAccessibleDescription(tr("Exercise %1: %2").arg(Count(number), Words(SpokenExercise(question))));
+}
+
+void SpokenDrill::WrongVerdictShown(const std::string& solution)
+{
+    const QString shown = form_.edEvaluation->text();
+    const QString verdict = shown.left(shown.size() - static_cast<qsizetype>(solution.size()));
+    status_->SetSpokenText(verdict + Words(SpokenNumber(solution)));
+}
+
+void SpokenDrill::Evaluated(std::int32_t correct, std::int32_t asked, std::int32_t percent)
+{
+    //: The evaluation said aloud: %1 answers right out of %2 exercises, %3 the percentage.
+    status_->SetSpokenText(
+        tr("Correct answers: %1 of %2; success: %3 percent.").arg(Count(correct), Count(asked), Count(percent))
+        + QLatin1Char(' ') + NewDrillWords());
+}
+
+void SpokenDrill::StartedAfresh()
+{
+    //: Said when Eval/Reset ends a drill of fewer than five exercises, which gets no score.
+    announcer_->Announce(tr("Fewer than five exercises get no score; the drill starts afresh.") + QLatin1Char(' ')
+                         + NewDrillWords());
+}
+
+QString SpokenDrill::NewDrillWords() const
+{
+    //: %1 is the caption of the Start button.
+    return tr("%1 begins a new drill.").arg(AccessibleName(form_.btStart));
+}
+
+void SpokenDrill::BoxToggled(QCheckBox* box)
+{
+    // A box that has the focus is heard by its own state change.
+    if (box->hasFocus())
+        return;
+    const QString name = AccessibleName(box);
+    if (box->isChecked()) {
+        //: A ticked operator box said aloud: %1 is its name, such as "Division".
+        announcer_->Announce(tr("%1, checked").arg(name));
+    } else {
+        //: An unticked operator box said aloud: %1 is its name, such as "Division".
+        announcer_->Announce(tr("%1, not checked").arg(name));
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,161 @@
+"""Debian's screen reader, Orca, headless beside an XServer, and what it said.
+
+ScreenReader starts, for the length of a `with` block, an AccessibilityBus (a private session
+bus, the accessibility bus and its registry), the openbox window manager, which Orca needs to
+learn which window is active, speech-dispatcher with espeak-ng on a null audio driver, and Orca
+itself under orca_launcher.py, all with a private HOME and XDG_RUNTIME_DIR and an in-memory
+GSettings; it stops each one by its PID. Programs made by its program() run on that bus with
+Qt's accessibility on. spoken() reads the "SPEECH OUTPUT" lines of Orca's debug file: each one
+is one utterance sent to the speech server.
+"""
+
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+from accessibility import AccessibilityBus
+from xsession import _die_with_parent
+
+LAUNCHER = pathlib.Path(__file__).resolve().parent / "orca_launcher.py"
+TIMEOUT = 20
+# What Orca writes once it listens to the accessibility bus.
+READY = "ORCA: Starting ATSPI registry."
+# One utterance: the text between quotes, then the voice, which is left out.
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\{.*)?$")
+
+SPEECHD_CONF = """\
+LogLevel 2
+LogDir "{log_dir}"
+AudioOutputMethod "libao"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+"""
+
+
+class ScreenReader:
+    """Orca with everything it needs, beside an XServer, for a `with` block."""
+
+    def __init__(self, server, log_dir, language=""):
+        """Orca speaks `language` ("de"), or English for an empty one."""
+        self.server = server
+        self.language = language
+        self.log_dir = pathlib.Path(log_dir)
+        self.debug_file = self.log_dir / "orca-debug.log"
+        self.bus = AccessibilityBus(server)
+        self._home = None
+        self._environment = None
+        self._processes = []
+        self._logs = []
+
+    def __enter__(self):
+        try:
+            self.log_dir.mkdir(parents=True, exist_ok=True)
+            self.bus.__enter__()
+            self._home = tempfile.TemporaryDirectory(prefix="velmora-orca-home-")
+            home = pathlib.Path(self._home.name)
+            self._environment = self._private_environment(home)
+            # libao reads its driver from the user's file: no sound card, no sound.
+            (home / ".libao").write_text("default_driver=null\n")
+            speechd = home / "speechd"
+            speechd.mkdir()
+            (speechd / "speechd.conf").write_text(SPEECHD_CONF.format(log_dir=self.log_dir))
+            socket = home / "speechd.sock"
+            self._start("speech-dispatcher", ["speech-dispatcher", "--run-single", "--timeout", "0",
+                                              "--config-dir", str(speechd), "--socket-path", str(socket),
+                                              "--pid-file", str(home / "speechd.pid")])
+            self._wait_for(socket.exists, "speech-dispatcher's socket")
+            self._environment["SPEECHD_ADDRESS"] = f"unix_socket:{socket}"
+            preferences = home / "orca"
+            self.debug_file.unlink(missing_ok=True)
+            self._start("openbox", ["openbox", "--sm-disable"])
+            self._start("orca", [sys.executable, str(LAUNCHER), str(self.debug_file), str(preferences)])
+            self._wait_for(lambda: READY in self._debug_text(), "Orca listening")
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        # Orca ignores SIGTERM while it waits for events; nothing of it needs to be kept.
+        for name, process in reversed(self._processes):
+            if name == "orca":
+                process.kill()
+            else:
+                process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        self._processes = []
+        for log in self._logs:
+            log.close()
+        self._logs = []
+        self.bus.__exit__(*exc)
+        if self._home is not None:
+            self._home.cleanup()
+            self._home = None
+        return False
+
+    def _private_environment(self, home):
+        """The session's environment with the private HOME, its settings in memory, for Orca."""
+        environment = self.bus.environment()
+        environment.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        environment.update(HOME=str(home), GSETTINGS_BACKEND="memory", XDG_CONFIG_HOME=str(home / ".config"),
+                           XDG_DATA_HOME=str(home / ".local" / "share"), XDG_CACHE_HOME=str(home / ".cache"),
+                           LANGUAGE=self.language, LC_ALL="C.UTF-8")
+        return environment
+
+    def _start(self, name, command):
+        log = open(self.log_dir / f"{name}.log", "w")
+        self._logs.append(log)
+        process = subprocess.Popen(command, env=self._environment, stdin=subprocess.DEVNULL, stdout=log,
+                                   stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
+        self._processes.append((name, process))
+        return process
+
+    def _wait_for(self, condition, what):
+        deadline = time.monotonic() + TIMEOUT
+        while not condition():
+            for name, process in self._processes:
+                if process.poll() is not None:
+                    raise RuntimeError(f"{name} ended (status {process.returncode}) before {what}; "
+                                       f"see {self.log_dir / (name + '.log')}")
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"not seen within {TIMEOUT} s: {what}")
+            time.sleep(0.05)
+
+    def _debug_text(self):
+        try:
+            return self.debug_file.read_text(encoding="utf-8", errors="replace")
+        except FileNotFoundError:
+            return ""
+
+    def program(self, path, log_dir, **environment):
+        """A Program on the X server and the accessibility bus, as AccessibilityBus.program, with
+        the same private HOME and settings as Orca."""
+        private = {name: self._environment[name] for name in
+                   ("HOME", "GSETTINGS_BACKEND", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME")}
+        return self.bus.program(path, log_dir, **{**private, **environment})
+
+    def spoken(self):
+        """Everything Orca has said so far, one utterance a line."""
+        return [match.group(1) for match in map(UTTERANCE.search, self._debug_text().splitlines()) if match]
+
+    def mark(self):
+        """Where what Orca says from now on begins in spoken()."""
+        return len(self.spoken())
+
+    def wait_to_say(self, since, condition, what, timeout=TIMEOUT):
+        """Waits until the utterances from `since` on make condition(list) true and returns them."""
+        deadline = time.monotonic() + timeout
+        while True:
+            said = self.spoken()[since:]
+            if condition(said):
+                return said
+            if time.monotonic() > deadline:
+                raise AssertionError(f"Orca did not say {what} within {timeout} s; it said: {said}")
+            time.sleep(0.05)
