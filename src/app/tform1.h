@@ -3,6 +3,7 @@
 // The names kept from the program's first version are explained in README.md, "Inherited names".
 
 #include "complex.h"
+#include "drillhistory.h"
 #include "question.h"
 #include "tbutton.h"
 #include "tform.h"
@@ -57,6 +58,8 @@ public:
     std::string Question;
     Complex Solution;
     OperatorSlots Ops{};
+    // What the working window explains: every exercise of the drill and its answer.
+    DrillHistory History;
 };
 
 } // namespace velmora
