@@ -98,11 +98,16 @@ void ArgandPlane::paintEvent(QPaintEvent*)
         painter.drawLine(onImaginary - QPointF(3, 0), onImaginary + QPointF(3, 0));
     }
     const QString reach = NumberText(reach_);
-    painter.drawText(QPointF(area.right() - metrics.horizontalAdvance(reach), origin.y() + metrics.height()), reach);
     const QString reachI = reach + QLatin1Char('i');
-    painter.drawText(QPointF(origin.x() + 5, area.top() + metrics.ascent()), reachI);
+    const QRectF reachText(QPointF(area.right() - metrics.horizontalAdvance(reach), origin.y() + 4),
+                           QSizeF(metrics.horizontalAdvance(reach), metrics.height()));
+    const QRectF reachIText(QPointF(origin.x() + 5, area.top()),
+                            QSizeF(metrics.horizontalAdvance(reachI), metrics.height()));
+    painter.drawText(reachText, Qt::AlignLeft | Qt::AlignTop, reach);
+    painter.drawText(reachIText, Qt::AlignLeft | Qt::AlignTop, reachI);
 
     painter.setRenderHint(QPainter::Antialiasing);
+    QList<QRectF> marks;
     for (const PlanePoint& point : points_) {
         const QPointF at = PositionOf(point.value);
         switch (point.mark) {
@@ -122,16 +127,38 @@ void ArgandPlane::paintEvent(QPaintEvent*)
             painter.drawLine(at + QPointF(-kMarkRadius, kMarkRadius), at + QPointF(kMarkRadius, -kMarkRadius));
             break;
         }
-        // The label beside the mark, kept inside the widget; the answer's below it, so that it
-        // stays readable where the answer lies on the result.
-        painter.setPen(ink);
-        const int labelWidth = metrics.horizontalAdvance(point.label);
-        qreal x = at.x() + kMarkRadius + 3;
-        if (x + labelWidth > width())
-            x = at.x() - kMarkRadius - 3 - labelWidth;
-        const qreal y = point.mark == PlanePoint::Mark::Answer ? at.y() + metrics.ascent() + kMarkRadius
-                                                               : at.y() - kMarkRadius - 1;
-        painter.drawText(QPointF(std::max<qreal>(x, 0), std::clamp<qreal>(y, metrics.ascent(), height())), point.label);
+        marks << QRectF(at - QPointF(kMarkRadius + 1, kMarkRadius + 1),
+                        QSizeF(2 * kMarkRadius + 2, 2 * kMarkRadius + 2));
+    }
+
+    // Each label at the first corner of its mark where it is inside the widget and clear of the
+    // marks, the axes' figures and the labels placed before it; failing that, at the first corner.
+    painter.setPen(ink);
+    QList<QRectF> taken = marks;
+    taken << reachText << reachIText;
+    const QRectF inside = rect();
+    for (const PlanePoint& point : points_) {
+        const QPointF at = PositionOf(point.value);
+        const QSizeF size(metrics.horizontalAdvance(point.label), metrics.height());
+        const qreal gap = kMarkRadius + 2;
+        const QRectF corners[] = {
+            QRectF(at + QPointF(gap, -gap - size.height()), size),
+            QRectF(at + QPointF(gap, gap), size),
+            QRectF(at + QPointF(-gap - size.width(), -gap - size.height()), size),
+            QRectF(at + QPointF(-gap - size.width(), gap), size),
+        };
+        QRectF chosen = corners[0];
+        for (const QRectF& corner : corners) {
+            const bool clear = inside.contains(corner)
+                && std::none_of(taken.cbegin(), taken.cend(),
+                                [&](const QRectF& other) { return other.intersects(corner); });
+            if (clear) {
+                chosen = corner;
+                break;
+            }
+        }
+        taken << chosen;
+        painter.drawText(chosen, Qt::AlignLeft | Qt::AlignTop, point.label);
     }
 }
 

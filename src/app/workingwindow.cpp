@@ -15,12 +15,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScreen>
+#include <QStyle>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -93,6 +96,7 @@ WorkingWindow::WorkingWindow(TForm1& drill) : TForm(&drill), drill_(drill)
     tbReview->setColumnCount(kColumns);
     tbReview->setHorizontalHeaderLabels(
         {tr("No."), tr("Exercise"), tr("Your answer, as read"), tr("Correct result"), tr("Verdict"), tr("Slip")});
+    tbReview->resizeColumnsToContents();
     connect(tbReview, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (row >= 0 && row != shown_)
             ShowExercise(row);
@@ -151,12 +155,19 @@ void WorkingWindow::FillRow(int row)
     }
     const QString cells[kColumns] = {
         CountText(record.number), QString::fromStdString(record.exercise.question), answer, correct, verdict, slip};
+    // A column grows to the new cells alone: measuring every row at each Solve would make the
+    // drill wait longer the longer it runs.
+    QHeaderView* header = tbReview->horizontalHeader();
+    const int padding = 2 * tbReview->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tbReview) + 8;
     for (int column = 0; column < kColumns; ++column) {
         auto* item = new QTableWidgetItem(cells[column]);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         tbReview->setItem(row, column, item);
+        if (column + 1 < kColumns)
+            header->resizeSection(column,
+                                  std::max(header->sectionSize(column),
+                                           tbReview->fontMetrics().horizontalAdvance(cells[column]) + padding));
     }
-    tbReview->resizeColumnsToContents();
     tbReview->resizeRowToContents(row);
 }
 
@@ -202,14 +213,15 @@ void WorkingWindow::ShowExercise(int index)
 
     const Working working = WorkingOf(exercise);
     QStringList lines;
-    std::optional<Slip> slip;
     if (record.answer) {
         const AnswerReading reading = ReadAnswer(*record.answer, exercise.solution);
         //: %1 the answer as typed.
         lines << (reading.right ? tr("Your answer %1 is right.") : tr("Your answer %1 is wrong."))
                      .arg(QuotedAnswer(*record.answer));
-        lines << tr("How it was read:") << ReadingLines(reading);
-        slip = ClassifySlip(exercise, reading);
+        // The slip first, as it is what the answer most needs said.
+        if (const std::optional<Slip> slip = ClassifySlip(exercise, reading))
+            lines << SlipSentence(*slip, working);
+        lines << QString() << tr("How it was read:") << ReadingLines(reading);
         points << PlanePoint{tr("result"), working.result, PlanePoint::Mark::Result};
         if (reading.re.kind != PartKind::NotANumber && reading.im.kind != PartKind::NotANumber)
             points << PlanePoint{tr("your answer"), {reading.re.value, reading.im.value}, PlanePoint::Mark::Answer};
@@ -218,8 +230,6 @@ void WorkingWindow::ShowExercise(int index)
         points << PlanePoint{tr("result"), working.result, PlanePoint::Mark::Result};
     }
     lines << QString() << tr("Steps:") << StepLines(working);
-    if (slip)
-        lines << QString() << SlipSentence(*slip, working);
     txWorking->setPlainText(lines.join(QLatin1Char('\n')));
     plPlane->SetPoints(points);
 }

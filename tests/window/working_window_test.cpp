@@ -362,7 +362,8 @@ void WorkingWindowTest::slipIsNamed()
         "Your answer is the conjugate of the result: its imaginary part has the wrong sign.");
     const int last = Working()->tbReview->rowCount() - 1;
     QCOMPARE(Cell(last, 5), slip);
-    QVERIFY(Working()->txWorking->toPlainText().endsWith(slip));
+    // Said first, after the verdict.
+    QCOMPARE(Working()->txWorking->toPlainText().section(QLatin1Char('\n'), 1, 1), slip);
     // Three decimals each, compared part by part.
     QVERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral(". Right.\n")));
     QVERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral(". Wrong.\n")));
