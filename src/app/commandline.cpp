@@ -38,6 +38,7 @@ const QList<Entry> kKeys{
     {QStringLiteral("Alt+R"), QStringLiteral("Put the cursor in the answer field.")},
     {QStringLiteral("Alt+E"), QStringLiteral("Press Eval/Reset.")},
     {QStringLiteral("Ctrl+Q"), QStringLiteral("Press Quit.")},
+    {QStringLiteral("F1"), QStringLiteral("Open the Working window: the working behind each verdict.")},
 };
 
 QString List(const QString& heading, const QList<Entry>& entries)
