@@ -15,9 +15,9 @@ ReviewTable::ReviewTable(QWidget* parent) : QTableWidget(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setTabKeyNavigation(false);
-    setWordWrap(true);
+    // A row a line; a long slip scrolls rather than making its row tall.
+    setWordWrap(false);
     verticalHeader()->hide();
-    horizontalHeader()->setStretchLastSection(true);
 }
 
 QStringList ReviewTable::Headings() const

@@ -56,8 +56,7 @@ enum Column { kNumber, kExercise, kAnswer, kCorrect, kVerdict, kSlip, kColumns }
 WorkingWindow* WorkingWindow::Open(TForm1& drill)
 {
     auto* working = drill.findChild<WorkingWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    const bool made = !working;
-    if (made)
+    if (!working)
         working = new WorkingWindow(drill);
 
     QWidget* focus = QApplication::focusWidget();
@@ -163,12 +162,10 @@ void WorkingWindow::FillRow(int row)
         auto* item = new QTableWidgetItem(cells[column]);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         tbReview->setItem(row, column, item);
-        if (column + 1 < kColumns)
-            header->resizeSection(column,
-                                  std::max(header->sectionSize(column),
-                                           tbReview->fontMetrics().horizontalAdvance(cells[column]) + padding));
+        header->resizeSection(
+            column,
+            std::max(header->sectionSize(column), tbReview->fontMetrics().horizontalAdvance(cells[column]) + padding));
     }
-    tbReview->resizeRowToContents(row);
 }
 
 void WorkingWindow::FollowLastExercise()

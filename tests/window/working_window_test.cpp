@@ -6,6 +6,7 @@
 #include "frameplacement.h"
 #include "reviewcsv.h"
 #include "tapplication.h"
+#include "translations.h"
 #include "workingwindow.h"
 
 #include <QAccessible>
@@ -137,6 +138,7 @@ private slots:
     void readableInADarkPalette();
     void planeMarksThePointsWhereTheNumbersSay();
     void closesWithTheDrillWindow();
+    void speaksTheWindowsLanguage();
 
 private:
     QPalette light_;
@@ -520,6 +522,28 @@ void WorkingWindowTest::closesWithTheDrillWindow()
     QPointer<WorkingWindow> working = Working();
     Form1->close();
     QVERIFY(!working->isVisible());
+}
+
+void WorkingWindowTest::speaksTheWindowsLanguage()
+{
+    CloseWindow();
+    QCOMPARE(InstallTranslations(QStringLiteral(":/i18n/velmora"), {QStringLiteral("de-DE")}), QStringLiteral("de"));
+    OpenWindow();
+    OnlyOperator(Form1->cbDivision);
+    Click(Form1->btStart);
+    Answer(QStringLiteral("x"));
+    OpenWorking();
+    InstallTranslations(QStringLiteral(":/i18n/velmora"), {QStringLiteral("C")});
+
+    QCOMPARE(Working()->windowTitle(), QStringLiteral("Lösungsweg"));
+    QVERIFY(Working()->laExercise->text().startsWith(QStringLiteral("Aufgabe 1: ")));
+    const QString working = Working()->txWorking->toPlainText();
+    QVERIFY2(working.contains(QStringLiteral("Realteil: keine Zahl, als 0 gelesen")), qPrintable(working));
+    QVERIFY(working.contains(QStringLiteral("Als exakte Brüche: ")));
+    QCOMPARE(Working()->tbReview->horizontalHeaderItem(4)->text(), QStringLiteral("Urteil"));
+    QCOMPARE(Cell(0, 4), QStringLiteral("falsch"));
+    // Numbers keep their point.
+    QVERIFY(!Cell(0, 3).contains(QLatin1Char(',')));
 }
 
 VELMORA_TEST_MAIN(WorkingWindowTest)
