@@ -1,8 +1,9 @@
 // Photographs the working window for the README: a division answered by dividing the parts
 // pairwise, so that the window names that slip beside the steps and the plane. The windows are
 // the program's own, built and driven through their handlers; the random source is seeded, so
-// every run draws the same exercise. Run it on an X server, as tools/screenshot.sh does:
-//   QT_QPA_PLATFORM=xcb working_screenshot docs/screenshot-working.png
+// every run draws the same exercise. The windows speak the desktop's language, as the program's
+// do. Run it on an X server, as tools/screenshot.sh does:
+//   LANGUAGE=en QT_QPA_PLATFORM=xcb working_screenshot docs/screenshot-working.png
 
 #include "answer_reading.h"
 #include "complex.h"
@@ -11,9 +12,11 @@
 #include "slip.h"
 #include "tapplication.h"
 #include "three_decimal_rounding.h"
+#include "translations.h"
 #include "workingwindow.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPixmap>
 #include <QString>
 #include <QTest>
@@ -29,6 +32,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     TApplication application(argc, argv);
+    InstallTranslations(QStringLiteral(":/i18n/velmora"), QLocale::system().uiLanguages());
     RequireDerivedFormResource = true;
     Application->Initialize();
     Application->CreateForm(Form1);
