@@ -1,4 +1,5 @@
 #include "answer.h"
+#include "answer_reading.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +41,16 @@ void BM_CheckAnswer(benchmark::State& state)
     SetAnswerLabel(state, answer);
 }
 BENCHMARK(BM_CheckAnswer)->DenseRange(0, std::size(kTypicalAnswers) - 1);
+
+// The same reading told part by part, as the working of a verdict takes it.
+void BM_ReadAnswer(benchmark::State& state)
+{
+    const TypicalAnswer& answer = kTypicalAnswers[state.range(0)];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(velmora::ReadAnswer(answer.typed, answer.solution));
+    SetAnswerLabel(state, answer);
+}
+BENCHMARK(BM_ReadAnswer)->DenseRange(0, std::size(kTypicalAnswers) - 1);
 
 // The floor a reading could reach: the two parts read by the library, nothing else.
 void BM_TwoFromChars(benchmark::State& state)

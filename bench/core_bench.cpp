@@ -1,9 +1,13 @@
 // Exercise generation and the text form, each beside the library calls it is built from:
 // compare GenerateQuestion("x") with DrawsAndDigitsOfAProduct, and ComplexToString of a
-// quotient with TwoToCharsScientific17.
+// quotient with TwoToCharsScientific17. ExplainWrongQuotient is what a wrong answer to a
+// quotient costs the core beyond the check: its working and its slip.
+#include "answer_reading.h"
 #include "complex.h"
 #include "question.h"
 #include "random_source.h"
+#include "slip.h"
+#include "working.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +15,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -94,6 +100,26 @@ void TwoToCharsScientific17(benchmark::State& state)
     }
 }
 BENCHMARK(TwoToCharsScientific17);
+
+// Each quotient answered with its parts swapped, which the classifier tries next to last.
+void ExplainWrongQuotient(benchmark::State& state)
+{
+    SeedRandom(777);
+    std::vector<std::pair<Exercise, std::string>> answered;
+    for (int i = 0; i < 1024; ++i) {
+        Exercise exercise = GenerateQuestion(1, {':', ' ', ' ', ' '});
+        std::string typed = ComplexToString({exercise.solution.im, exercise.solution.re});
+        answered.emplace_back(std::move(exercise), std::move(typed));
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto& [exercise, typed] = answered[next];
+        benchmark::DoNotOptimize(WorkingOf(exercise));
+        benchmark::DoNotOptimize(ClassifySlip(exercise, ReadAnswer(typed, exercise.solution)));
+        next = (next + 1) % answered.size();
+    }
+}
+BENCHMARK(ExplainWrongQuotient);
 
 } // namespace
 } // namespace velmora

@@ -1,6 +1,8 @@
 // Arbitrary bytes as a typed answer. Besides surviving any input under the sanitizers:
 // - the check judges right an answer equal to its own reading, exactly when both parts
 //   have a three-decimal value, and leaves the Solution rounded;
+// - the part by part reading gives the check's values and verdict, and a slip is named
+//   only for a wrong answer whose parts were read as numbers;
 // - a number reads as std::from_chars reads it wherever both accept the text and it has at
 //   most 19 significant digits, and the quick way reads as the general one everywhere;
 // - the tidying gives what its eight steps give done one by one by plain find-and-replace;
@@ -9,8 +11,11 @@
 //   them vanish before any step looks for "+0i", "-i" and the like. (A tab inside does not:
 //   only the space is removed within the text.)
 #include "answer.h"
+#include "answer_reading.h"
 #include "number_reading.h"
 #include "number_reading_paths.h"
+#include "question.h"
+#include "slip.h"
 #include "three_decimal_rounding.h"
 
 #include <bit>
@@ -186,6 +191,29 @@ void CheckVariantJudgedAlike(const std::string& normalised, const velmora::Compl
 
 } // namespace
 
+// The reading part by part against the answer's own reading as the Solution, and the slips
+// against (19-3i) : (-19+13i).
+void CheckPartByPartReading(std::string_view text, const velmora::Complex& reading, bool right)
+{
+    const velmora::AnswerReading parts = velmora::ReadAnswer(text, reading);
+    if (parts.right != right || !SameBits(parts.re.value, reading.re) || !SameBits(parts.im.value, reading.im))
+        std::abort();
+    for (const velmora::ReadPart* part : {&parts.re, &parts.im})
+        if (part->kind != velmora::PartKind::Number && part->value != 0)
+            std::abort();
+
+    velmora::Exercise exercise;
+    exercise.op = ':';
+    exercise.z1 = {19, -3};
+    exercise.z2 = {-19, 13};
+    exercise.solution = exercise.z1 / exercise.z2;
+    const velmora::AnswerReading against = velmora::ReadAnswer(text, exercise.solution);
+    if (velmora::ClassifySlip(exercise, against)
+        && (against.right || against.re.kind == velmora::PartKind::NotANumber
+            || against.im.kind == velmora::PartKind::NotANumber))
+        std::abort();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size > kLargestInput)
@@ -209,6 +237,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!SameOrBothNan(solution.re, RoundedOrSame(reading.re))
         || !SameOrBothNan(solution.im, RoundedOrSame(reading.im)))
         std::abort();
+    CheckPartByPartReading(text, reading, right);
 
     if (size > kLargestVariedInput)
         return 0;

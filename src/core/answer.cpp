@@ -161,24 +161,18 @@ auto WithNormalised(std::string_view text, Use use)
     return use(std::string_view(begin, static_cast<std::size_t>(written.end - begin)), written.signs);
 }
 
-// Where StringToComplex finds each part of `text`: the part's value is its sign times
-// ReadNumber of its text, and an empty text is a part not written at all.
-struct PartTexts {
-    std::string_view re;
-    double reSign = 1.0;
-    std::string_view im;
-    double imSign = 1.0;
-};
-
-// StringToComplex's split, with the signs of `text` found already.
-PartTexts SplitComplex(std::string_view text, const SignPositions& signs) noexcept
+// StringToComplex's split, with the signs of `text` found already: hands each part's text
+// and the sign it takes to `read` and returns both results, real part first. A part not
+// written at all is `absent`. Inline, so that the signs known here fold into the reading.
+template <typename Part, typename Read>
+std::array<Part, 2> ReadParts(std::string_view text, const SignPositions& signs, const Part& absent, Read read)
 {
     if (text == "i")
         text = "1i";
     else if (text == "-i")
         text = "-1i";
     if (text.empty() || text.back() != 'i')
-        return {text, 1.0, {}, 1.0};
+        return {read(text, 1.0), absent};
 
     std::string_view body = text.substr(0, text.size() - 1);
     double sign = 1.0;
@@ -191,27 +185,34 @@ PartTexts SplitComplex(std::string_view text, const SignPositions& signs) noexce
     // Neither sign is the final "i", and a "+" is never the first byte when a "-" is.
     const std::size_t split = signs.firstPlus != std::string_view::npos ? signs.firstPlus : signs.firstMinusAfterStart;
     if (split == std::string_view::npos)
-        return {{}, 1.0, body, sign};
-    return {body.substr(0, split - signLength), sign, body.substr(split - signLength), 1.0};
+        return {absent, read(body, sign)};
+    return {read(body.substr(0, split - signLength), sign), read(body.substr(split - signLength), 1.0)};
 }
 
-// StringToComplex with the signs of `text` found already. Multiplying by a sign of +1
-// changes no double, so every value is the one the reading rule gives.
+// StringToComplex with the signs of `text` found already.
 Complex ReadComplex(std::string_view text, const SignPositions& signs) noexcept
 {
-    const PartTexts parts = SplitComplex(text, signs);
-    return {parts.reSign * ReadNumber(parts.re), parts.imSign * ReadNumber(parts.im)};
+    const std::array<double, 2> parts = ReadParts(
+        text, signs, 0.0, [](std::string_view part, double sign) { return sign * ReadNumber(part); });
+    return {parts[0], parts[1]};
 }
 
-ReadPart ReadPartOf(std::string_view text, double sign, const std::optional<double>& correct) noexcept
+// A part's text and the sign it takes; an empty text is a part not written at all.
+struct PartText {
+    std::string_view text;
+    double sign = 1.0;
+};
+
+// What ReadComplex makes of the part, told with how the part was written.
+ReadPart ReadPartOf(const PartText& text, const std::optional<double>& correct) noexcept
 {
     ReadPart part;
-    if (const std::optional<double> number = ReadWrittenNumber(text)) {
+    if (const std::optional<double> number = ReadWrittenNumber(text.text)) {
         part.kind = PartKind::Number;
-        part.value = sign * *number;
+        part.value = text.sign * *number;
     } else {
-        part.kind = text.empty() ? PartKind::Absent : PartKind::NotANumber;
-        part.value = sign * 0.0;
+        part.kind = text.text.empty() ? PartKind::Absent : PartKind::NotANumber;
+        part.value = text.sign * 0.0;
     }
     part.rounded = RoundedToThreeDecimals(part.value);
     part.matches = part.rounded && correct && *part.rounded == *correct;
@@ -250,9 +251,12 @@ AnswerReading ReadAnswer(std::string_view text, const Complex& solution)
     AnswerReading reading;
     reading.correct = {correctRe.value_or(solution.re), correctIm.value_or(solution.im)};
     WithNormalised(text, [&](std::string_view normalised, const SignPositions& signs) {
-        const PartTexts parts = SplitComplex(normalised, signs);
-        reading.re = ReadPartOf(parts.re, parts.reSign, correctRe);
-        reading.im = ReadPartOf(parts.im, parts.imSign, correctIm);
+        const std::array<PartText, 2> parts = ReadParts(normalised, signs, PartText{},
+                                                        [](std::string_view part, double sign) {
+                                                            return PartText{part, sign};
+                                                        });
+        reading.re = ReadPartOf(parts[0], correctRe);
+        reading.im = ReadPartOf(parts[1], correctIm);
         return 0;
     });
     reading.right = reading.re.matches && reading.im.matches;

@@ -219,6 +219,21 @@ std::optional<double> ReadUnsigned(const char* p, const char* end, bool negative
     return negative ? -magnitude : magnitude;
 }
 
+// ReadWrittenNumber, inline in ReadNumber, which turns "no number" into +0 at no cost.
+inline std::optional<double> ReadWritten(std::string_view text) noexcept
+{
+    if (text.size() > kLongestNumberText)
+        return std::nullopt;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = SkipBlanksAndSign(p, end);
+    if (p == end)
+        return std::nullopt;
+    if (const std::optional<double> value = ReadShortUnsigned(p, end, negative))
+        return value;
+    return ReadUnsigned(p, end, negative);
+}
+
 } // namespace
 
 std::optional<double> ReadShortDecimal(std::string_view text) noexcept
@@ -243,20 +258,8 @@ double ReadNumberGeneral(std::string_view text) noexcept
     return ReadUnsigned(p, text.data() + text.size(), negative).value_or(0.0);
 }
 
-std::optional<double> ReadWrittenNumber(std::string_view text) noexcept
-{
-    if (text.size() > kLongestNumberText)
-        return std::nullopt;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    const bool negative = SkipBlanksAndSign(p, end);
-    if (p == end)
-        return std::nullopt;
-    if (const std::optional<double> value = ReadShortUnsigned(p, end, negative))
-        return value;
-    return ReadUnsigned(p, end, negative);
-}
+std::optional<double> ReadWrittenNumber(std::string_view text) noexcept { return ReadWritten(text); }
 
-double ReadNumber(std::string_view text) noexcept { return ReadWrittenNumber(text).value_or(0.0); }
+double ReadNumber(std::string_view text) noexcept { return ReadWritten(text).value_or(0.0); }
 
 } // namespace velmora

@@ -17,7 +17,10 @@ namespace velmora {
 // is named after the earlier one: first the slips in the operation's own method (the more
 // of the method a slip keeps, the earlier), then the slips in writing down the right
 // result (conjugate before swap), and last the rounding slip, which touches only the third
-// decimal.
+// decimal. Among the drill's exercises two pairs meet: ISquaredAsPlusOne and
+// PairwiseQuotient (in 1600 quotients, as (-1+i) : (-1-i) answered 1-i), and
+// DivisorConjugateNotTaken and PartsSwapped (whenever a = b, as (2+2i) : (1+3i) answered
+// -0.4+0.8i).
 enum class Slip {
     SubtrahendImaginarySignKept, // "-":      (a - c) + (b + d)i
     ISquaredAsPlusOne,           // "x":      (ac + bd) + (ad + bc)i
@@ -31,7 +34,9 @@ enum class Slip {
     PartsSwapped,                // any op:   im + re·i of the right result
     HalfRoundedAwayFromZero,     // any op:   the right result with a tie at the fourth decimal
                                  //           (a thousandfold exactly k + 1/2) rounded away from
-                                 //           zero instead of to the even k
+                                 //           zero instead of to the even k; only quotients have
+                                 //           ties, and for each of the drill the Solution's
+                                 //           thousandfold is a half exactly where the fraction's is
 };
 
 inline constexpr std::array<Slip, 9> kSlipsInOrder{

@@ -72,9 +72,11 @@ struct Working {
     // QuotientWorking for ":".
     std::variant<PartwiseWorking, ProductWorking, QuotientWorking> steps;
     // z1 op z2 by the core's own arithmetic (Smith's method for ":"): bit for bit the
-    // exercise's Solution. For ":" it is the double the drill computes, which may differ
-    // from the nearest double to the fraction by many units in the last place (cancellation
-    // in Smith's method); the two agree far below the three decimals that are judged.
+    // exercise's Solution. A quotient's part is then not always the double nearest to its
+    // fraction (a small part after cancellation may lie hundreds of units in its last place
+    // away, as the imaginary part of (-17-16i) : (-18-17i) does), but for every quotient the
+    // drill can ask it lies within 2^-49 of the fraction, and the fraction rounded exactly
+    // to three decimals (ties to even) is `rounded`: the decimals follow from the fraction.
     Complex result;
     // result's parts rounded to three decimals: the Solution that CheckAnswer leaves.
     Complex rounded;

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -115,10 +115,11 @@ TEST(SlipAnswer, OnlyForTheOperatorsWhereTheMethodExists)
 
 // For generated exercises, the answer each wrong method gives, typed as the window shows
 // numbers, is named after that slip or after one earlier in the order, and never when it
-// happens to be right.
+// happens to be right; and every slip is named after itself somewhere (a tie for the
+// rounding slip comes in about one quotient in five hundred).
 TEST(ClassifySlip, EveryWrongMethodsAnswerIsNamed)
 {
-    int named = 0;
+    std::array<int, kSlipsInOrder.size()> namedAsItself{};
     for (std::uint32_t seed = 0; seed < 1000; ++seed) {
         SeedRandom(seed);
         for (const char op : {'+', '-', 'x', ':'}) {
@@ -137,12 +138,12 @@ TEST(ClassifySlip, EveryWrongMethodsAnswerIsNamed)
                 }
                 ASSERT_TRUE(found.has_value()) << exercise.question << " answered " << typed;
                 EXPECT_LE(*found, slip) << exercise.question << " answered " << typed;
-                named += *found == slip;
+                namedAsItself[static_cast<std::size_t>(slip)] += *found == slip;
             }
         }
     }
-    // Most wrong answers are named after their own method; the ties for rounding are rare.
-    EXPECT_GT(named, 10000);
+    for (const Slip slip : kSlipsInOrder)
+        EXPECT_GT(namedAsItself[static_cast<std::size_t>(slip)], 0) << "slip " << static_cast<int>(slip);
 }
 
 } // namespace

@@ -210,6 +210,12 @@ void ExpectExactFractions(const Exercise& exercise, const Working& working)
         EXPECT_EQ(norm % f.denominator, 0) << exercise.question;
         EXPECT_EQ(f.numerator * norm, numerators[i] * f.denominator) << exercise.question;
         EXPECT_TRUE(FractionIsClose(f, parts[i])) << exercise.question;
+        // A tie at the fourth decimal of the fraction is one of the Solution as well, which
+        // the rounding slip relies on.
+        const bool fractionTie = (2000 * f.numerator) % f.denominator == 0
+            && (2000 * f.numerator / f.denominator) % 2 != 0;
+        const double thousandfold = 1000.0 * parts[i];
+        EXPECT_EQ(fractionTie, thousandfold - std::floor(thousandfold) == 0.5) << exercise.question;
         // The decimals the working shows come from the fraction, to the last judged digit.
         EXPECT_PRED_FORMAT2(SameDouble, static_cast<double>(ThousandthsNearest(f.numerator, f.denominator)) / 1000.0,
                             rounded[i])
