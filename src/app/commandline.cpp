@@ -112,6 +112,10 @@ QList<Entry> KeyEntries()
         //: %1 is a button's caption: Eval/Reset, or Quit.
         {QStringLiteral("Alt+E"), CommandLine::tr("Press %1.").arg(Caption("Eval/Reset"))},
         {QStringLiteral("Ctrl+Q"), CommandLine::tr("Press %1.").arg(Caption("Quit"))},
+        //: %1 is the title of the window that explains each verdict.
+        {QStringLiteral("F1"),
+         CommandLine::tr("Open the %1 window: the working behind each verdict.")
+             .arg(QCoreApplication::translate("WorkingWindow", "Working"))},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "dorvane_u1.h"
 
 #include "controls.h"
+#include "workingwindow.h"
 
 #include <QKeySequence>
 #include <QObject>
@@ -107,6 +108,11 @@ void BindShortcuts()
     BindKey(QKeySequence(Qt::ALT | Qt::Key_R), Form1->edAnswer,
             TForm1::tr("Type the result as a+bi or a-bi; Return solves it (%1)"),
             [] { Form1->edAnswer->setFocus(Qt::ShortcutFocusReason); });
+    // The working behind a verdict answers the question help's key stands for; it is made at the
+    // first press, so that the window's start does not grow.
+    BindKey(QKeySequence(Qt::Key_F1), Form1->edEvaluation,
+            TForm1::tr("The verdict; the working behind it opens in a window of its own (%1)"),
+            [] { WorkingWindow::Open(*Form1); });
 }
 
 } // namespace velmora

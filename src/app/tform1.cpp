@@ -90,6 +90,7 @@ void TForm1::btStartClick()
     }
     ++QuestionCount;
     Exercise exercise = GenerateQuestion(OpCount, Ops);
+    History.Shown(QuestionCount, exercise);
     Question = std::move(exercise.question);
     Solution = exercise.solution;
     //: Comes before the exercise's number, as in "Operation 3"; keep the blank at its end.
@@ -107,7 +108,8 @@ void TForm1::btStartClick()
 
 void TForm1::btSolveClick()
 {
-    if (CheckAnswer(edAnswer->text().toStdString(), Solution)) {
+    const bool right = CheckAnswer(edAnswer->text().toStdString(), Solution);
+    if (right) {
         SetFontColor(edEvaluation, clLime);
         edEvaluation->setText(tr("Your solution is correct!"));
         ++CorrectCount;
@@ -121,6 +123,7 @@ void TForm1::btSolveClick()
     btSolve->setEnabled(false);
     btReset->setEnabled(true);
     SetFocus(btStart);
+    History.Solved(edAnswer->text().toStdString(), right);
 }
 
 void TForm1::btResetClick()
@@ -128,6 +131,7 @@ void TForm1::btResetClick()
     const std::int32_t asked = QuestionCount;
     const std::int32_t correct = CorrectCount;
     ResetAll(QuestionCount, CorrectCount);
+    History.Ended();
     // Fewer exercises than this say too little to be scored.
     if (asked < 5) {
         Speech(*this).StartedAfresh();

@@ -3,6 +3,7 @@
 // The names kept from the program's first version are explained in README.md, "Inherited names".
 
 #include "complex.h"
+#include "drillhistory.h"
 #include "question.h"
 #include "startoptions.h"
 #include "tbutton.h"
@@ -61,6 +62,8 @@ public:
 
     // How FormCreate starts the run; CreateForm's caller sets it before the window's OnCreate.
     StartOptions startOptions;
+    // What the working window explains: every exercise of the drill and its answer.
+    DrillHistory History;
 };
 
 } // namespace velmora

@@ -21,4 +21,16 @@ QPoint FramePositionInside(const QRect& frame, const QRect& available)
             StartInside(frame.y(), frame.height(), available.y(), available.height())};
 }
 
+QPoint FramePositionBeside(const QRect& beside, const QSize& size, const QRect& available)
+{
+    const int right = beside.right() + 1;
+    const int left = beside.left() - size.width();
+    const int roomRight = available.right() + 1 - right;
+    const int roomLeft = beside.left() - available.left();
+    int x = right;
+    if (roomRight < size.width() && (roomLeft >= size.width() || roomLeft > roomRight))
+        x = left;
+    return FramePositionInside(QRect(QPoint(x, beside.top()), size), available);
+}
+
 } // namespace velmora

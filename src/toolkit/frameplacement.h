@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 namespace velmora {
 
@@ -11,5 +12,11 @@ namespace velmora {
 // left or top edge goes to the area's, so that the title bar and the controls at the top left
 // stay reachable.
 QPoint FramePositionInside(const QRect& frame, const QRect& available);
+
+// Where a companion window's frame of `size` goes beside the frame `beside` of the window it
+// accompanies, top edges level: to its right where it fits inside `available`, else to its left
+// where it fits there, else on the side with more room; then moved inside `available` as
+// FramePositionInside does, over the other window where the screen is too small for both.
+QPoint FramePositionBeside(const QRect& beside, const QSize& size, const QRect& available);
 
 } // namespace velmora

@@ -85,6 +85,11 @@
         <extracomment>%1 is the part of the value that names no operator.</extracomment>
         <translation>--operators erwartet + - x : oder addition, subtraction, multiplication, division, nicht „%1“.</translation>
     </message>
+    <message>
+        <source>Open the %1 window: the working behind each verdict.</source>
+        <extracomment>%1 is the title of the window that explains each verdict.</extracomment>
+        <translation>Das Fenster „%1“ öffnen: der Lösungsweg hinter jeder Bewertung.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -147,6 +152,45 @@
     <message>
         <source>Please, enter result as &quot;a+bi&quot; resp. &quot;a-bi&quot; (with 3 significant decimal digits)</source>
         <translation>Bitte gib das Ergebnis als „a+bi“ bzw. „a-bi“ ein (mit 3 Nachkommastellen)</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingWindow</name>
+    <message>
+        <source>Working</source>
+        <translation>Lösungsweg</translation>
+    </message>
+    <message>
+        <source>Working of the exercise</source>
+        <translation>Lösungsweg der Aufgabe</translation>
+    </message>
+    <message>
+        <source>Re&amp;view of the drill</source>
+        <translation>Ü&amp;bersicht der Übung</translation>
+    </message>
+    <message>
+        <source>Review of the drill</source>
+        <translation>Übersicht der Übung</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV…</source>
+        <translation>Als CSV &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ArgandPlane</name>
+    <message>
+        <source>Complex plane</source>
+        <translation>Komplexe Zahlenebene</translation>
+    </message>
+    <message>
+        <source>%1 is %2: real part %3, imaginary part %4.</source>
+        <extracomment>A point of the complex plane, such as &quot;result is -1+17i: real part -1, imaginary part 17.&quot;</extracomment>
+        <translation>%1 ist %2: Realteil %3, Imaginärteil %4.</translation>
     </message>
 </context>
 <context>
@@ -276,6 +320,229 @@
     <message>
         <source>Type the result as a+bi or a-bi; Return solves it (%1)</source>
         <translation>Gib das Ergebnis als a+bi oder a-bi ein; die Eingabetaste prüft es (%1)</translation>
+    </message>
+    <message>
+        <source>The verdict; the working behind it opens in a window of its own (%1)</source>
+        <translation>Das Urteil; der Lösungsweg dazu öffnet sich in einem eigenen Fenster (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WorkingWindow</name>
+    <message>
+        <source>Right.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <translation>Falsch.</translation>
+    </message>
+    <message>
+        <source>%1: not a number, read as 0; the correct part is %2. %3</source>
+        <extracomment>%1 &quot;Real part&quot; or &quot;Imaginary part&quot;, %2 the correct part, %3 &quot;Right.&quot; or &quot;Wrong.&quot;</extracomment>
+        <translation>%1: keine Zahl, als 0 gelesen; richtig ist %2. %3</translation>
+    </message>
+    <message>
+        <source>%1: nothing written, read as 0; the correct part is %2. %3</source>
+        <extracomment>%1 &quot;Real part&quot; or &quot;Imaginary part&quot;, %2 the correct part, %3 &quot;Right.&quot; or &quot;Wrong.&quot;</extracomment>
+        <translation>%1: nichts geschrieben, als 0 gelesen; richtig ist %2. %3</translation>
+    </message>
+    <message>
+        <source>%1: read as %2, which has no value to three decimals; the correct part is %3. %4</source>
+        <extracomment>%1 &quot;Real part&quot; or &quot;Imaginary part&quot;, %2 the number read, %3 the correct part, %4 &quot;Wrong.&quot;</extracomment>
+        <translation>%1: als %2 gelesen, das auf drei Dezimalen keinen Wert hat; richtig ist %3. %4</translation>
+    </message>
+    <message>
+        <source>%1: read as %2, which is %3 to three decimals; the correct part is %4. %5</source>
+        <extracomment>%1 &quot;Real part&quot; or &quot;Imaginary part&quot;, %2 the number read, %3 it to three decimals, %4 the correct part to three decimals, %5 &quot;Right.&quot; or &quot;Wrong.&quot;</extracomment>
+        <translation>%1: als %2 gelesen, auf drei Dezimalen %3; richtig ist %4. %5</translation>
+    </message>
+    <message>
+        <source>Real part</source>
+        <translation>Realteil</translation>
+    </message>
+    <message>
+        <source>Imaginary part</source>
+        <translation>Imaginärteil</translation>
+    </message>
+    <message>
+        <source>Real parts: %1</source>
+        <extracomment>The real parts of both operands added or subtracted, such as &quot;3 + (-2) = 1&quot;.</extracomment>
+        <translation>Realteile: %1</translation>
+    </message>
+    <message>
+        <source>Imaginary parts: %1</source>
+        <extracomment>The imaginary parts of both operands added or subtracted, such as &quot;-1 + 5 = 4&quot;.</extracomment>
+        <translation>Imaginärteile: %1</translation>
+    </message>
+    <message>
+        <source>Since i² = -1: %1</source>
+        <extracomment>%1 the product&apos;s terms with i² written as -1, such as &quot;-6 + 5 + 17i&quot;.</extracomment>
+        <translation>Da i² = -1: %1</translation>
+    </message>
+    <message>
+        <source>Multiply both by the divisor&apos;s conjugate %1:</source>
+        <extracomment>%1 the divisor&apos;s conjugate, such as &quot;(-19-13i)&quot;.</extracomment>
+        <translation>Beide mit der Konjugierten des Divisors %1 multiplizieren:</translation>
+    </message>
+    <message>
+        <source>The divisor&apos;s c² + d²: %1</source>
+        <extracomment>%1 the divisor&apos;s real part squared plus its imaginary part squared, such as &quot;(-19)² + 13² = 361 + 169 = 530&quot;.</extracomment>
+        <translation>c² + d² des Divisors: %1</translation>
+    </message>
+    <message>
+        <source>As exact fractions: %1</source>
+        <extracomment>%1 the quotient as exact fractions in lowest terms, such as &quot;(-400-190i) / 530 = -40/53 - (19/53)i&quot;.</extracomment>
+        <translation>Als exakte Brüche: %1</translation>
+    </message>
+    <message>
+        <source>To three decimals: %1</source>
+        <extracomment>%1 the result rounded to three decimals, as the verdict shows it.</extracomment>
+        <translation>Auf drei Dezimalen: %1</translation>
+    </message>
+    <message>
+        <source>Your answer keeps the sign of the subtracted imaginary part: subtract both parts.</source>
+        <translation>Deine Antwort behält das Vorzeichen des abgezogenen Imaginärteils: Ziehe beide Teile ab.</translation>
+    </message>
+    <message>
+        <source>Your answer takes i² as +1, but i² = -1.</source>
+        <translation>Deine Antwort nimmt i² als +1, aber i² = -1.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies the parts pairwise, but each part of one factor multiplies both parts of the other.</source>
+        <translation>Deine Antwort multipliziert die Teile paarweise, aber jeder Teil des einen Faktors multipliziert beide Teile des anderen.</translation>
+    </message>
+    <message>
+        <source>Your answer is the product with the conjugate, not yet divided by c² + d² = %1.</source>
+        <extracomment>%1 the divisor&apos;s c² + d², such as &quot;530&quot;.</extracomment>
+        <translation>Deine Antwort ist das Produkt mit der Konjugierten, noch nicht durch c² + d² = %1 geteilt.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies by the divisor %1 where its conjugate %2 belongs.</source>
+        <extracomment>%1 the divisor, such as &quot;(-19+13i)&quot;, %2 its conjugate, such as &quot;(-19-13i)&quot;.</extracomment>
+        <translation>Deine Antwort multipliziert mit dem Divisor %1, wo seine Konjugierte %2 hingehört.</translation>
+    </message>
+    <message>
+        <source>Your answer divides the parts pairwise, but a quotient takes the conjugate of the divisor.</source>
+        <translation>Deine Antwort teilt die Teile paarweise, aber ein Quotient braucht die Konjugierte des Divisors.</translation>
+    </message>
+    <message>
+        <source>Your answer is the conjugate of the result: its imaginary part has the wrong sign.</source>
+        <translation>Deine Antwort ist die Konjugierte des Ergebnisses: Ihr Imaginärteil hat das falsche Vorzeichen.</translation>
+    </message>
+    <message>
+        <source>Your answer has the real and the imaginary part swapped.</source>
+        <translation>In deiner Antwort sind Real- und Imaginärteil vertauscht.</translation>
+    </message>
+    <message>
+        <source>Your answer rounds a half in the fourth decimal up, as at school, but halves go to the even digit.</source>
+        <translation>Deine Antwort rundet eine Hälfte in der vierten Dezimale auf, wie in der Schule, aber Hälften gehen zur geraden Ziffer.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Your answer, as read</source>
+        <translation>Deine Antwort, wie gelesen</translation>
+    </message>
+    <message>
+        <source>Correct result</source>
+        <translation>Richtiges Ergebnis</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>still open</source>
+        <translation>noch offen</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>übersprungen</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>No exercise yet</source>
+        <translation>Noch keine Aufgabe</translation>
+    </message>
+    <message>
+        <source>Press Start in the drill window. The working of each exercise shows here once you have solved it or moved on.</source>
+        <translation>Drücke Start im Übungsfenster. Der Lösungsweg jeder Aufgabe erscheint hier, sobald du sie gelöst hast oder weitergegangen bist.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2</source>
+        <extracomment>%1 the exercise&apos;s number, %2 the exercise, such as &quot;(3-i) x (-2+5i)&quot;.</extracomment>
+        <translation>Aufgabe %1: %2</translation>
+    </message>
+    <message>
+        <source>This exercise is still open to be solved. Its result and its steps show here once you have solved it or moved on.</source>
+        <translation>Diese Aufgabe ist noch zu lösen. Ihr Ergebnis und ihr Lösungsweg erscheinen hier, sobald du sie gelöst hast oder weitergegangen bist.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is right.</source>
+        <extracomment>%1 the answer as typed.</extracomment>
+        <translation>Deine Antwort %1 ist richtig.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is wrong.</source>
+        <translation>Deine Antwort %1 ist falsch.</translation>
+    </message>
+    <message>
+        <source>How it was read:</source>
+        <translation>So wurde sie gelesen:</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>your answer</source>
+        <translation>deine Antwort</translation>
+    </message>
+    <message>
+        <source>You moved on without solving it.</source>
+        <translation>Du bist weitergegangen, ohne sie zu lösen.</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Schritte:</translation>
+    </message>
+    <message>
+        <source>Save the review</source>
+        <translation>Übersicht speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <extracomment>%1 the file&apos;s path.</extracomment>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The review could not be written to %1.</source>
+        <translation>Die Übersicht konnte nicht nach %1 geschrieben werden.</translation>
     </message>
 </context>
 </TS>

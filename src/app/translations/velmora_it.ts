@@ -85,6 +85,11 @@
         <extracomment>%1 is the part of the value that names no operator.</extracomment>
         <translation>--operators richiede + - x : o addition, subtraction, multiplication, division, non «%1».</translation>
     </message>
+    <message>
+        <source>Open the %1 window: the working behind each verdict.</source>
+        <extracomment>%1 is the title of the window that explains each verdict.</extracomment>
+        <translation>Apri la finestra «%1»: lo svolgimento dietro ogni esito.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -147,6 +152,45 @@
     <message>
         <source>Please, enter result as &quot;a+bi&quot; resp. &quot;a-bi&quot; (with 3 significant decimal digits)</source>
         <translation>Scrivi il risultato come «a+bi» o «a-bi» (con 3 cifre decimali)</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingWindow</name>
+    <message>
+        <source>Working</source>
+        <translation>Svolgimento</translation>
+    </message>
+    <message>
+        <source>Working of the exercise</source>
+        <translation>Svolgimento dell’esercizio</translation>
+    </message>
+    <message>
+        <source>Re&amp;view of the drill</source>
+        <translation>Rie&amp;pilogo della serie</translation>
+    </message>
+    <message>
+        <source>Review of the drill</source>
+        <translation>Riepilogo della serie</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV…</source>
+        <translation>&amp;Salva come CSV…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ArgandPlane</name>
+    <message>
+        <source>Complex plane</source>
+        <translation>Piano complesso</translation>
+    </message>
+    <message>
+        <source>%1 is %2: real part %3, imaginary part %4.</source>
+        <extracomment>A point of the complex plane, such as &quot;result is -1+17i: real part -1, imaginary part 17.&quot;</extracomment>
+        <translation>%1 è %2: parte reale %3, parte immaginaria %4.</translation>
     </message>
 </context>
 <context>
@@ -276,6 +320,229 @@
     <message>
         <source>Type the result as a+bi or a-bi; Return solves it (%1)</source>
         <translation>Scrivi il risultato come a+bi o a-bi; Invio lo verifica (%1)</translation>
+    </message>
+    <message>
+        <source>The verdict; the working behind it opens in a window of its own (%1)</source>
+        <translation>Il verdetto; il suo svolgimento si apre in una finestra a parte (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WorkingWindow</name>
+    <message>
+        <source>Right.</source>
+        <translation>Giusto.</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <translation>Sbagliato.</translation>
+    </message>
+    <message>
+        <source>%1: not a number, read as 0; the correct part is %2. %3</source>
+        <extracomment>%1 &quot;Real part&quot; or &quot;Imaginary part&quot;, %2 the correct part, %3 &quot;Right.&quot; or &quot;Wrong.&quot;</extracomment>
+        <translation>%1: non è un numero, letto come 0; la parte corretta è %2. %3</translation>
+    </message>
+    <message>
+        <source>%1: nothing written, read as 0; the correct part is %2. %3</source>
+        <extracomment>%1 &quot;Real part&quot; or &quot;Imaginary part&quot;, %2 the correct part, %3 &quot;Right.&quot; or &quot;Wrong.&quot;</extracomment>
+        <translation>%1: non scritta, letta come 0; la parte corretta è %2. %3</translation>
+    </message>
+    <message>
+        <source>%1: read as %2, which has no value to three decimals; the correct part is %3. %4</source>
+        <extracomment>%1 &quot;Real part&quot; or &quot;Imaginary part&quot;, %2 the number read, %3 the correct part, %4 &quot;Wrong.&quot;</extracomment>
+        <translation>%1: letto come %2, che non ha valore a tre decimali; la parte corretta è %3. %4</translation>
+    </message>
+    <message>
+        <source>%1: read as %2, which is %3 to three decimals; the correct part is %4. %5</source>
+        <extracomment>%1 &quot;Real part&quot; or &quot;Imaginary part&quot;, %2 the number read, %3 it to three decimals, %4 the correct part to three decimals, %5 &quot;Right.&quot; or &quot;Wrong.&quot;</extracomment>
+        <translation>%1: letto come %2, cioè %3 a tre decimali; la parte corretta è %4. %5</translation>
+    </message>
+    <message>
+        <source>Real part</source>
+        <translation>Parte reale</translation>
+    </message>
+    <message>
+        <source>Imaginary part</source>
+        <translation>Parte immaginaria</translation>
+    </message>
+    <message>
+        <source>Real parts: %1</source>
+        <extracomment>The real parts of both operands added or subtracted, such as &quot;3 + (-2) = 1&quot;.</extracomment>
+        <translation>Parti reali: %1</translation>
+    </message>
+    <message>
+        <source>Imaginary parts: %1</source>
+        <extracomment>The imaginary parts of both operands added or subtracted, such as &quot;-1 + 5 = 4&quot;.</extracomment>
+        <translation>Parti immaginarie: %1</translation>
+    </message>
+    <message>
+        <source>Since i² = -1: %1</source>
+        <extracomment>%1 the product&apos;s terms with i² written as -1, such as &quot;-6 + 5 + 17i&quot;.</extracomment>
+        <translation>Poiché i² = -1: %1</translation>
+    </message>
+    <message>
+        <source>Multiply both by the divisor&apos;s conjugate %1:</source>
+        <extracomment>%1 the divisor&apos;s conjugate, such as &quot;(-19-13i)&quot;.</extracomment>
+        <translation>Moltiplica entrambi per il coniugato del divisore %1:</translation>
+    </message>
+    <message>
+        <source>The divisor&apos;s c² + d²: %1</source>
+        <extracomment>%1 the divisor&apos;s real part squared plus its imaginary part squared, such as &quot;(-19)² + 13² = 361 + 169 = 530&quot;.</extracomment>
+        <translation>c² + d² del divisore: %1</translation>
+    </message>
+    <message>
+        <source>As exact fractions: %1</source>
+        <extracomment>%1 the quotient as exact fractions in lowest terms, such as &quot;(-400-190i) / 530 = -40/53 - (19/53)i&quot;.</extracomment>
+        <translation>Come frazioni esatte: %1</translation>
+    </message>
+    <message>
+        <source>To three decimals: %1</source>
+        <extracomment>%1 the result rounded to three decimals, as the verdict shows it.</extracomment>
+        <translation>A tre decimali: %1</translation>
+    </message>
+    <message>
+        <source>Your answer keeps the sign of the subtracted imaginary part: subtract both parts.</source>
+        <translation>La tua risposta mantiene il segno della parte immaginaria sottratta: sottrai entrambe le parti.</translation>
+    </message>
+    <message>
+        <source>Your answer takes i² as +1, but i² = -1.</source>
+        <translation>La tua risposta prende i² come +1, ma i² = -1.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies the parts pairwise, but each part of one factor multiplies both parts of the other.</source>
+        <translation>La tua risposta moltiplica le parti a coppie, ma ogni parte di un fattore moltiplica entrambe le parti dell’altro.</translation>
+    </message>
+    <message>
+        <source>Your answer is the product with the conjugate, not yet divided by c² + d² = %1.</source>
+        <extracomment>%1 the divisor&apos;s c² + d², such as &quot;530&quot;.</extracomment>
+        <translation>La tua risposta è il prodotto per il coniugato, non ancora diviso per c² + d² = %1.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies by the divisor %1 where its conjugate %2 belongs.</source>
+        <extracomment>%1 the divisor, such as &quot;(-19+13i)&quot;, %2 its conjugate, such as &quot;(-19-13i)&quot;.</extracomment>
+        <translation>La tua risposta moltiplica per il divisore %1 dove va il suo coniugato %2.</translation>
+    </message>
+    <message>
+        <source>Your answer divides the parts pairwise, but a quotient takes the conjugate of the divisor.</source>
+        <translation>La tua risposta divide le parti a coppie, ma un quoziente richiede il coniugato del divisore.</translation>
+    </message>
+    <message>
+        <source>Your answer is the conjugate of the result: its imaginary part has the wrong sign.</source>
+        <translation>La tua risposta è il coniugato del risultato: la sua parte immaginaria ha il segno sbagliato.</translation>
+    </message>
+    <message>
+        <source>Your answer has the real and the imaginary part swapped.</source>
+        <translation>Nella tua risposta la parte reale e quella immaginaria sono scambiate.</translation>
+    </message>
+    <message>
+        <source>Your answer rounds a half in the fourth decimal up, as at school, but halves go to the even digit.</source>
+        <translation>La tua risposta arrotonda per eccesso una metà alla quarta cifra decimale, come a scuola, ma le metà vanno alla cifra pari.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Esercizio</translation>
+    </message>
+    <message>
+        <source>Your answer, as read</source>
+        <translation>La tua risposta, come letta</translation>
+    </message>
+    <message>
+        <source>Correct result</source>
+        <translation>Risultato corretto</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdetto</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>still open</source>
+        <translation>ancora aperto</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>aperto</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>saltato</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>giusto</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>sbagliato</translation>
+    </message>
+    <message>
+        <source>No exercise yet</source>
+        <translation>Ancora nessun esercizio</translation>
+    </message>
+    <message>
+        <source>Press Start in the drill window. The working of each exercise shows here once you have solved it or moved on.</source>
+        <translation>Premi Inizia nella finestra degli esercizi. Lo svolgimento di ogni esercizio appare qui quando l’hai risolto o sei andato avanti.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2</source>
+        <extracomment>%1 the exercise&apos;s number, %2 the exercise, such as &quot;(3-i) x (-2+5i)&quot;.</extracomment>
+        <translation>Esercizio %1: %2</translation>
+    </message>
+    <message>
+        <source>This exercise is still open to be solved. Its result and its steps show here once you have solved it or moved on.</source>
+        <translation>Questo esercizio è ancora da risolvere. Il risultato e i passaggi appaiono qui quando l’hai risolto o sei andato avanti.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is right.</source>
+        <extracomment>%1 the answer as typed.</extracomment>
+        <translation>La tua risposta %1 è giusta.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is wrong.</source>
+        <translation>La tua risposta %1 è sbagliata.</translation>
+    </message>
+    <message>
+        <source>How it was read:</source>
+        <translation>Come è stata letta:</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>risultato</translation>
+    </message>
+    <message>
+        <source>your answer</source>
+        <translation>la tua risposta</translation>
+    </message>
+    <message>
+        <source>You moved on without solving it.</source>
+        <translation>Sei andato avanti senza risolverlo.</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Passaggi:</translation>
+    </message>
+    <message>
+        <source>Save the review</source>
+        <translation>Salva il riepilogo</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <extracomment>%1 the file&apos;s path.</extracomment>
+        <translation>Non salvato</translation>
+    </message>
+    <message>
+        <source>The review could not be written to %1.</source>
+        <translation>Impossibile scrivere il riepilogo in %1.</translation>
     </message>
 </context>
 </TS>

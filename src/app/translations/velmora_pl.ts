@@ -85,6 +85,11 @@
         <extracomment>%1 is the part of the value that names no operator.</extracomment>
         <translation>--operators przyjmuje + - x : albo addition, subtraction, multiplication, division, nie „%1”.</translation>
     </message>
+    <message>
+        <source>Open the %1 window: the working behind each verdict.</source>
+        <extracomment>%1 is the title of the window that explains each verdict.</extracomment>
+        <translation>Otwórz okno „%1”: rozwiązanie stojące za każdą oceną.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -147,6 +152,45 @@
     <message>
         <source>Please, enter result as &quot;a+bi&quot; resp. &quot;a-bi&quot; (with 3 significant decimal digits)</source>
         <translation>Wpisz wynik w postaci „a+bi” lub „a-bi” (z 3 cyframi po przecinku)</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingWindow</name>
+    <message>
+        <source>Working</source>
+        <translation>Rozwiązanie</translation>
+    </message>
+    <message>
+        <source>Working of the exercise</source>
+        <translation>Rozwiązanie zadania</translation>
+    </message>
+    <message>
+        <source>Re&amp;view of the drill</source>
+        <translation>Po&amp;dsumowanie serii</translation>
+    </message>
+    <message>
+        <source>Review of the drill</source>
+        <translation>Podsumowanie serii</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV…</source>
+        <translation>&amp;Zapisz jako CSV…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ArgandPlane</name>
+    <message>
+        <source>Complex plane</source>
+        <translation>Płaszczyzna zespolona</translation>
+    </message>
+    <message>
+        <source>%1 is %2: real part %3, imaginary part %4.</source>
+        <extracomment>A point of the complex plane, such as &quot;result is -1+17i: real part -1, imaginary part 17.&quot;</extracomment>
+        <translation>%1 to %2: część rzeczywista %3, część urojona %4.</translation>
     </message>
 </context>
 <context>
@@ -276,6 +320,229 @@
     <message>
         <source>Type the result as a+bi or a-bi; Return solves it (%1)</source>
         <translation>Wpisz wynik w postaci a+bi lub a-bi; Enter go sprawdza (%1)</translation>
+    </message>
+    <message>
+        <source>The verdict; the working behind it opens in a window of its own (%1)</source>
+        <translation>Ocena; rozwiązanie, które za nią stoi, otwiera się w osobnym oknie (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WorkingWindow</name>
+    <message>
+        <source>Right.</source>
+        <translation>Dobrze.</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <translation>Źle.</translation>
+    </message>
+    <message>
+        <source>%1: not a number, read as 0; the correct part is %2. %3</source>
+        <extracomment>%1 &quot;Real part&quot; or &quot;Imaginary part&quot;, %2 the correct part, %3 &quot;Right.&quot; or &quot;Wrong.&quot;</extracomment>
+        <translation>%1: to nie liczba, odczytano jako 0; poprawna część to %2. %3</translation>
+    </message>
+    <message>
+        <source>%1: nothing written, read as 0; the correct part is %2. %3</source>
+        <extracomment>%1 &quot;Real part&quot; or &quot;Imaginary part&quot;, %2 the correct part, %3 &quot;Right.&quot; or &quot;Wrong.&quot;</extracomment>
+        <translation>%1: nic nie wpisano, odczytano jako 0; poprawna część to %2. %3</translation>
+    </message>
+    <message>
+        <source>%1: read as %2, which has no value to three decimals; the correct part is %3. %4</source>
+        <extracomment>%1 &quot;Real part&quot; or &quot;Imaginary part&quot;, %2 the number read, %3 the correct part, %4 &quot;Wrong.&quot;</extracomment>
+        <translation>%1: odczytano jako %2, co nie ma wartości z trzema miejscami po przecinku; poprawna część to %3. %4</translation>
+    </message>
+    <message>
+        <source>%1: read as %2, which is %3 to three decimals; the correct part is %4. %5</source>
+        <extracomment>%1 &quot;Real part&quot; or &quot;Imaginary part&quot;, %2 the number read, %3 it to three decimals, %4 the correct part to three decimals, %5 &quot;Right.&quot; or &quot;Wrong.&quot;</extracomment>
+        <translation>%1: odczytano jako %2, z trzema miejscami po przecinku %3; poprawna część to %4. %5</translation>
+    </message>
+    <message>
+        <source>Real part</source>
+        <translation>Część rzeczywista</translation>
+    </message>
+    <message>
+        <source>Imaginary part</source>
+        <translation>Część urojona</translation>
+    </message>
+    <message>
+        <source>Real parts: %1</source>
+        <extracomment>The real parts of both operands added or subtracted, such as &quot;3 + (-2) = 1&quot;.</extracomment>
+        <translation>Części rzeczywiste: %1</translation>
+    </message>
+    <message>
+        <source>Imaginary parts: %1</source>
+        <extracomment>The imaginary parts of both operands added or subtracted, such as &quot;-1 + 5 = 4&quot;.</extracomment>
+        <translation>Części urojone: %1</translation>
+    </message>
+    <message>
+        <source>Since i² = -1: %1</source>
+        <extracomment>%1 the product&apos;s terms with i² written as -1, such as &quot;-6 + 5 + 17i&quot;.</extracomment>
+        <translation>Ponieważ i² = -1: %1</translation>
+    </message>
+    <message>
+        <source>Multiply both by the divisor&apos;s conjugate %1:</source>
+        <extracomment>%1 the divisor&apos;s conjugate, such as &quot;(-19-13i)&quot;.</extracomment>
+        <translation>Pomnóż oba przez sprzężenie dzielnika %1:</translation>
+    </message>
+    <message>
+        <source>The divisor&apos;s c² + d²: %1</source>
+        <extracomment>%1 the divisor&apos;s real part squared plus its imaginary part squared, such as &quot;(-19)² + 13² = 361 + 169 = 530&quot;.</extracomment>
+        <translation>c² + d² dzielnika: %1</translation>
+    </message>
+    <message>
+        <source>As exact fractions: %1</source>
+        <extracomment>%1 the quotient as exact fractions in lowest terms, such as &quot;(-400-190i) / 530 = -40/53 - (19/53)i&quot;.</extracomment>
+        <translation>Jako dokładne ułamki: %1</translation>
+    </message>
+    <message>
+        <source>To three decimals: %1</source>
+        <extracomment>%1 the result rounded to three decimals, as the verdict shows it.</extracomment>
+        <translation>Z trzema miejscami po przecinku: %1</translation>
+    </message>
+    <message>
+        <source>Your answer keeps the sign of the subtracted imaginary part: subtract both parts.</source>
+        <translation>Twoja odpowiedź zachowuje znak odejmowanej części urojonej: odejmij obie części.</translation>
+    </message>
+    <message>
+        <source>Your answer takes i² as +1, but i² = -1.</source>
+        <translation>Twoja odpowiedź przyjmuje i² jako +1, ale i² = -1.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies the parts pairwise, but each part of one factor multiplies both parts of the other.</source>
+        <translation>Twoja odpowiedź mnoży części parami, a każda część jednego czynnika mnoży obie części drugiego.</translation>
+    </message>
+    <message>
+        <source>Your answer is the product with the conjugate, not yet divided by c² + d² = %1.</source>
+        <extracomment>%1 the divisor&apos;s c² + d², such as &quot;530&quot;.</extracomment>
+        <translation>Twoja odpowiedź to iloczyn ze sprzężeniem, jeszcze niepodzielony przez c² + d² = %1.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies by the divisor %1 where its conjugate %2 belongs.</source>
+        <extracomment>%1 the divisor, such as &quot;(-19+13i)&quot;, %2 its conjugate, such as &quot;(-19-13i)&quot;.</extracomment>
+        <translation>Twoja odpowiedź mnoży przez dzielnik %1 tam, gdzie należy jego sprzężenie %2.</translation>
+    </message>
+    <message>
+        <source>Your answer divides the parts pairwise, but a quotient takes the conjugate of the divisor.</source>
+        <translation>Twoja odpowiedź dzieli części parami, a iloraz wymaga sprzężenia dzielnika.</translation>
+    </message>
+    <message>
+        <source>Your answer is the conjugate of the result: its imaginary part has the wrong sign.</source>
+        <translation>Twoja odpowiedź to sprzężenie wyniku: jej część urojona ma zły znak.</translation>
+    </message>
+    <message>
+        <source>Your answer has the real and the imaginary part swapped.</source>
+        <translation>W twojej odpowiedzi część rzeczywista i urojona są zamienione.</translation>
+    </message>
+    <message>
+        <source>Your answer rounds a half in the fourth decimal up, as at school, but halves go to the even digit.</source>
+        <translation>Twoja odpowiedź zaokrągla połówkę na czwartym miejscu po przecinku w górę, jak w szkole, a połówki idą do cyfry parzystej.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Zadanie</translation>
+    </message>
+    <message>
+        <source>Your answer, as read</source>
+        <translation>Twoja odpowiedź, jak odczytano</translation>
+    </message>
+    <message>
+        <source>Correct result</source>
+        <translation>Poprawny wynik</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Ocena</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Pomyłka</translation>
+    </message>
+    <message>
+        <source>still open</source>
+        <translation>jeszcze otwarte</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>otwarte</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>pominięte</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>dobrze</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>źle</translation>
+    </message>
+    <message>
+        <source>No exercise yet</source>
+        <translation>Jeszcze brak zadania</translation>
+    </message>
+    <message>
+        <source>Press Start in the drill window. The working of each exercise shows here once you have solved it or moved on.</source>
+        <translation>Naciśnij Zacznij w oknie ćwiczeń. Rozwiązanie każdego zadania pojawi się tutaj, gdy je rozwiążesz lub przejdziesz dalej.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2</source>
+        <extracomment>%1 the exercise&apos;s number, %2 the exercise, such as &quot;(3-i) x (-2+5i)&quot;.</extracomment>
+        <translation>Zadanie %1: %2</translation>
+    </message>
+    <message>
+        <source>This exercise is still open to be solved. Its result and its steps show here once you have solved it or moved on.</source>
+        <translation>To zadanie czeka jeszcze na rozwiązanie. Jego wynik i kroki pojawią się tutaj, gdy je rozwiążesz lub przejdziesz dalej.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is right.</source>
+        <extracomment>%1 the answer as typed.</extracomment>
+        <translation>Twoja odpowiedź %1 jest dobra.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is wrong.</source>
+        <translation>Twoja odpowiedź %1 jest zła.</translation>
+    </message>
+    <message>
+        <source>How it was read:</source>
+        <translation>Jak ją odczytano:</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>wynik</translation>
+    </message>
+    <message>
+        <source>your answer</source>
+        <translation>twoja odpowiedź</translation>
+    </message>
+    <message>
+        <source>You moved on without solving it.</source>
+        <translation>Przeszedłeś dalej, nie rozwiązując go.</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Kroki:</translation>
+    </message>
+    <message>
+        <source>Save the review</source>
+        <translation>Zapisz podsumowanie</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <extracomment>%1 the file&apos;s path.</extracomment>
+        <translation>Nie zapisano</translation>
+    </message>
+    <message>
+        <source>The review could not be written to %1.</source>
+        <translation>Nie udało się zapisać podsumowania do %1.</translation>
     </message>
 </context>
 </TS>

@@ -85,6 +85,11 @@
         <extracomment>%1 is the part of the value that names no operator.</extracomment>
         <translation>--operators espera + - x : ou addition, subtraction, multiplication, division, não “%1”.</translation>
     </message>
+    <message>
+        <source>Open the %1 window: the working behind each verdict.</source>
+        <extracomment>%1 is the title of the window that explains each verdict.</extracomment>
+        <translation>Abrir a janela “%1”: a resolução por trás de cada veredito.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -147,6 +152,45 @@
     <message>
         <source>Please, enter result as &quot;a+bi&quot; resp. &quot;a-bi&quot; (with 3 significant decimal digits)</source>
         <translation>Digite o resultado como &quot;a+bi&quot; ou &quot;a-bi&quot; (com 3 casas decimais)</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingWindow</name>
+    <message>
+        <source>Working</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>Working of the exercise</source>
+        <translation>Resolução do exercício</translation>
+    </message>
+    <message>
+        <source>Re&amp;view of the drill</source>
+        <translation>Re&amp;visão da série</translation>
+    </message>
+    <message>
+        <source>Review of the drill</source>
+        <translation>Revisão da série</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV…</source>
+        <translation>&amp;Salvar como CSV…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ArgandPlane</name>
+    <message>
+        <source>Complex plane</source>
+        <translation>Plano complexo</translation>
+    </message>
+    <message>
+        <source>%1 is %2: real part %3, imaginary part %4.</source>
+        <extracomment>A point of the complex plane, such as &quot;result is -1+17i: real part -1, imaginary part 17.&quot;</extracomment>
+        <translation>%1 é %2: parte real %3, parte imaginária %4.</translation>
     </message>
 </context>
 <context>
@@ -276,6 +320,229 @@
     <message>
         <source>Type the result as a+bi or a-bi; Return solves it (%1)</source>
         <translation>Digite o resultado como a+bi ou a-bi; Enter verifica (%1)</translation>
+    </message>
+    <message>
+        <source>The verdict; the working behind it opens in a window of its own (%1)</source>
+        <translation>O veredito; a resolução por trás dele abre numa janela própria (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WorkingWindow</name>
+    <message>
+        <source>Right.</source>
+        <translation>Certo.</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <translation>Errado.</translation>
+    </message>
+    <message>
+        <source>%1: not a number, read as 0; the correct part is %2. %3</source>
+        <extracomment>%1 &quot;Real part&quot; or &quot;Imaginary part&quot;, %2 the correct part, %3 &quot;Right.&quot; or &quot;Wrong.&quot;</extracomment>
+        <translation>%1: não é um número, lido como 0; a parte correta é %2. %3</translation>
+    </message>
+    <message>
+        <source>%1: nothing written, read as 0; the correct part is %2. %3</source>
+        <extracomment>%1 &quot;Real part&quot; or &quot;Imaginary part&quot;, %2 the correct part, %3 &quot;Right.&quot; or &quot;Wrong.&quot;</extracomment>
+        <translation>%1: nada escrito, lido como 0; a parte correta é %2. %3</translation>
+    </message>
+    <message>
+        <source>%1: read as %2, which has no value to three decimals; the correct part is %3. %4</source>
+        <extracomment>%1 &quot;Real part&quot; or &quot;Imaginary part&quot;, %2 the number read, %3 the correct part, %4 &quot;Wrong.&quot;</extracomment>
+        <translation>%1: lido como %2, que não tem valor com três casas decimais; a parte correta é %3. %4</translation>
+    </message>
+    <message>
+        <source>%1: read as %2, which is %3 to three decimals; the correct part is %4. %5</source>
+        <extracomment>%1 &quot;Real part&quot; or &quot;Imaginary part&quot;, %2 the number read, %3 it to three decimals, %4 the correct part to three decimals, %5 &quot;Right.&quot; or &quot;Wrong.&quot;</extracomment>
+        <translation>%1: lido como %2, que com três casas decimais é %3; a parte correta é %4. %5</translation>
+    </message>
+    <message>
+        <source>Real part</source>
+        <translation>Parte real</translation>
+    </message>
+    <message>
+        <source>Imaginary part</source>
+        <translation>Parte imaginária</translation>
+    </message>
+    <message>
+        <source>Real parts: %1</source>
+        <extracomment>The real parts of both operands added or subtracted, such as &quot;3 + (-2) = 1&quot;.</extracomment>
+        <translation>Partes reais: %1</translation>
+    </message>
+    <message>
+        <source>Imaginary parts: %1</source>
+        <extracomment>The imaginary parts of both operands added or subtracted, such as &quot;-1 + 5 = 4&quot;.</extracomment>
+        <translation>Partes imaginárias: %1</translation>
+    </message>
+    <message>
+        <source>Since i² = -1: %1</source>
+        <extracomment>%1 the product&apos;s terms with i² written as -1, such as &quot;-6 + 5 + 17i&quot;.</extracomment>
+        <translation>Como i² = -1: %1</translation>
+    </message>
+    <message>
+        <source>Multiply both by the divisor&apos;s conjugate %1:</source>
+        <extracomment>%1 the divisor&apos;s conjugate, such as &quot;(-19-13i)&quot;.</extracomment>
+        <translation>Multiplique ambos pelo conjugado do divisor %1:</translation>
+    </message>
+    <message>
+        <source>The divisor&apos;s c² + d²: %1</source>
+        <extracomment>%1 the divisor&apos;s real part squared plus its imaginary part squared, such as &quot;(-19)² + 13² = 361 + 169 = 530&quot;.</extracomment>
+        <translation>c² + d² do divisor: %1</translation>
+    </message>
+    <message>
+        <source>As exact fractions: %1</source>
+        <extracomment>%1 the quotient as exact fractions in lowest terms, such as &quot;(-400-190i) / 530 = -40/53 - (19/53)i&quot;.</extracomment>
+        <translation>Em frações exatas: %1</translation>
+    </message>
+    <message>
+        <source>To three decimals: %1</source>
+        <extracomment>%1 the result rounded to three decimals, as the verdict shows it.</extracomment>
+        <translation>Com três casas decimais: %1</translation>
+    </message>
+    <message>
+        <source>Your answer keeps the sign of the subtracted imaginary part: subtract both parts.</source>
+        <translation>Sua resposta mantém o sinal da parte imaginária subtraída: subtraia as duas partes.</translation>
+    </message>
+    <message>
+        <source>Your answer takes i² as +1, but i² = -1.</source>
+        <translation>Sua resposta toma i² como +1, mas i² = -1.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies the parts pairwise, but each part of one factor multiplies both parts of the other.</source>
+        <translation>Sua resposta multiplica as partes par a par, mas cada parte de um fator multiplica as duas partes do outro.</translation>
+    </message>
+    <message>
+        <source>Your answer is the product with the conjugate, not yet divided by c² + d² = %1.</source>
+        <extracomment>%1 the divisor&apos;s c² + d², such as &quot;530&quot;.</extracomment>
+        <translation>Sua resposta é o produto pelo conjugado, ainda não dividido por c² + d² = %1.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies by the divisor %1 where its conjugate %2 belongs.</source>
+        <extracomment>%1 the divisor, such as &quot;(-19+13i)&quot;, %2 its conjugate, such as &quot;(-19-13i)&quot;.</extracomment>
+        <translation>Sua resposta multiplica pelo divisor %1 onde cabe o seu conjugado %2.</translation>
+    </message>
+    <message>
+        <source>Your answer divides the parts pairwise, but a quotient takes the conjugate of the divisor.</source>
+        <translation>Sua resposta divide as partes par a par, mas um quociente usa o conjugado do divisor.</translation>
+    </message>
+    <message>
+        <source>Your answer is the conjugate of the result: its imaginary part has the wrong sign.</source>
+        <translation>Sua resposta é o conjugado do resultado: a parte imaginária tem o sinal errado.</translation>
+    </message>
+    <message>
+        <source>Your answer has the real and the imaginary part swapped.</source>
+        <translation>Na sua resposta, a parte real e a imaginária estão trocadas.</translation>
+    </message>
+    <message>
+        <source>Your answer rounds a half in the fourth decimal up, as at school, but halves go to the even digit.</source>
+        <translation>Sua resposta arredonda para cima uma metade na quarta casa decimal, como na escola, mas as metades vão para o dígito par.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercício</translation>
+    </message>
+    <message>
+        <source>Your answer, as read</source>
+        <translation>Sua resposta, como lida</translation>
+    </message>
+    <message>
+        <source>Correct result</source>
+        <translation>Resultado correto</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredito</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>still open</source>
+        <translation>ainda em aberto</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>em aberto</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>pulado</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>certo</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>errado</translation>
+    </message>
+    <message>
+        <source>No exercise yet</source>
+        <translation>Ainda não há exercício</translation>
+    </message>
+    <message>
+        <source>Press Start in the drill window. The working of each exercise shows here once you have solved it or moved on.</source>
+        <translation>Pressione Iniciar na janela de exercícios. A resolução de cada exercício aparece aqui assim que você o resolver ou seguir adiante.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2</source>
+        <extracomment>%1 the exercise&apos;s number, %2 the exercise, such as &quot;(3-i) x (-2+5i)&quot;.</extracomment>
+        <translation>Exercício %1: %2</translation>
+    </message>
+    <message>
+        <source>This exercise is still open to be solved. Its result and its steps show here once you have solved it or moved on.</source>
+        <translation>Este exercício ainda está por resolver. O resultado e os passos aparecem aqui assim que você o resolver ou seguir adiante.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is right.</source>
+        <extracomment>%1 the answer as typed.</extracomment>
+        <translation>Sua resposta %1 está certa.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is wrong.</source>
+        <translation>Sua resposta %1 está errada.</translation>
+    </message>
+    <message>
+        <source>How it was read:</source>
+        <translation>Como foi lida:</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>resultado</translation>
+    </message>
+    <message>
+        <source>your answer</source>
+        <translation>sua resposta</translation>
+    </message>
+    <message>
+        <source>You moved on without solving it.</source>
+        <translation>Você seguiu adiante sem resolvê-lo.</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Passos:</translation>
+    </message>
+    <message>
+        <source>Save the review</source>
+        <translation>Salvar a revisão</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <extracomment>%1 the file&apos;s path.</extracomment>
+        <translation>Não salvo</translation>
+    </message>
+    <message>
+        <source>The review could not be written to %1.</source>
+        <translation>Não foi possível gravar a revisão em %1.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,135 @@
+// The working window on an X server, each case until the screen shows the change: from its key
+// to the window painted, the first time (the window made then) and again; from Solve to its
+// updated content; and beside them the drill window's own Solve, from the click to the painted
+// verdict, with the working window never opened and with it open. Needs a display, such as
+// Xvfb's:
+//   xvfb-run -a -s '-screen 0 1280x800x24' env QT_QPA_PLATFORM=xcb build/bench/working/working_bench
+#include "dorvane_u1.h"
+#include "random_source.h"
+#include "tapplication.h"
+#include "workingwindow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTest>
+
+#include <cstdio>
+
+namespace velmora {
+namespace {
+
+// Notes when a widget has been painted.
+class PaintSeen : public QObject {
+public:
+    explicit PaintSeen(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen = true;
+        return false;
+    }
+};
+
+void WaitFor(const PaintSeen& painted)
+{
+    while (!painted.seen)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+WorkingWindow* Working() { return Form1->findChild<WorkingWindow*>(); }
+
+void CloseWorking()
+{
+    if (WorkingWindow* working = Working())
+        working->close();
+    Form1->activateWindow();
+    QCoreApplication::processEvents();
+}
+
+// A wrong answer, so that the working has a slip to look for and a point for the answer.
+void ShowExercise()
+{
+    Form1->btStartClick();
+    Form1->edAnswer->setText(QStringLiteral("1+i"));
+    QCoreApplication::processEvents();
+}
+
+void KeyToPaintedWorking(benchmark::State& state)
+{
+    const bool first = state.range(0) != 0;
+    SeedRandom(2026);
+    ShowExercise();
+    Form1->btSolveClick();
+    for (auto _ : state) {
+        state.PauseTiming();
+        CloseWorking();
+        if (first)
+            delete Working();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        QTest::keyClick(Form1->btStart, Qt::Key_F1);
+        // The text is the last part of the window to be painted in a frame.
+        const PaintSeen painted(Working()->txWorking->viewport());
+        WaitFor(painted);
+    }
+    CloseWorking();
+}
+BENCHMARK(KeyToPaintedWorking)->ArgName("first")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void SolveToPainted(benchmark::State& state, bool workingOpen, bool waitForWorking)
+{
+    SeedRandom(2026);
+    if (workingOpen) {
+        QTest::keyClick(Form1->btStart, Qt::Key_F1);
+        if (!QTest::qWaitForWindowExposed(Working())) {
+            state.SkipWithError("the working window was not shown");
+            return;
+        }
+        Form1->activateWindow();
+    } else {
+        delete Working();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        ShowExercise();
+        QWidget* updated = waitForWorking ? Working()->txWorking->viewport()
+                                          : static_cast<QWidget*>(Form1->edEvaluation);
+        const PaintSeen painted(updated);
+        state.ResumeTiming();
+
+        QTest::mouseClick(Form1->btSolve, Qt::LeftButton);
+        WaitFor(painted);
+    }
+    CloseWorking();
+}
+BENCHMARK_CAPTURE(SolveToPainted, drill_verdict_working_never_opened, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveToPainted, drill_verdict_working_open, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveToPainted, working_updated, true, true)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace velmora
+
+int main(int argc, char* argv[])
+{
+    velmora::TApplication application(argc, argv);
+    velmora::RequireDerivedFormResource = true;
+    velmora::Application->Initialize();
+    velmora::Application->CreateForm(velmora::Form1);
+    velmora::Form1->show();
+    if (!QTest::qWaitForWindowExposed(velmora::Form1)) {
+        std::fputs("the window was not shown\n", stderr);
+        return 1;
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

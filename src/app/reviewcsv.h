@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+namespace velmora {
+
+// The review as CSV (RFC 4180): the headings, then a line a row, fields between commas, lines
+// ended by CR LF, in UTF-8. A field holding a comma, a double quote, a CR or an LF, or
+// beginning or ending with a blank, is enclosed in double quotes, each of its double quotes
+// doubled; every other field is written as it is.
+QByteArray ReviewCsv(const QStringList& headings, const QList<QStringList>& rows);
+
+} // namespace velmora

@@ -1,0 +1,283 @@
+#include "workingwindow.h"
+
+#include "answer_reading.h"
+#include "drillhistory.h"
+#include "frameplacement.h"
+#include "reviewcsv.h"
+#include "slip.h"
+#include "tform1.h"
+#include "ui_workingwindow.h"
+#include "working.h"
+#include "workingtext.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace velmora {
+
+namespace {
+
+QString CountText(std::int32_t value)
+{
+    std::array<char, 12> digits;
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    return QString::fromLatin1(digits.data(), static_cast<qsizetype>(end - digits.data()));
+}
+
+// The answer field's text as the working quotes it: a long paste would bury the rest.
+QString QuotedAnswer(const std::string& answer)
+{
+    constexpr qsizetype kLongest = 40;
+    const QString text = QString::fromStdString(answer);
+    return text.size() <= kLongest ? text : text.left(kLongest) + QStringLiteral("…");
+}
+
+enum Column { kNumber, kExercise, kAnswer, kCorrect, kVerdict, kSlip, kColumns };
+
+} // namespace
+
+WorkingWindow* WorkingWindow::Open(TForm1& drill)
+{
+    auto* working = drill.findChild<WorkingWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!working)
+        working = new WorkingWindow(drill);
+
+    QWidget* focus = QApplication::focusWidget();
+    working->returnFocus_ = focus && focus->window() == &drill ? focus : drill.focusWidget();
+    if (!working->isVisible()) {
+        working->FollowLastExercise();
+        // Beside the drill window, its frame as large as the drill window's is around it.
+        const QMargins margins(drill.geometry().left() - drill.frameGeometry().left(),
+                               drill.geometry().top() - drill.frameGeometry().top(),
+                               drill.frameGeometry().right() - drill.geometry().right(),
+                               drill.frameGeometry().bottom() - drill.geometry().bottom());
+        const QScreen* screen = drill.screen();
+        working->move(
+            FramePositionBeside(drill.frameGeometry(), working->size().grownBy(margins), screen->availableGeometry()));
+        working->show();
+    }
+    working->raise();
+    working->activateWindow();
+    working->txWorking->setFocus(Qt::ActiveWindowFocusReason);
+    return working;
+}
+
+WorkingWindow::WorkingWindow(TForm1& drill) : TForm(&drill), drill_(drill)
+{
+    Ui::WorkingWindow layout;
+    layout.setupUi(this);
+    laExercise = layout.laExercise;
+    txWorking = layout.txWorking;
+    plPlane = layout.plPlane;
+    laReview = layout.laReview;
+    tbReview = layout.tbReview;
+    btSave = layout.btSave;
+    btClose = layout.btClose;
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+
+    tbReview->setColumnCount(kColumns);
+    tbReview->setHorizontalHeaderLabels(
+        {tr("No."), tr("Exercise"), tr("Your answer, as read"), tr("Correct result"), tr("Verdict"), tr("Slip")});
+    tbReview->resizeColumnsToContents();
+    connect(tbReview, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row >= 0 && row != shown_)
+            ShowExercise(row);
+    });
+
+    const DrillHistory& history = drill_.History;
+    connect(&history, &DrillHistory::ExerciseShown, this, [this] {
+        FillReview();
+        FollowLastExercise();
+    });
+    connect(&history, &DrillHistory::ExerciseSolved, this, [this] {
+        FillRow(tbReview->rowCount() - 1);
+        FollowLastExercise();
+    });
+    connect(&history, &DrillHistory::DrillEnded, this, [this] {
+        if (tbReview->rowCount() > 0)
+            FillRow(tbReview->rowCount() - 1);
+        FollowLastExercise();
+    });
+    drill_.installEventFilter(this);
+    FillReview();
+}
+
+void WorkingWindow::FillReview()
+{
+    const auto rows = static_cast<int>(drill_.History.Records().size());
+    if (rows < tbReview->rowCount())
+        tbReview->setRowCount(0);
+    const int filled = tbReview->rowCount();
+    tbReview->setRowCount(rows);
+    // A row changes only while its exercise is the last; the one before the last was left by Next.
+    for (int row = filled > 0 ? filled - 1 : 0; row < rows; ++row)
+        FillRow(row);
+}
+
+void WorkingWindow::FillRow(int row)
+{
+    const auto index = static_cast<std::size_t>(row);
+    const DrillRecord& record = drill_.History.Records().at(index);
+    const bool open = drill_.History.IsOpen(index);
+    QString answer, correct, verdict, slip;
+    if (open) {
+        correct = tr("still open");
+        verdict = tr("open");
+    } else {
+        const Working working = WorkingOf(record.exercise);
+        correct = ComplexText(working.rounded);
+        verdict = tr("skipped");
+        if (record.answer) {
+            const AnswerReading reading = ReadAnswer(*record.answer, record.exercise.solution);
+            answer = ComplexText(AnswerToThreeDecimals(reading));
+            verdict = reading.right ? tr("right") : tr("wrong");
+            if (const std::optional<Slip> found = ClassifySlip(record.exercise, reading))
+                slip = SlipSentence(*found, working);
+        }
+    }
+    const QString cells[kColumns] = {
+        CountText(record.number), QString::fromStdString(record.exercise.question), answer, correct, verdict, slip};
+    // A column grows to the new cells alone: measuring every row at each Solve would make the
+    // drill wait longer the longer it runs.
+    QHeaderView* header = tbReview->horizontalHeader();
+    const int padding = 2 * tbReview->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tbReview) + 8;
+    for (int column = 0; column < kColumns; ++column) {
+        auto* item = new QTableWidgetItem(cells[column]);
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        tbReview->setItem(row, column, item);
+        header->resizeSection(
+            column,
+            std::max(header->sectionSize(column), tbReview->fontMetrics().horizontalAdvance(cells[column]) + padding));
+    }
+}
+
+void WorkingWindow::FollowLastExercise()
+{
+    const auto last = static_cast<int>(drill_.History.Records().size()) - 1;
+    ShowExercise(last);
+    if (last >= 0) {
+        // Moving the current row moves no keyboard focus, and shows nothing twice.
+        const QSignalBlocker quiet(tbReview);
+        tbReview->setCurrentCell(last, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        tbReview->scrollToItem(tbReview->item(last, 0));
+    }
+}
+
+void WorkingWindow::ShowExercise(int index)
+{
+    shown_ = index;
+    const auto& records = drill_.History.Records();
+    if (index < 0 || static_cast<std::size_t>(index) >= records.size()) {
+        shown_ = -1;
+        laExercise->setText(tr("No exercise yet"));
+        txWorking->setPlainText(
+            tr("Press Start in the drill window. The working of each exercise shows here once you have solved it "
+               "or moved on."));
+        plPlane->SetPoints({});
+        return;
+    }
+    const auto at = static_cast<std::size_t>(index);
+    const DrillRecord& record = records[at];
+    const Exercise& exercise = record.exercise;
+    //: %1 the exercise's number, %2 the exercise, such as "(3-i) x (-2+5i)".
+    laExercise->setText(tr("Exercise %1: %2").arg(CountText(record.number), QString::fromStdString(exercise.question)));
+    QList<PlanePoint> points{{QStringLiteral("z₁"), exercise.z1, PlanePoint::Mark::Operand},
+                             {QStringLiteral("z₂"), exercise.z2, PlanePoint::Mark::Operand}};
+    if (drill_.History.IsOpen(at)) {
+        txWorking->setPlainText(
+            tr("This exercise is still open to be solved. Its result and its steps show here once you have solved "
+               "it or moved on."));
+        plPlane->SetPoints(points);
+        return;
+    }
+
+    const Working working = WorkingOf(exercise);
+    QStringList lines;
+    if (record.answer) {
+        const AnswerReading reading = ReadAnswer(*record.answer, exercise.solution);
+        //: %1 the answer as typed.
+        lines << (reading.right ? tr("Your answer %1 is right.") : tr("Your answer %1 is wrong."))
+                     .arg(QuotedAnswer(*record.answer));
+        // The slip first, as it is what the answer most needs said.
+        if (const std::optional<Slip> slip = ClassifySlip(exercise, reading))
+            lines << SlipSentence(*slip, working);
+        lines << QString() << tr("How it was read:") << ReadingLines(reading);
+        points << PlanePoint{tr("result"), working.result, PlanePoint::Mark::Result};
+        if (reading.re.kind != PartKind::NotANumber && reading.im.kind != PartKind::NotANumber)
+            points << PlanePoint{tr("your answer"), {reading.re.value, reading.im.value}, PlanePoint::Mark::Answer};
+    } else {
+        lines << tr("You moved on without solving it.");
+        points << PlanePoint{tr("result"), working.result, PlanePoint::Mark::Result};
+    }
+    lines << QString() << tr("Steps:") << StepLines(working);
+    txWorking->setPlainText(lines.join(QLatin1Char('\n')));
+    plPlane->SetPoints(points);
+}
+
+bool WorkingWindow::SaveReview(const QString& path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(ReviewCsv(tbReview->Headings(), tbReview->Rows(false)));
+    return file.commit();
+}
+
+void WorkingWindow::btSaveClick()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save the review"), QStringLiteral("velmora-review.csv"),
+                                                      tr("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    if (!SaveReview(path))
+        //: %1 the file's path.
+        QMessageBox::warning(this, tr("Not saved"),
+                             tr("The review could not be written to %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+void WorkingWindow::keyPressEvent(QKeyEvent* event)
+{
+    // What a part of the window leaves of Escape closes it, as Escape closes a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    TForm::keyPressEvent(event);
+}
+
+void WorkingWindow::closeEvent(QCloseEvent* event)
+{
+    const bool active = isActiveWindow();
+    TForm::closeEvent(event);
+    if (active && drill_.isVisible()) {
+        drill_.activateWindow();
+        if (returnFocus_)
+            returnFocus_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool WorkingWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &drill_ && event->type() == QEvent::Close)
+        close();
+    return TForm::eventFilter(watched, event);
+}
+
+} // namespace velmora

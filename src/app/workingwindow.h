@@ -1,0 +1,77 @@
+#pragma once
+
+#include "argandplane.h"
+#include "reviewtable.h"
+#include "tbutton.h"
+#include "tform.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QString>
+#include <QTextEdit>
+
+class QCloseEvent;
+class QEvent;
+class QKeyEvent;
+
+namespace velmora {
+
+class TForm1;
+
+// The companion window Working: the working behind the drill's verdicts. Above, one exercise:
+// how the answer was read, the steps with the exercise's numbers, the slip where one is known,
+// and the complex plane; below, the review of the drill, one row an exercise. While the drill
+// window shows an exercise that is still open to be solved, its result and steps are not shown.
+//
+// It follows the drill without taking the keyboard focus: after Start or Next it shows the
+// exercise, still open; after Solve the exercise with its working; after Eval/Reset the review,
+// its last row current. A row made current shows its exercise above. Escape, Close or the
+// title bar close it; closed while active, it gives the keyboard back to the drill window's
+// control that had it when it opened. It closes with the drill window, whose child it is.
+class WorkingWindow : public TForm {
+    Q_OBJECT
+
+public:
+    // The drill window's working window, made at the first call: shown beside the drill window
+    // inside the screen, in front, active and with the keyboard in it, so that a screen reader
+    // reads it.
+    static WorkingWindow* Open(TForm1& drill);
+
+    explicit WorkingWindow(TForm1& drill);
+
+    // Shows the drill's exercise at `index` of its history above the review, -1 none.
+    void ShowExercise(int index);
+    int ShownExercise() const { return shown_; }
+
+    // Writes the review as CSV to `path`; false when the file could not be written.
+    bool SaveReview(const QString& path) const;
+
+    QLabel* laExercise = nullptr;
+    QTextEdit* txWorking = nullptr;
+    ArgandPlane* plPlane = nullptr;
+    QLabel* laReview = nullptr;
+    ReviewTable* tbReview = nullptr;
+    TButton* btSave = nullptr;
+    TButton* btClose = nullptr;
+
+public slots:
+    // Asks for a file with a file dialog and saves the review there; nothing is written
+    // unless the user names one.
+    void btSaveClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FillReview();
+    void FillRow(int row);
+    void FollowLastExercise();
+
+    TForm1& drill_;
+    QPointer<QWidget> returnFocus_;
+    int shown_ = -1;
+};
+
+} // namespace velmora

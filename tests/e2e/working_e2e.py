@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""The real program's Working window as a screen reader meets it, through a pyatspi client on a
+private AT-SPI bus: F1 opens it as a frame of its own with the keyboard in the text of the
+working, which holds the verdict, the reading and the steps; the plane describes its points in
+words; Escape gives the keyboard back to the drill window's button that had it.
+
+    working_e2e.py --program build/src/app/velmora --output-dir build/tests/e2e
+"""
+
+import time
+
+from accessibility import AccessibilityBus, Control, Controls
+from velmora_window import TITLE, ProgramTest, main
+
+# No exercise has a result with a real part this far out.
+WRONG_ANSWER = "999"
+ENGLISH = {"LANGUAGE": "", "LC_ALL": "C.UTF-8"}
+
+
+def frames(application):
+    """The program's top-level windows that show on the bus, by name, with their controls read now."""
+    import pyatspi
+
+    found = {}
+    for index in range(application.accessible.childCount):
+        frame = application.accessible.getChildAtIndex(index)
+        frame.clear_cache()
+        if frame.getState().contains(pyatspi.STATE_SHOWING):
+            found[frame.name] = Controls(Control(frame.getChildAtIndex(child)) for child in range(frame.childCount))
+    return found
+
+
+def wait_for(application, condition, what, timeout=5):
+    deadline = time.monotonic() + timeout
+    while True:
+        seen = frames(application)
+        if condition(seen):
+            return seen
+        if time.monotonic() > deadline:
+            raise AssertionError(f"not seen within {timeout} s: {what}; last {seen}")
+        time.sleep(0.02)
+
+
+class WorkingTest(ProgramTest):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.bus = cls.enterClassContext(AccessibilityBus(cls.server))
+
+    def test_f1_opens_the_working_with_the_keyboard_and_escape_returns_it(self):
+        program = self.enterContext(self.bus.program(self.program, self.files_dir(), **ENGLISH))
+        window = program.window(TITLE)
+        application = self.bus.application(program.pid)
+        window.key("space")
+        application.wait_for(lambda controls: controls.focused() is not None
+                             and controls.focused().name == "Your answer", "the focus in the answer")
+        window.type(WRONG_ANSWER)
+        window.key("Return")
+        application.wait_for(lambda controls: controls.focused() is not None
+                             and controls.focused().name == "Next", "the verdict, the focus on Next")
+
+        window.key("F1")
+        seen = wait_for(application, lambda seen: "Working" in seen and seen["Working"].focused() is not None,
+                        "the Working window with the keyboard in it")
+        working = seen["Working"]
+        focused = working.focused()
+        self.assertEqual((focused.role, focused.name), ("text", "Working of the exercise"))
+        self.assertTrue(focused.text.startswith(f"Your answer {WRONG_ANSWER} is wrong.\n"), focused.text)
+        self.assertIn("Real part: read as 999, which is 999 to three decimals;", focused.text)
+        self.assertIn("\nSteps:\n", focused.text)
+        plane = working.named("Complex plane")
+        self.assertIn("your answer is 999: real part 999, imaginary part 0.", plane.description)
+
+        # To the window that has the keyboard, as a user's key goes: window.key would focus the drill.
+        window.server.run("xdotool", "key", "Escape")
+        wait_for(application, lambda seen: "Working" not in seen and seen[TITLE].focused() is not None
+                 and seen[TITLE].focused().name == "Next", "the Working window closed, the keyboard back on Next")
+        window.key("ctrl+q")
+        self.assertEndsCleanly(program)
+
+
+if __name__ == "__main__":
+    main(__doc__.splitlines()[0])

@@ -1,0 +1,550 @@
+#include "application_test_main.h"
+#include "argandplane.h"
+#include "contrast.h"
+#include "dorvane_u1.h"
+#include "drill_window.h"
+#include "frameplacement.h"
+#include "reviewcsv.h"
+#include "tapplication.h"
+#include "translations.h"
+#include "workingwindow.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QHash>
+#include <QImage>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace velmora;
+using namespace drill;
+
+namespace {
+
+// A dark Fusion palette as desktops ship it: light text on dark grounds.
+QPalette DarkPalette()
+{
+    QPalette palette;
+    const QColor white(255, 255, 255);
+    palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::WindowText, white);
+    palette.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    palette.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
+    palette.setColor(QPalette::Text, white);
+    palette.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::ButtonText, white);
+    palette.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    palette.setColor(QPalette::HighlightedText, white);
+    return palette;
+}
+
+WorkingWindow* Working() { return Form1->findChild<WorkingWindow*>(); }
+
+void PressKey(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+// A child window counts as active while its parent is, so the keyboard tells which one has it.
+bool KeyboardIn(QWidget* window)
+{
+    return QApplication::focusWidget() && QApplication::focusWidget()->window() == window;
+}
+
+void OpenWorking()
+{
+    PressKey(Qt::Key_F1);
+    QVERIFY(Working());
+    QTRY_VERIFY(KeyboardIn(Working()));
+}
+
+void BackToTheDrill()
+{
+    Form1->activateWindow();
+    QTRY_VERIFY(KeyboardIn(Form1));
+}
+
+// Leaves only the operator `box` ticked.
+void OnlyOperator(QCheckBox* box)
+{
+    for (QCheckBox* other : {Form1->cbAddition, Form1->cbSubtraction, Form1->cbMultiplication, Form1->cbDivision})
+        other->setChecked(other == box);
+}
+
+void Answer(const QString& answer)
+{
+    Click(Form1->edAnswer);
+    QTest::keyClicks(Form1->edAnswer, answer);
+    Click(Form1->btSolve);
+}
+
+QString Cell(int row, int column) { return Working()->tbReview->item(row, column)->text(); }
+
+// The ground of a painted control, the colour most of its inside has, and the colour that
+// contrasts most with it: the text's or the drawing's ink at full cover.
+std::pair<QColor, QColor> GroundAndInk(QWidget* control)
+{
+    const QImage image = control->grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 4; y < image.height() - 4; ++y)
+        for (int x = 4; x < image.width() - 4; ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb ground = 0;
+    int most = 0;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count)
+        if (count.value() > most) {
+            most = count.value();
+            ground = count.key();
+        }
+    QColor ink;
+    double strongest = 1.0;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
+        const double contrast = ContrastRatio(QColor::fromRgb(count.key()), QColor::fromRgb(ground));
+        if (contrast > strongest) {
+            strongest = contrast;
+            ink = QColor::fromRgb(count.key());
+        }
+    }
+    return {QColor::fromRgb(ground), ink};
+}
+
+} // namespace
+
+class WorkingWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void framePlacedBesideInsideTheScreen_data();
+    void framePlacedBesideInsideTheScreen();
+    void keyOpensItWithTheFocus_data();
+    void keyOpensItWithTheFocus();
+    void escapeGivesTheFocusBack_data();
+    void escapeGivesTheFocusBack();
+    void followsTheDrillWithoutTheFocus();
+    void neverShowsAnOpenExercise();
+    void reviewHoldsTheDrillAfterEvalReset();
+    void slipIsNamed();
+    void copiesTheSelectedRows();
+    void savesCsvOnlyThroughTheDialog();
+    void csvQuotesWhatNeedsIt_data();
+    void csvQuotesWhatNeedsIt();
+    void readableInADarkPalette();
+    void planeMarksThePointsWhereTheNumbersSay();
+    void closesWithTheDrillWindow();
+    void speaksTheWindowsLanguage();
+
+private:
+    QPalette light_;
+};
+
+void WorkingWindowTest::initTestCase()
+{
+    RequireDerivedFormResource = true;
+    Application->Initialize();
+    light_ = QApplication::palette();
+}
+
+void WorkingWindowTest::init() { OpenWindow(); }
+
+void WorkingWindowTest::cleanup()
+{
+    CloseWindow();
+    QApplication::setPalette(light_);
+}
+
+void WorkingWindowTest::framePlacedBesideInsideTheScreen_data()
+{
+    QTest::addColumn<QRect>("beside");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("position");
+
+    const QRect wide(0, 0, 1920, 1080);
+    const QRect laptop(0, 0, 1280, 800);
+    QTest::newRow("room on the right") << QRect(238, 149, 592, 327) << QSize(450, 670) << wide << QPoint(830, 149);
+    QTest::newRow("room on the left only")
+        << QRect(1000, 100, 592, 327) << QSize(450, 600) << laptop << QPoint(550, 100);
+    QTest::newRow("room on the right, up to stay inside")
+        << QRect(238, 149, 592, 327) << QSize(450, 670) << laptop << QPoint(830, 130);
+    // Neither side holds it: the side with more room, then inside, over the drill window.
+    QTest::newRow("no room either side") << QRect(300, 149, 592, 327) << QSize(450, 600) << laptop << QPoint(830, 149);
+    QTest::newRow("taller than the screen: top")
+        << QRect(10, 149, 592, 327) << QSize(450, 900) << laptop << QPoint(602, 0);
+}
+
+void WorkingWindowTest::framePlacedBesideInsideTheScreen()
+{
+    QFETCH(QRect, beside);
+    QFETCH(QSize, size);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, position);
+
+    QCOMPARE(FramePositionBeside(beside, size, available), position);
+}
+
+void WorkingWindowTest::keyOpensItWithTheFocus_data()
+{
+    QTest::addColumn<bool>("inExercise"); // F1 pressed in the answer field, with an answer typed
+
+    QTest::newRow("from Start") << false;
+    QTest::newRow("from the answer field") << true;
+}
+
+void WorkingWindowTest::keyOpensItWithTheFocus()
+{
+    QFETCH(bool, inExercise);
+
+    QVERIFY2(Form1->edEvaluation->toolTip().endsWith(QStringLiteral(" (F1)")),
+             qPrintable(Form1->edEvaluation->toolTip()));
+    // Made at the first press, not with the drill window.
+    QCOMPARE(Working(), nullptr);
+    if (inExercise) {
+        Click(Form1->btStart);
+        QTest::keyClicks(Form1->edAnswer, QStringLiteral("1+2i"));
+    }
+    OpenWorking();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Working()->txWorking));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Working())->role(), QAccessible::Window);
+    QCOMPARE(Form1->edAnswer->text(), inExercise ? QStringLiteral("1+2i") : QString());
+    // Beside the drill window, clear of it where the screen has room, and inside the screen.
+    QVERIFY(Working()->screen()->availableGeometry().contains(Working()->frameGeometry()));
+    QVERIFY(!Working()->frameGeometry().intersects(Form1->frameGeometry())
+            || Working()->frameGeometry().width() + Form1->frameGeometry().width()
+                > Working()->screen()->availableGeometry().width());
+    // Tab goes through its parts and stays in it.
+    QList<QWidget*> reached;
+    for (int step = 0; step < 5; ++step) {
+        PressKey(Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    QCOMPARE(reached,
+             (QList<QWidget*>{Working()->plPlane, Working()->tbReview, Working()->btSave, Working()->btClose,
+                              Working()->txWorking}));
+}
+
+void WorkingWindowTest::escapeGivesTheFocusBack_data()
+{
+    QTest::addColumn<int>("answered"); // 0 Start state, 1 in the answer, 2 after Solve
+
+    QTest::newRow("Start") << 0;
+    QTest::newRow("answer field") << 1;
+    QTest::newRow("Next after Solve") << 2;
+}
+
+void WorkingWindowTest::escapeGivesTheFocusBack()
+{
+    QFETCH(int, answered);
+
+    if (answered > 0)
+        Click(Form1->btStart);
+    if (answered > 1)
+        Answer(QStringLiteral("2"));
+    QWidget* had = QApplication::focusWidget();
+    OpenWorking();
+    PressKey(Qt::Key_Escape);
+
+    QTRY_VERIFY(!Working()->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), had);
+}
+
+void WorkingWindowTest::followsTheDrillWithoutTheFocus()
+{
+    OpenWorking();
+    QCOMPARE(Working()->laExercise->text(), QStringLiteral("No exercise yet"));
+    // The user goes back to the drill window; the working window stays open.
+    BackToTheDrill();
+
+    Click(Form1->btStart);
+    QCOMPARE(QApplication::focusWidget(), Form1->edAnswer);
+    QVERIFY(Working()->laExercise->text().startsWith(QStringLiteral("Exercise 1: ")));
+    Answer(WrongAnswer(Form1->Solution));
+    QCOMPARE(QApplication::focusWidget(), Form1->btStart);
+    QVERIFY(Working()->isVisible());
+    QVERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral("Steps:")));
+    QCOMPARE(Cell(0, 4), QStringLiteral("wrong"));
+
+    Click(Form1->btStart);
+    QCOMPARE(QApplication::focusWidget(), Form1->edAnswer);
+    QVERIFY(Working()->laExercise->text().startsWith(QStringLiteral("Exercise 2: ")));
+    Click(Form1->btReset);
+    QVERIFY(KeyboardIn(Form1));
+    // The review, its last row current, the exercise left unsolved now with its working.
+    QCOMPARE(Working()->tbReview->currentRow(), 1);
+    QCOMPARE(Cell(1, 4), QStringLiteral("skipped"));
+    QVERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral("Steps:")));
+}
+
+void WorkingWindowTest::neverShowsAnOpenExercise()
+{
+    Click(Form1->btStart);
+    const Complex solution = Form1->Solution;
+    OpenWorking();
+
+    const QString open = Working()->txWorking->toPlainText();
+    QVERIFY(open.contains(QStringLiteral("still open to be solved")));
+    QVERIFY(!open.contains(QLatin1Char('=')));
+    QCOMPARE(Cell(0, 3), QStringLiteral("still open"));
+    QCOMPARE(Cell(0, 4), QStringLiteral("open"));
+    QCOMPARE(Working()->plPlane->Points().size(), 2); // the operands alone
+    // Made current, its row still says nothing more.
+    Working()->tbReview->setCurrentCell(0, 1);
+    QCOMPARE(Working()->txWorking->toPlainText(), open);
+
+    // Left by Next, it shows whole.
+    BackToTheDrill();
+    Click(Form1->btStart);
+    QCOMPARE(Cell(0, 3), RightAnswer(solution));
+    QCOMPARE(Cell(0, 4), QStringLiteral("skipped"));
+    Working()->tbReview->setCurrentCell(0, 1);
+    QVERIFY(
+        Working()->txWorking->toPlainText().contains(QStringLiteral("To three decimals: ") + RightAnswer(solution)));
+    QVERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral("You moved on without solving it.")));
+    QCOMPARE(Working()->plPlane->Points().size(), 3); // and the result
+}
+
+void WorkingWindowTest::reviewHoldsTheDrillAfterEvalReset()
+{
+    // Right, wrong, not a number, skipped; the window opened only after Eval/Reset.
+    QList<Complex> solutions;
+    const QStringList answers{QString(), QString(), QStringLiteral("x"), QString()};
+    for (int exercise = 0; exercise < 4; ++exercise) {
+        Click(Form1->btStart);
+        solutions << Form1->Solution;
+        if (exercise == 0)
+            Answer(RightAnswer(Form1->Solution));
+        else if (exercise == 1)
+            Answer(WrongAnswer(Form1->Solution));
+        else if (exercise == 2)
+            Answer(answers[2]);
+    }
+    Click(Form1->btReset);
+    OpenWorking();
+
+    QCOMPARE(Working()->tbReview->rowCount(), 4);
+    const QStringList verdicts{"right", "wrong", "wrong", "skipped"};
+    const QStringList read{RightAnswer(solutions[0]), WrongAnswer(solutions[1]), "0", ""};
+    for (int row = 0; row < 4; ++row) {
+        QCOMPARE(Cell(row, 0), QString::fromLatin1(QByteArray::number(row + 1)));
+        QVERIFY(Cell(row, 1).contains(QLatin1Char('(')));
+        QCOMPARE(Cell(row, 2), read[row]);
+        QCOMPARE(Cell(row, 3), RightAnswer(solutions[row]));
+        QCOMPARE(Cell(row, 4), verdicts[row]);
+    }
+    Working()->tbReview->setCurrentCell(2, 0);
+    const QString working = Working()->txWorking->toPlainText();
+    QVERIFY(working.contains(QStringLiteral("Real part: not a number, read as 0")));
+    QVERIFY(working.contains(QStringLiteral("Imaginary part: nothing written, read as 0")));
+    // Not read as a number: the plane has no point for it.
+    QCOMPARE(Working()->plPlane->Points().size(), 3);
+
+    // A new drill forgets the last one.
+    BackToTheDrill();
+    Click(Form1->btStart);
+    QCOMPARE(Working()->tbReview->rowCount(), 1);
+}
+
+void WorkingWindowTest::slipIsNamed()
+{
+    // The conjugate of the result is a slip of every operation, wherever the result is not real.
+    Click(Form1->btStart);
+    while (Rounded(Form1->Solution).im == 0)
+        Click(Form1->btStart);
+    const Complex rounded = Rounded(Form1->Solution);
+    Answer(Text({rounded.re, -rounded.im}));
+    OpenWorking();
+
+    const QString slip = QStringLiteral(
+        "Your answer is the conjugate of the result: its imaginary part has the wrong sign.");
+    const int last = Working()->tbReview->rowCount() - 1;
+    QCOMPARE(Cell(last, 5), slip);
+    // Said first, after the verdict.
+    QCOMPARE(Working()->txWorking->toPlainText().section(QLatin1Char('\n'), 1, 1), slip);
+    // Three decimals each, compared part by part.
+    QVERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral(". Right.\n")));
+    QVERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral(". Wrong.\n")));
+}
+
+void WorkingWindowTest::copiesTheSelectedRows()
+{
+    for (int exercise = 0; exercise < 3; ++exercise)
+        Click(Form1->btStart);
+    Answer(QStringLiteral("1"));
+    OpenWorking();
+    ReviewTable* review = Working()->tbReview;
+    review->setFocus();
+    review->clearSelection();
+    review->selectRow(0);
+    review->setCurrentCell(2, 0, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+    QTest::keyClick(review, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    const QStringList lines = copied.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3); // two rows and the empty rest after the last line end
+    QCOMPARE(lines[0], QStringList({"1", Cell(0, 1), "", Cell(0, 3), "skipped", ""}).join(QLatin1Char('\t')));
+    QCOMPARE(lines[1], QStringList({"3", Cell(2, 1), "1", Cell(2, 3), Cell(2, 4), Cell(2, 5)}).join(QLatin1Char('\t')));
+    QCOMPARE(lines[2], QString());
+}
+
+void WorkingWindowTest::savesCsvOnlyThroughTheDialog()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("review.csv"));
+    Click(Form1->btStart);
+    Answer(QStringLiteral("1,5"));
+    OpenWorking();
+    QVERIFY(QDir(folder.path()).isEmpty());
+
+    // The dialog names the file; cancelled, nothing is written.
+    for (const bool accept : {false, true}) {
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()));
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!accept) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        Click(Working()->btSave);
+        QCOMPARE(QFile::exists(path), accept);
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray expected = "No.,Exercise,\"Your answer, as read\",Correct result,Verdict,Slip\r\n1,"
+        + Cell(0, 1).toUtf8() + ",1.5," + Cell(0, 3).toUtf8() + ',' + Cell(0, 4).toUtf8() + ',' + Cell(0, 5).toUtf8()
+        + "\r\n";
+    QCOMPARE(file.readAll(), expected);
+}
+
+void WorkingWindowTest::csvQuotesWhatNeedsIt_data()
+{
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("plain fields as they are")
+        << QStringList{"1", "(3-i) x (-2+5i)", "-1+17i"} << QByteArray("1,(3-i) x (-2+5i),-1+17i\r\n");
+    QTest::newRow("a comma quoted") << QStringList{"a, b"} << QByteArray("\"a, b\"\r\n");
+    QTest::newRow("quotes doubled") << QStringList{"say \"i\"", "x"} << QByteArray("\"say \"\"i\"\"\",x\r\n");
+    QTest::newRow("line ends kept inside quotes")
+        << QStringList{"one\ntwo", "\r"} << QByteArray("\"one\ntwo\",\"\r\"\r\n");
+    QTest::newRow("edge blanks kept inside quotes") << QStringList{" a", "b "} << QByteArray("\" a\",\"b \"\r\n");
+    QTest::newRow("empty fields") << QStringList{"", ""} << QByteArray(",\r\n");
+    QTest::newRow("UTF-8") << QStringList{"„Hälfte“"} << QByteArray("„Hälfte“\r\n");
+}
+
+void WorkingWindowTest::csvQuotesWhatNeedsIt()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(QByteArray, line);
+
+    QCOMPARE(ReviewCsv({"h"}, {cells}), QByteArray("h\r\n") + line);
+}
+
+void WorkingWindowTest::readableInADarkPalette()
+{
+    QApplication::setPalette(DarkPalette());
+    OnlyOperator(Form1->cbMultiplication);
+    Click(Form1->btStart);
+    Answer(WrongAnswer(Form1->Solution));
+    OpenWorking();
+
+    for (QWidget* part : {static_cast<QWidget*>(Working()->txWorking->viewport()),
+                          static_cast<QWidget*>(Working()->plPlane), static_cast<QWidget*>(Working()->laExercise)}) {
+        const auto [ground, ink] = GroundAndInk(part);
+        QCOMPARE(ground, part == Working()->laExercise ? QColor(0x35, 0x35, 0x35) : QColor(0x2a, 0x2a, 0x2a));
+        QVERIFY2(ContrastRatio(ink, ground) >= 4.5,
+                 qPrintable(part->objectName() + u' ' + ink.name() + QStringLiteral(" on ") + ground.name()));
+    }
+}
+
+void WorkingWindowTest::planeMarksThePointsWhereTheNumbersSay()
+{
+    ArgandPlane plane;
+    plane.resize(240, 240);
+    plane.SetPoints({{"z₁", {3, -1}, PlanePoint::Mark::Operand},
+                     {"z₂", {-2, 5}, PlanePoint::Mark::Operand},
+                     {"result", {-1, 17}, PlanePoint::Mark::Result},
+                     {"yours", {-1, -15}, PlanePoint::Mark::Answer},
+                     {"left out", {qInf(), 0}, PlanePoint::Mark::Answer}});
+    QCOMPARE(plane.Reach(), 20.0);
+    QCOMPARE(plane.Points().size(), 4);
+    const QImage image = plane.grab().toImage();
+    const QColor ink = plane.palette().color(QPalette::Text);
+    const QColor highlight = plane.palette().color(QPalette::Highlight);
+
+    // The axes are the row and the column with the most ink; their ends are the reach.
+    int axisRow = 0, axisColumn = 0, most = 0, mostInColumn = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x)
+            count += QColor(image.pixel(x, y)) == ink;
+        if (count > most) {
+            most = count;
+            axisRow = y;
+        }
+    }
+    for (int x = 0; x < image.width(); ++x) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            count += QColor(image.pixel(x, y)) == ink;
+        if (count > mostInColumn) {
+            mostInColumn = count;
+            axisColumn = x;
+        }
+    }
+    int top = 0;
+    while (QColor(image.pixel(axisColumn, top)) != ink)
+        ++top;
+    const double unit = (axisRow - top) / 20.0; // pixels per 1
+    const auto at = [&](double re, double im) {
+        return QColor(image.pixel(qRound(axisColumn + re * unit), qRound(axisRow - im * unit)));
+    };
+    QCOMPARE(at(-1, 17), highlight);                            // the result, filled
+    QCOMPARE(at(-1, -15), ink);                                 // the answer's cross
+    QCOMPARE(at(3, -1), plane.palette().color(QPalette::Base)); // an operand's ring is hollow
+    QVERIFY(
+        plane.accessibleDescription().contains(QStringLiteral("result is -1+17i: real part -1, imaginary part 17.")));
+    QVERIFY(plane.accessibleDescription().contains(QStringLiteral("z₂ is -2+5i: real part -2, imaginary part 5.")));
+}
+
+void WorkingWindowTest::closesWithTheDrillWindow()
+{
+    OpenWorking();
+    QPointer<WorkingWindow> working = Working();
+    Form1->close();
+    QVERIFY(!working->isVisible());
+}
+
+void WorkingWindowTest::speaksTheWindowsLanguage()
+{
+    CloseWindow();
+    QCOMPARE(InstallTranslations(QStringLiteral(":/i18n/velmora"), {QStringLiteral("de-DE")}), QStringLiteral("de"));
+    OpenWindow();
+    OnlyOperator(Form1->cbDivision);
+    Click(Form1->btStart);
+    Answer(QStringLiteral("x"));
+    OpenWorking();
+    InstallTranslations(QStringLiteral(":/i18n/velmora"), {QStringLiteral("C")});
+
+    QCOMPARE(Working()->windowTitle(), QStringLiteral("Lösungsweg"));
+    QVERIFY(Working()->laExercise->text().startsWith(QStringLiteral("Aufgabe 1: ")));
+    const QString working = Working()->txWorking->toPlainText();
+    QVERIFY2(working.contains(QStringLiteral("Realteil: keine Zahl, als 0 gelesen")), qPrintable(working));
+    QVERIFY(working.contains(QStringLiteral("Als exakte Brüche: ")));
+    QCOMPARE(Working()->tbReview->horizontalHeaderItem(4)->text(), QStringLiteral("Urteil"));
+    QCOMPARE(Cell(0, 4), QStringLiteral("falsch"));
+    // Numbers keep their point.
+    QVERIFY(!Cell(0, 3).contains(QLatin1Char(',')));
+}
+
+VELMORA_TEST_MAIN(WorkingWindowTest)
+#include "working_window_test.moc"

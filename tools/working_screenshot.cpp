@@ -1,0 +1,77 @@
+// Photographs the working window for the README: a division answered by dividing the parts
+// pairwise, so that the window names that slip beside the steps and the plane. The windows are
+// the program's own, built and driven through their handlers; the random source is seeded, so
+// every run draws the same exercise. The windows speak the desktop's language, as the program's
+// do. Run it on an X server, as tools/screenshot.sh does:
+//   LANGUAGE=en QT_QPA_PLATFORM=xcb working_screenshot docs/screenshot-working.png
+
+#include "answer_reading.h"
+#include "complex.h"
+#include "dorvane_u1.h"
+#include "random_source.h"
+#include "slip.h"
+#include "tapplication.h"
+#include "three_decimal_rounding.h"
+#include "translations.h"
+#include "workingwindow.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QPixmap>
+#include <QString>
+#include <QTest>
+
+#include <cstdio>
+#include <optional>
+
+int main(int argc, char* argv[])
+{
+    using namespace velmora;
+    if (argc != 2) {
+        std::fputs("usage: working_screenshot OUTPUT.png\n", stderr);
+        return 2;
+    }
+    TApplication application(argc, argv);
+    InstallTranslations(QStringLiteral(":/i18n/velmora"), QLocale::system().uiLanguages());
+    RequireDerivedFormResource = true;
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    TForm1& form = *Form1;
+    form.cbAddition->setChecked(false);
+    form.cbSubtraction->setChecked(false);
+    form.cbMultiplication->setChecked(false);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::fputs("the window was not shown\n", stderr);
+        return 1;
+    }
+
+    // The first division of the seed's drill whose pairwise quotient is named as that slip.
+    SeedRandom(2026);
+    for (;;) {
+        form.btStart->click();
+        const Exercise& exercise = form.History.Records().back().exercise;
+        const std::optional<Complex> slipped = SlipAnswer(Slip::PairwiseQuotient, exercise);
+        if (!slipped)
+            continue;
+        const Complex answer{*RoundedToThreeDecimals(slipped->re), *RoundedToThreeDecimals(slipped->im)};
+        const std::string text = ComplexToString(answer);
+        if (ClassifySlip(exercise, ReadAnswer(text, exercise.solution)) != Slip::PairwiseQuotient)
+            continue;
+        form.edAnswer->setText(QString::fromStdString(text));
+        form.btSolve->click();
+        break;
+    }
+
+    WorkingWindow* working = WorkingWindow::Open(form);
+    if (!QTest::qWaitForWindowExposed(working)) {
+        std::fputs("the working window was not shown\n", stderr);
+        return 1;
+    }
+    QTest::qWait(200);
+    if (!working->grab().save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "could not write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
