@@ -111,11 +111,16 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
 
 } // namespace
 
+QString ProgramName(int argc, char** argv)
+{
+    const char* slash = argc > 0 ? std::strrchr(argv[0], '/') : nullptr;
+    return QString::fromLocal8Bit(argc > 0 ? (slash ? slash + 1 : argv[0]) : "");
+}
+
 int& WatchPlatformStart(int& argc, char** argv)
 {
     const std::lock_guard lock(watch.mutex);
-    const char* slash = argc > 0 ? std::strrchr(argv[0], '/') : nullptr;
-    watch.program = QString::fromLocal8Bit(argc > 0 ? (slash ? slash + 1 : argv[0]) : "");
+    watch.program = ProgramName(argc, argv);
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0)
             watch.xDisplay = QString::fromLocal8Bit(argv[i + 1]);

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QString>
+
 namespace velmora {
+
+// The name the program was started by, without its folder: the start of its lines on stderr.
+QString ProgramName(int argc, char** argv);
 
 // Watches Qt's start of its platform, from this call until EndPlatformStartWatch, and returns
 // argc for QApplication's constructor. Qt ends a start without a usable platform (no display,
