@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
-"""The real program under scale factors at which Qt shows no usable window: each is ignored with
-one line on standard error naming it, and the window opens at the screen's own scale, takes keys
-and quits cleanly. Under Qt 6.4 alone QT_SCALE_FACTOR=0 maps no window and waits for ever, and at
--1 the first key crashed the window (it moved by the inside-out screen and came back a size Qt
-cannot paint).
+"""The real program in an environment that Qt takes badly. A scale factor at which Qt shows no
+usable window is ignored with one line on standard error naming it, and the window opens at the
+screen's own scale, takes keys and quits cleanly; under Qt 6.4 alone QT_SCALE_FACTOR=0 maps no
+window and waits for ever, and at -1 the first key crashed the window (it moved by the inside-out
+screen and came back a size Qt cannot paint). A warning made fatal by QT_FATAL_WARNINGS during
+the start is still written before Qt aborts.
 
-    scale_factor_e2e.py --program build/src/app/velmora --output-dir build/tests/e2e
+    environment_e2e.py --program build/src/app/velmora --output-dir build/tests/e2e
 """
 
+import resource
+import signal
+import subprocess
+
 from velmora_window import (ED_ANSWER, ED_QUESTION, TITLE, WINDOW, ProgramTest, is_blank, main)
-from xsession import Program
+from xsession import Program, _die_with_parent
 
 WHY = ": a scale factor is a number from 0.1 to 10"
 
@@ -52,6 +57,20 @@ class ScaleFactorTest(ProgramTest):
                     window.key("ctrl+q")
                     self.assertEndsCleanly(program)
                     self.assertEqual(program.stderr(), "" if line is None else line + "\n")
+
+    def test_a_fatal_warning_at_the_start_is_written_before_the_abort(self):
+        environment = self.server.environment()
+        del environment["XDG_RUNTIME_DIR"]
+        environment["QT_FATAL_WARNINGS"] = "1"
+
+        def without_core_file():
+            _die_with_parent()
+            resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+
+        result = subprocess.run([str(self.program)], env=environment, stdin=subprocess.DEVNULL,
+                                capture_output=True, text=True, timeout=30, preexec_fn=without_core_file)
+        self.assertEqual(result.returncode, -signal.SIGABRT, f"stderr:\n{result.stderr}")
+        self.assertRegex(result.stderr, r"\AQStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '[^\n]*'\n\Z")
 
 
 if __name__ == "__main__":
