@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """The real program as a screen reader hears it, through a pyatspi client on a private AT-SPI
-bus: a frame with its fifteen controls, each named and of its kind, and after a wrong answer the
-verdict as the description of the button that the focus goes to.
+bus: a frame with its fifteen controls, each named and of its kind, after a wrong answer the
+verdict as the description of the button that the focus goes to, and a refused paste as a
+notification that shows, which Orca speaks as it does.
 
     screen_reader_e2e.py --program build/src/app/velmora --output-dir build/tests/e2e
 """
 
 import re
+import time
 
 from accessibility import AccessibilityBus
 from velmora_window import TITLE, ProgramTest, main
@@ -79,6 +81,39 @@ class ScreenReaderTest(ProgramTest):
         application.wait_for(lambda controls: controls.named("Evaluation").text == ""
                              and controls.named("Next").description == "",
                              "edEvaluation and Next's description empty again")
+
+        window.key("ctrl+q")
+        self.assertEndsCleanly(program)
+
+    def test_a_refused_paste_is_a_notification_that_shows(self):
+        import pyatspi
+        from gi.repository import GLib
+
+        shown = []
+
+        def showing(event):
+            if event.detail1 and event.source.getRoleName() == "notification":
+                shown.append(event.source.name)
+
+        pyatspi.Registry.registerEventListener(showing, "object:state-changed:showing")
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, showing, "object:state-changed:showing")
+        program, window, application = self.start_on_bus()
+        window.key("space")
+        application.wait_for(lambda controls: controls.focused().name == "Your answer", "the focus in the answer")
+        # Eight characters, doubled seventeen times from the window's own clipboard, fill the field;
+        # once more is too much.
+        window.type("12345678")
+        for _ in range(18):
+            window.key("ctrl+a", "ctrl+c", "End", "ctrl+v")
+        refusal = ("Text refused: this field holds up to 1048576 characters (an emoji counts as two); "
+                   "with this text it would hold 2097152.")
+        deadline = time.monotonic() + 10
+        while refusal not in shown and time.monotonic() < deadline:
+            GLib.MainContext.default().iteration(False)
+            time.sleep(0.01)
+        self.assertIn(refusal, shown)
+        # Beside the window, whose focus stays in the answer.
+        self.assertEqual(application.controls().focused().name, "Your answer")
 
         window.key("ctrl+q")
         self.assertEndsCleanly(program)
