@@ -156,8 +156,10 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
         // Qt aborts once this returns, as it was asked to: what it said goes out first, and the
         // line after it where the platform is what failed.
         PassOnHeld();
+        const bool platformFailed = type != QtFatalMsg && watch.failure;
+        lock.unlock();
         watch.previous(type, context, text);
-        if (type != QtFatalMsg && watch.failure)
+        if (platformFailed)
             SayWhatIsMissing();
         return;
     }

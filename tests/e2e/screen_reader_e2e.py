@@ -107,11 +107,12 @@ class ScreenReaderTest(ProgramTest):
             window.key("ctrl+a", "ctrl+c", "End", "ctrl+v")
         refusal = ("Text refused: this field holds up to 1048576 characters (an emoji counts as two); "
                    "with this text it would hold 2097152.")
-        deadline = time.monotonic() + 10
+        # A million characters at a paste take their time in a sanitized build on a busy machine.
+        deadline = time.monotonic() + 60
         while refusal not in shown and time.monotonic() < deadline:
             GLib.MainContext.default().iteration(False)
             time.sleep(0.01)
-        self.assertIn(refusal, shown)
+        self.assertIn(refusal, shown, "no notification of the refusal showed")
         # Beside the window, whose focus stays in the answer.
         self.assertEqual(application.controls().focused().name, "Your answer")
 
