@@ -11,8 +11,8 @@ namespace velmora {
 // Qt 6.4 cuts in time quadratic in the part it keeps (a minute for a million characters).
 // A text that fits goes to QLineEdit as it is, with the undo step, cursor and selection Qt
 // gives it. A refusal is told at the field, in a balloon with the limit that a screen reader
-// speaks too (NoticeBalloon); the field itself does not change. It adds nothing to QLineEdit's meta-object: to Qt, its
-// styles and its accessibility it is a QLineEdit.
+// speaks too (NoticeBalloon); the field itself does not change. It adds nothing to QLineEdit's
+// meta-object: to Qt, its styles and its accessibility it is a QLineEdit.
 class NoticeBalloon;
 
 class TEdit : public QLineEdit {
