@@ -8,7 +8,9 @@ notification that shows, which Orca speaks as it does.
 """
 
 import re
-import time
+import select
+import subprocess
+import sys
 
 from accessibility import AccessibilityBus
 from velmora_window import TITLE, ProgramTest, main
@@ -33,6 +35,16 @@ CONTROLS = [
 ]
 # No exercise has a result with a real part this far out.
 WRONG_ANSWER = "999"
+# Prints "listening" once it listens, then the name of each notification that shows.
+NOTIFICATION_LISTENER = """
+import pyatspi
+def showing(event):
+    if event.detail1 and event.source.getRoleName() == "notification":
+        print(event.source.name, flush=True)
+pyatspi.Registry.registerEventListener(showing, "object:state-changed:showing")
+print("listening", flush=True)
+pyatspi.Registry.start()
+"""
 # The names above are the English window's, whatever language the desktop speaks.
 ENGLISH = {"LANGUAGE": "", "LC_ALL": "C.UTF-8"}
 
@@ -86,17 +98,13 @@ class ScreenReaderTest(ProgramTest):
         self.assertEndsCleanly(program)
 
     def test_a_refused_paste_is_a_notification_that_shows(self):
-        import pyatspi
-        from gi.repository import GLib
-
-        shown = []
-
-        def showing(event):
-            if event.detail1 and event.source.getRoleName() == "notification":
-                shown.append(event.source.name)
-
-        pyatspi.Registry.registerEventListener(showing, "object:state-changed:showing")
-        self.addCleanup(pyatspi.Registry.deregisterEventListener, showing, "object:state-changed:showing")
+        # Events come to a pyatspi client only while its main loop runs, and a client that has
+        # listened sees the bus differently after: the listening is a process of its own.
+        listener = subprocess.Popen([sys.executable, "-c", NOTIFICATION_LISTENER], env=self.bus.environment(),
+                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
+        self.addCleanup(listener.wait)
+        self.addCleanup(listener.kill)
+        self.assertEqual(listener.stdout.readline(), "listening\n")
         program, window, application = self.start_on_bus()
         window.key("space")
         application.wait_for(lambda controls: controls.focused().name == "Your answer", "the focus in the answer")
@@ -108,17 +116,14 @@ class ScreenReaderTest(ProgramTest):
         refusal = ("Text refused: this field holds up to 1048576 characters (an emoji counts as two); "
                    "with this text it would hold 2097152.")
         # A million characters at a paste take their time in a sanitized build on a busy machine.
-        deadline = time.monotonic() + 60
-        while refusal not in shown and time.monotonic() < deadline:
-            GLib.MainContext.default().iteration(False)
-            time.sleep(0.01)
-        self.assertIn(refusal, shown, "no notification of the refusal showed")
+        shown, _, _ = select.select([listener.stdout], [], [], 60)
+        self.assertTrue(shown, "no notification showed")
+        self.assertEqual(listener.stdout.readline(), refusal + "\n")
         # Beside the window, whose focus stays in the answer.
         self.assertEqual(application.controls().focused().name, "Your answer")
 
         window.key("ctrl+q")
         self.assertEndsCleanly(program)
-
 
 if __name__ == "__main__":
     main(__doc__.splitlines()[0])
