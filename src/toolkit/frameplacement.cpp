@@ -17,6 +17,8 @@ int StartInside(int start, int length, int availableStart, int availableLength)
 
 QPoint FramePositionInside(const QRect& frame, const QRect& available)
 {
+    if (available.isEmpty())
+        return frame.topLeft();
     return {StartInside(frame.x(), frame.width(), available.x(), available.width()),
             StartInside(frame.y(), frame.height(), available.y(), available.height())};
 }

@@ -2,6 +2,7 @@
 
 #include "captionfit.h"
 #include "platformstart.h"
+#include "scalefactors.h"
 
 #include <QCheckBox>
 #include <QDirIterator>
@@ -89,9 +90,16 @@ void TightenCaptionsToFit(QWidget& form)
     }
 }
 
+// Qt reads the environment and starts its platform as the application object is made.
+int& PrepareQtStart(int& argc, char** argv)
+{
+    IgnoreUnusableScaleFactors(ProgramName(argc, argv));
+    return WatchPlatformStart(argc, argv);
+}
+
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(WatchPlatformStart(argc, argv), argv)
+TApplication::TApplication(int& argc, char** argv) : QApplication(PrepareQtStart(argc, argv), argv)
 {
     EndPlatformStartWatch();
     Application = this;

@@ -34,7 +34,8 @@ public:
     // Also sees to it that an exception which leaves main, such as EResNotFound from
     // CreateForm, is reported on stderr and ends the process with a failure status. Without a
     // usable display it ends the process with one line on stderr and status 1 (see
-    // WatchPlatformStart).
+    // WatchPlatformStart). A scale factor in the environment at which Qt could show no usable
+    // window is ignored, with a line on stderr (IgnoreUnusableScaleFactors).
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 

@@ -1,5 +1,7 @@
 #include "tedit.h"
 
+#include "noticeballoon.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -11,6 +13,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+
+#include <charconv>
 
 namespace velmora {
 
@@ -32,14 +36,34 @@ QAction* PasteAction(const QMenu& menu)
     return nullptr;
 }
 
+QString Digits(qsizetype count)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, count).ptr;
+    return QString::fromLatin1(digits, end - digits);
+}
+
 } // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
-bool TEdit::Fits(const QString& pasted, bool replacingSelection) const
+TEdit::~TEdit() = default;
+
+bool TEdit::Admits(const QString& pasted, bool replacingSelection)
 {
+    // QString's length, which is maxLength's measure: UTF-16 code units, two for a character
+    // beyond Unicode's basic plane, such as most emoji.
     const qsizetype kept = text().size() - (replacingSelection ? selectedText().size() : 0);
-    return pasted.size() <= maxLength() - kept;
+    if (pasted.size() <= maxLength() - kept)
+        return true;
+    if (!refusal_)
+        refusal_ = std::make_unique<NoticeBalloon>();
+    refusal_->Show(this,
+                   QCoreApplication::translate("TEdit",
+                                               "Text refused: this field holds up to %1 characters "
+                                               "(an emoji counts as two); with this text it would hold %2.")
+                       .arg(Digits(maxLength()), Digits(kept + pasted.size())));
+    return false;
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event)
@@ -50,7 +74,7 @@ void TEdit::keyPressEvent(QKeyEvent* event)
         const bool selection = event->key() == Qt::Key_Insert
             && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
         const QClipboard::Mode mode = selection ? QClipboard::Selection : QClipboard::Clipboard;
-        if (!Fits(QGuiApplication::clipboard()->text(mode), true)) {
+        if (!Admits(QGuiApplication::clipboard()->text(mode), true)) {
             event->accept();
             return;
         }
@@ -62,7 +86,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     // QLineEdit drops the selection before it pastes the X11 selection at a middle click.
     if (event->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()
-        && !Fits(QGuiApplication::clipboard()->text(QClipboard::Selection), false)) {
+        && !Admits(QGuiApplication::clipboard()->text(QClipboard::Selection), false)) {
         event->accept();
         return;
     }
@@ -77,7 +101,7 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event)
     if (QAction* paste = PasteAction(*menu)) {
         paste->disconnect(this);
         connect(paste, &QAction::triggered, this, [this] {
-            if (Fits(QGuiApplication::clipboard()->text(), true))
+            if (Admits(QGuiApplication::clipboard()->text(), true))
                 QLineEdit::paste();
         });
     }
@@ -86,7 +110,7 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event)
 
 void TEdit::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasText() && !Fits(event->mimeData()->text(), false)) {
+    if (event->mimeData()->hasText() && !Admits(event->mimeData()->text(), false)) {
         event->ignore();
         return;
     }

@@ -189,6 +189,60 @@ TEST(CheckAnswer, Verdicts)
     }
 }
 
+// The examples that README.md and velmora(1) give, under "Answers", of the rules a user can trip
+// on: each is judged as the docs say.
+TEST(CheckAnswer, TheReadingRulesThatTheDocsTell)
+{
+    const std::string zeros253(253, '0');
+    const std::string threePoint253 = "3." + zeros253;
+    const std::string threePoint254 = threePoint253 + "0";
+    const std::string threePoint253Complex = threePoint253 + "+4i";
+    ASSERT_EQ(threePoint253.size(), 255u);
+    const VerdictCase cases[] = {
+        {"+48+66i", {48, 66}, false, {48, 66}, "a leading + is taken for the one between the parts"},
+        {"+48+66i", {0, 0}, true, {0, 0}, "so the answer reads as 0"},
+        {"+3-4i", {3, -4}, false, {3, -4}, "the same before a minus between the parts"},
+        {"+3-4i", {0, 0}, true, {0, 0}, "which reads as 0 too"},
+        {"+7", {7, 0}, true, {7, 0}, "a plus before a lone real part does no harm"},
+        {"+5i", {0, 5}, true, {0, 5}, "nor before a lone imaginary part"},
+        {threePoint253, {3, 0}, true, {3, 0}, "3. and 253 zeros, 255 characters, is 3"},
+        {threePoint254, {3, 0}, false, {3, 0}, "with 254 zeros it is too long a number"},
+        {threePoint254, {0, 0}, true, {0, 0}, "and reads as 0"},
+        {threePoint253Complex, {3, 4}, true, {3, 4}, "the 255 characters are counted a part at a time"},
+        {"\xc2\xa0"
+         "84-51i",
+         {84, -51},
+         false,
+         {84, -51},
+         "a no-break space before the answer"},
+        {"84-51i\xc2\xa0", {84, -51}, false, {84, -51}, "a no-break space after it"},
+        {"84\xc2\xa0-51i", {84, -51}, false, {84, -51}, "a no-break space inside it"},
+        {"\xe2\x80\x8f"
+         "84-51i",
+         {84, -51},
+         false,
+         {84, -51},
+         "a right-to-left mark before it"},
+        {"\xef\xbb\xbf"
+         "84-51i",
+         {84, -51},
+         false,
+         {84, -51},
+         "a byte-order mark before it"},
+        {"84\xe2\x88\x92"
+         "51i",
+         {84, -51},
+         false,
+         {84, -51},
+         "the minus sign U+2212 for the hyphen-minus"},
+        {"84-51i", {84, -51}, true, {84, -51}, "the same answer written as the rules want"},
+    };
+    for (const VerdictCase& c : cases) {
+        Complex solution = c.solution;
+        EXPECT_EQ(CheckAnswer(c.typed, solution), c.right) << '"' << c.typed.substr(0, 20) << "\": " << c.why;
+    }
+}
+
 TEST(CheckAnswer, PartsWithoutAThreeDecimalValue)
 {
     const VerdictCase cases[] = {

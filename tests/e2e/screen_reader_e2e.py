@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """The real program as a screen reader hears it, through a pyatspi client on a private AT-SPI
-bus: a frame with its fifteen controls, each named and of its kind, and after a wrong answer the
-verdict as the description of the button that the focus goes to.
+bus: a frame with its fifteen controls, each named and of its kind, after a wrong answer the
+verdict as the description of the button that the focus goes to, and a refused paste as a
+notification that shows, which Orca speaks as it does.
 
     screen_reader_e2e.py --program build/src/app/velmora --output-dir build/tests/e2e
 """
 
 import re
+import select
+import subprocess
+import sys
 
 from accessibility import AccessibilityBus
 from velmora_window import TITLE, ProgramTest, main
@@ -51,6 +55,16 @@ def spoken_number(text):
     return " ".join(words)
 
 
+# Prints "listening" once it listens, then the name of each notification that shows.
+NOTIFICATION_LISTENER = """
+import pyatspi
+def showing(event):
+    if event.detail1 and event.source.getRoleName() == "notification":
+        print(event.source.name, flush=True)
+pyatspi.Registry.registerEventListener(showing, "object:state-changed:showing")
+print("listening", flush=True)
+pyatspi.Registry.start()
+"""
 # The names above are the English window's, whatever language the desktop speaks.
 ENGLISH = {"LANGUAGE": "", "LC_ALL": "C.UTF-8"}
 
@@ -105,6 +119,33 @@ class ScreenReaderTest(ProgramTest):
         window.key("ctrl+q")
         self.assertEndsCleanly(program)
 
+    def test_a_refused_paste_is_a_notification_that_shows(self):
+        # Events come to a pyatspi client only while its main loop runs, and a client that has
+        # listened sees the bus differently after: the listening is a process of its own.
+        listener = subprocess.Popen([sys.executable, "-c", NOTIFICATION_LISTENER], env=self.bus.environment(),
+                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
+        self.addCleanup(listener.wait)
+        self.addCleanup(listener.kill)
+        self.assertEqual(listener.stdout.readline(), "listening\n")
+        program, window, application = self.start_on_bus()
+        window.key("space")
+        application.wait_for(lambda controls: controls.focused().name == "Your answer", "the focus in the answer")
+        # Eight characters, doubled seventeen times from the window's own clipboard, fill the field;
+        # once more is too much.
+        window.type("12345678")
+        for _ in range(18):
+            window.key("ctrl+a", "ctrl+c", "End", "ctrl+v")
+        refusal = ("Text refused: this field holds up to 1048576 characters (an emoji counts as two); "
+                   "with this text it would hold 2097152.")
+        # A million characters at a paste take their time in a sanitized build on a busy machine.
+        shown, _, _ = select.select([listener.stdout], [], [], 60)
+        self.assertTrue(shown, "no notification showed")
+        self.assertEqual(listener.stdout.readline(), refusal + "\n")
+        # Beside the window, whose focus stays in the answer.
+        self.assertEqual(application.controls().focused().name, "Your answer")
+
+        window.key("ctrl+q")
+        self.assertEndsCleanly(program)
 
 if __name__ == "__main__":
     main(__doc__.splitlines()[0])

@@ -33,6 +33,10 @@ void FramePlacementTest::frameMovesTheLeastDistanceInside_data()
     // A second screen left of the primary one.
     QTest::newRow("on a screen at negative x")
         << QRect(-300, 149, 582, 297) << QRect(-1024, 0, 1024, 768) << QPoint(-582, 149);
+    // What Qt makes of a 1024 x 768 screen at the scale -1, and at the scale 0.
+    QTest::newRow("inside-out area: stays")
+        << QRect(238, 149, 582, 297) << QRect(0, 0, -1024, -768) << QPoint(238, 149);
+    QTest::newRow("empty area: stays") << QRect(238, 149, 582, 297) << QRect(0, 0, 0, 0) << QPoint(238, 149);
 }
 
 void FramePlacementTest::frameMovesTheLeastDistanceInside()

@@ -1,19 +1,24 @@
 // A long paste into the answer: the field keeps all of one that fits in the 1,048,576
 // characters it holds, and blanks around a right answer, however many, leave it right. A
-// longer paste is refused whole, as is a longer text dropped on the field.
+// longer paste is refused whole, as is a longer text dropped on the field, and a balloon at the
+// field says so, to the eye and to a screen reader, while the window itself stays as it was.
 #include "application_test_main.h"
 #include "dorvane_u1.h"
 #include "drill_window.h"
 #include "tapplication.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -67,6 +72,23 @@ const std::pair<const char*, PastePath> kPastePaths[] = {
 
 QString Blanks(qsizetype count) { return QString(count, QLatin1Char(' ')); }
 
+// The balloon that tells of a refusal, while it shows.
+QLabel* ShownRefusal()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->inherits("velmora::NoticeBalloon"))
+            return qobject_cast<QLabel*>(window);
+    }
+    return nullptr;
+}
+
+QString RefusalText(qsizetype wouldHold)
+{
+    return QStringLiteral("Text refused: this field holds up to 1048576 characters (an emoji counts as two); "
+                          "with this text it would hold %1.")
+        .arg(wouldHold);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(PastePath)
@@ -85,6 +107,10 @@ private slots:
     void aPasteIsTakenWholeOrRefused();
     void aDropIsTakenOnlyWhenItFits_data();
     void aDropIsTakenOnlyWhenItFits();
+    void aRefusalIsToldAtTheFieldAlone_data();
+    void aRefusalIsToldAtTheFieldAlone();
+    void anEmojiCountsAsTwo_data();
+    void anEmojiCountsAsTwo();
     void undoTakesBackAPasteThenTheTypingBeforeIt_data();
     void undoTakesBackAPasteThenTheTypingBeforeIt();
 };
@@ -222,6 +248,89 @@ void LongPasteTest::aDropIsTakenOnlyWhenItFits()
     QDragEnterEvent enter(edit->rect().center(), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(edit, &enter);
     QCOMPARE(enter.isAccepted(), taken);
+}
+
+void LongPasteTest::aRefusalIsToldAtTheFieldAlone_data()
+{
+    QTest::addColumn<int>("path"); // a PastePath, or -1 for a drop
+
+    for (const auto& [name, path] : kPastePaths)
+        QTest::newRow(name) << static_cast<int>(path);
+    QTest::newRow("drop") << -1;
+}
+
+void LongPasteTest::aRefusalIsToldAtTheFieldAlone()
+{
+    QFETCH(int, path);
+    QLineEdit* edit = Form1->edAnswer;
+    QTest::keyClicks(edit, QStringLiteral("3-4i"));
+    const QString tooLong = Blanks(kHeld);
+
+    // A paste that fits says nothing.
+    QApplication::clipboard()->setText(QStringLiteral("5"));
+    Paste(edit, PastePath::ControlV);
+    QCOMPARE(edit->text(), QStringLiteral("3-4i5"));
+    QVERIFY(!ShownRefusal());
+
+    const QImage before = Form1->grab().toImage();
+    if (path < 0) {
+        QMimeData text;
+        text.setText(tooLong);
+        QDragEnterEvent enter(edit->rect().center(), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+    } else {
+        QApplication::clipboard()->setText(tooLong);
+        Paste(edit, static_cast<PastePath>(path));
+    }
+
+    QLabel* balloon = ShownRefusal();
+    QVERIFY(balloon);
+    QCOMPARE(balloon->text(), RefusalText(kHeld + 5));
+    // Just below the field, on the screen.
+    const QRect field(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    QCOMPARE(balloon->frameGeometry().top(), field.bottom() + 1);
+    QVERIFY(balloon->frameGeometry().left() <= field.left());
+    QVERIFY(balloon->frameGeometry().right() >= field.right());
+    QVERIFY(balloon->screen()->availableGeometry().contains(balloon->frameGeometry()));
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(balloon);
+    QVERIFY(notice);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name), balloon->text());
+    // The window and its focus as they were.
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(QApplication::activeWindow(), Form1);
+    QVERIFY(Form1->grab().toImage() == before);
+    QCOMPARE(edit->text(), QStringLiteral("3-4i5"));
+
+    // The next key takes it away, and goes where it went.
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QVERIFY(!ShownRefusal());
+    QCOMPARE(edit->text(), QStringLiteral("3-4i"));
+}
+
+void LongPasteTest::anEmojiCountsAsTwo_data()
+{
+    QTest::addColumn<int>("emoji");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("half the limit in emoji") << kHeld / 2 << true;
+    QTest::newRow("one more emoji") << kHeld / 2 + 1 << false;
+}
+
+void LongPasteTest::anEmojiCountsAsTwo()
+{
+    QFETCH(int, emoji);
+    QFETCH(bool, taken);
+    const QString grinning = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QCOMPARE(grinning.size(), 2);
+
+    QApplication::clipboard()->setText(grinning.repeated(emoji));
+    Paste(Form1->edAnswer, PastePath::ControlV);
+    QCOMPARE(Form1->edAnswer->text().size(), taken ? 2 * emoji : 0);
+    if (taken)
+        QVERIFY(!ShownRefusal());
+    else
+        QCOMPARE(ShownRefusal()->text(), RefusalText(2 * emoji));
 }
 
 void LongPasteTest::undoTakesBackAPasteThenTheTypingBeforeIt_data()

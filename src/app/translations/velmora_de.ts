@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>TEdit</name>
+    <message>
+        <source>Text refused: this field holds up to %1 characters (an emoji counts as two); with this text it would hold %2.</source>
+        <translation>Text abgelehnt: Dieses Feld fasst bis zu %1 Zeichen (ein Emoji zählt doppelt); mit diesem Text wären es %2.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Complex numbers basic operations.</source>

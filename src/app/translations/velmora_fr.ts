@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>TEdit</name>
+    <message>
+        <source>Text refused: this field holds up to %1 characters (an emoji counts as two); with this text it would hold %2.</source>
+        <translation>Texte refusé : ce champ contient au plus %1 caractères (un emoji compte pour deux) ; avec ce texte, il en contiendrait %2.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Complex numbers basic operations.</source>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>TEdit</name>
+    <message>
+        <source>Text refused: this field holds up to %1 characters (an emoji counts as two); with this text it would hold %2.</source>
+        <translation>Tekst geweigerd: dit veld bevat hoogstens %1 tekens (een emoji telt als twee); met deze tekst zouden het er %2 zijn.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Complex numbers basic operations.</source>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>TEdit</name>
+    <message>
+        <source>Text refused: this field holds up to %1 characters (an emoji counts as two); with this text it would hold %2.</source>
+        <translation>Tekst odrzucony: to pole mieści najwyżej %1 znaków (emoji liczy się podwójnie); z tym tekstem byłoby ich %2.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Complex numbers basic operations.</source>
