@@ -1,26 +1,16 @@
 #include "spokendrill.h"
 
 #include "announcer.h"
+#include "decimaltext.h"
 #include "spokenstatus.h"
 #include "tform1.h"
 
 #include <QAccessible>
 #include <QApplication>
 
-#include <array>
-#include <charconv>
-
 namespace velmora {
 
 namespace {
-
-// A count in plain decimal digits, which a speech synthesiser reads in its own language.
-QString Count(std::int32_t value)
-{
-    std::array<char, 12> digits;
-    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    return QString::fromLatin1(digits.data(), static_cast<qsizetype>(end - digits.data()));
-}
 
 // A control's name as a screen reader says it: its caption without the mnemonic's ampersand.
 QString AccessibleName(QWidget* control)
@@ -98,7 +88,8 @@ void SpokenDrill::ExerciseShown(std::int32_t number, const std::string& question
 {
     //: Said as the cursor goes into the answer: %1 the exercise's number, %2 the exercise in
     //: words, such as "4 minus 6 i, times, 2 plus i".
-    form_.edAnswer->setAccessibleDescription(tr("Exercise %1: %2").arg(Count(number), Words(SpokenExercise(question))));
+    form_.edAnswer->setAccessibleDescription(
+        tr("Exercise %1: %2").arg(DecimalText(number), Words(SpokenExercise(question))));
 }
 
 void SpokenDrill::WrongVerdictShown(const std::string& solution)
@@ -111,9 +102,9 @@ void SpokenDrill::WrongVerdictShown(const std::string& solution)
 void SpokenDrill::Evaluated(std::int32_t correct, std::int32_t asked, std::int32_t percent)
 {
     //: The evaluation said aloud: %1 answers right out of %2 exercises, %3 the percentage.
-    status_->SetSpokenText(
-        tr("Correct answers: %1 of %2; success: %3 percent.").arg(Count(correct), Count(asked), Count(percent))
-        + QLatin1Char(' ') + NewDrillWords());
+    status_->SetSpokenText(tr("Correct answers: %1 of %2; success: %3 percent.")
+                               .arg(DecimalText(correct), DecimalText(asked), DecimalText(percent))
+                           + QLatin1Char(' ') + NewDrillWords());
 }
 
 void SpokenDrill::StartedAfresh()

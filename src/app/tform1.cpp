@@ -3,6 +3,7 @@
 #include "answer.h"
 #include "complex.h"
 #include "controls.h"
+#include "decimaltext.h"
 #include "dorvane_u1.h"
 #include "messagedlg.h"
 #include "question.h"
@@ -10,22 +11,12 @@
 #include "spokendrill.h"
 #include "ui_tform1.h"
 
-#include <array>
-#include <charconv>
 #include <cstdint>
 #include <utility>
 
 namespace velmora {
 
 namespace {
-
-// A count as the window writes it: plain decimal digits, whatever the user's locale.
-QString DecimalText(std::int32_t value)
-{
-    std::array<char, 12> digits;
-    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    return QString::fromLatin1(digits.data(), static_cast<qsizetype>(end - digits.data()));
-}
 
 SpokenDrill& Speech(TForm1& form) { return *form.findChild<SpokenDrill*>(QString(), Qt::FindDirectChildrenOnly); }
 

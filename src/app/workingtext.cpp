@@ -1,9 +1,8 @@
 #include "workingtext.h"
 
+#include "decimaltext.h"
 #include "workingwindow.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <variant>
@@ -11,13 +10,6 @@
 namespace velmora {
 
 namespace {
-
-QString WholeText(std::int64_t value)
-{
-    std::array<char, 24> digits;
-    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    return QString::fromLatin1(digits.data(), static_cast<qsizetype>(end - digits.data()));
-}
 
 QString Bracketed(const Complex& value) { return QLatin1Char('(') + ComplexText(value) + QLatin1Char(')'); }
 
@@ -61,8 +53,8 @@ QString Terms(std::initializer_list<std::pair<double, int>> terms)
 QString FractionText(const Fraction& fraction)
 {
     if (fraction.denominator == 1)
-        return WholeText(fraction.numerator);
-    return WholeText(fraction.numerator) + QLatin1Char('/') + WholeText(fraction.denominator);
+        return DecimalText(fraction.numerator);
+    return DecimalText(fraction.numerator) + QLatin1Char('/') + DecimalText(fraction.denominator);
 }
 
 // (p + qi)(r + si) = first + outer i + inner i + last i² = first + lastAsReal + (outer + inner)i

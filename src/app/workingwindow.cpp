@@ -1,6 +1,7 @@
 #include "workingwindow.h"
 
 #include "answer_reading.h"
+#include "decimaltext.h"
 #include "drillhistory.h"
 #include "frameplacement.h"
 #include "reviewcsv.h"
@@ -24,8 +25,6 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -33,13 +32,6 @@
 namespace velmora {
 
 namespace {
-
-QString CountText(std::int32_t value)
-{
-    std::array<char, 12> digits;
-    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    return QString::fromLatin1(digits.data(), static_cast<qsizetype>(end - digits.data()));
-}
 
 // The answer field's text as the working quotes it: a long paste would bury the rest.
 QString QuotedAnswer(const std::string& answer)
@@ -153,7 +145,7 @@ void WorkingWindow::FillRow(int row)
         }
     }
     const QString cells[kColumns] = {
-        CountText(record.number), QString::fromStdString(record.exercise.question), answer, correct, verdict, slip};
+        DecimalText(record.number), QString::fromStdString(record.exercise.question), answer, correct, verdict, slip};
     // A column grows to the new cells alone: measuring every row at each Solve would make the
     // drill wait longer the longer it runs.
     QHeaderView* header = tbReview->horizontalHeader();
@@ -197,7 +189,8 @@ void WorkingWindow::ShowExercise(int index)
     const DrillRecord& record = records[at];
     const Exercise& exercise = record.exercise;
     //: %1 the exercise's number, %2 the exercise, such as "(3-i) x (-2+5i)".
-    laExercise->setText(tr("Exercise %1: %2").arg(CountText(record.number), QString::fromStdString(exercise.question)));
+    laExercise->setText(
+        tr("Exercise %1: %2").arg(DecimalText(record.number), QString::fromStdString(exercise.question)));
     QList<PlanePoint> points{{QStringLiteral("z₁"), exercise.z1, PlanePoint::Mark::Operand},
                              {QStringLiteral("z₂"), exercise.z2, PlanePoint::Mark::Operand}};
     if (drill_.History.IsOpen(at)) {

@@ -1,5 +1,6 @@
 #include "tedit.h"
 
+#include "decimaltext.h"
 #include "noticeballoon.h"
 
 #include <QAction>
@@ -13,8 +14,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-
-#include <charconv>
 
 namespace velmora {
 
@@ -36,13 +35,6 @@ QAction* PasteAction(const QMenu& menu)
     return nullptr;
 }
 
-QString Digits(qsizetype count)
-{
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, count).ptr;
-    return QString::fromLatin1(digits, end - digits);
-}
-
 } // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
@@ -62,7 +54,7 @@ bool TEdit::Admits(const QString& pasted, bool replacingSelection)
                    QCoreApplication::translate("TEdit",
                                                "Text refused: this field holds up to %1 characters "
                                                "(an emoji counts as two); with this text it would hold %2.")
-                       .arg(Digits(maxLength()), Digits(kept + pasted.size())));
+                       .arg(DecimalText(maxLength()), DecimalText(kept + pasted.size())));
     return false;
 }
 
