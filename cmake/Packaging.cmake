@@ -25,7 +25,7 @@ include(GNUInstallDirs)
 # Compresses `file` of the build folder into `file`.gz reproducibly, as Debian wants its
 # documentation, by the target `target`, and installs it into `destination`.
 function(velmora_install_gzipped target file destination)
-    add_custom_command(OUTPUT ${file}.gz
+    velmora_add_custom_command(OUTPUT ${file}.gz
         COMMAND gzip -9nc ${file} > ${file}.gz
         DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${file}
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

@@ -30,9 +30,12 @@ velmora_install_missing() {
 }
 
 # velmora_build PRESET: configures and builds one of CMakePresets.json's builds (normal in
-# build/, sanitize in build-sanitize/, fuzz in build-fuzz/), as an IDE that reads them would.
+# build/, sanitize in build-sanitize/, makefiles in build-make/, fuzz in build-fuzz/), as an IDE
+# that reads them would, with CMAKE_BUILD_PARALLEL_LEVEL jobs or one a processor: Make, unlike
+# Ninja, runs one at a time unless told.
 velmora_build() {
-    (cd "$velmora_root" && cmake --preset "$1" && cmake --build --preset "$1")
+    (cd "$velmora_root" && cmake --preset "$1" \
+        && cmake --build --preset "$1" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}")
 }
 
 # Lists the C++ sources whose layout differs from .clang-format's and fails if there are any.
