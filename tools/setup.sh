@@ -9,7 +9,7 @@ velmora_packages=(
     xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream libxml2-utils binutils-mingw-w64-x86-64
-    locales hyperfine time dpkg-dev debhelper file lintian
+    locales hyperfine time dpkg-dev build-essential debhelper file lintian
     qt6-wayland weston man-db
 )
 
