@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the layout of the C++ sources, then builds and runs every
 # test headless: first a normal build, then one with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the fuzzers for a bounded time. The builds are
-# CMakePresets.json's normal, sanitize and fuzz.
+# UndefinedBehaviorSanitizer, then one with CMake's default generator, Unix Makefiles, then the
+# fuzzers for a bounded time. The builds are CMakePresets.json's normal, sanitize, makefiles and
+# fuzz.
 #   ./test.sh                 everything
 #   ./test.sh --no-sanitize   the normal build only
 set -euo pipefail
@@ -28,6 +29,11 @@ ctest --preset normal -j "$jobs"
 if [ "$sanitize" -eq 1 ]; then
     velmora_build sanitize
     ctest --preset sanitize -j "$jobs"
+
+    # Ninja makes the folders that custom commands write into, Make does not: this build
+    # fails where CMake does not make them.
+    velmora_build makefiles
+    ctest --preset makefiles -j "$jobs"
 fi
 
 # Fuzzing: with clang++ at hand, each target runs for a bounded time on a scratch copy of

@@ -9,7 +9,7 @@ velmora_packages=(
     xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream libxml2-utils binutils-mingw-w64-x86-64
-    locales hyperfine time dpkg-dev file lintian
+    locales hyperfine time dpkg-dev build-essential debhelper file lintian
     qt6-wayland weston man-db
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox
 )
@@ -31,9 +31,12 @@ velmora_install_missing() {
 }
 
 # velmora_build PRESET: configures and builds one of CMakePresets.json's builds (normal in
-# build/, sanitize in build-sanitize/, fuzz in build-fuzz/), as an IDE that reads them would.
+# build/, sanitize in build-sanitize/, makefiles in build-make/, fuzz in build-fuzz/), as an IDE
+# that reads them would, with CMAKE_BUILD_PARALLEL_LEVEL jobs or one a processor: Make, unlike
+# Ninja, runs one at a time unless told.
 velmora_build() {
-    (cd "$velmora_root" && cmake --preset "$1" && cmake --build --preset "$1")
+    (cd "$velmora_root" && cmake --preset "$1" \
+        && cmake --build --preset "$1" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}")
 }
 
 # Lists the C++ sources whose layout differs from .clang-format's and fails if there are any.

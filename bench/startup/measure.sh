@@ -1,14 +1,26 @@
 #!/usr/bin/env bash
 # Compares the program's start-up with the floor of a bare Qt window holding the same
 # widgets: wall time to the first paint (hyperfine) and peak RSS (/usr/bin/time), under the
-# offscreen platform and under Xvfb, and prints the ratios of the medians.
-#   bench/startup/measure.sh [BUILD_DIR] [RUNS]
+# offscreen platform and under Xvfb, and prints the ratios of the medians. With --against,
+# the program of another build (other compiler or linker flags) takes the floor's place.
+#   bench/startup/measure.sh [--against OTHER_BUILD_DIR] [BUILD_DIR] [RUNS]
 set -euo pipefail
 
+other_build=
+if [ "${1:-}" = --against ]; then
+    [ $# -ge 2 ] || { echo "usage: $0 [--against OTHER_BUILD_DIR] [BUILD_DIR] [RUNS]" >&2; exit 2; }
+    other_build=$2
+    shift 2
+fi
 build=${1:-build}
 runs=${2:-40}
 program=$build/bench/startup/startup_velmora
 floor=$build/bench/startup/startup_floor
+floor_name=floor
+if [ -n "$other_build" ]; then
+    floor=$other_build/bench/startup/startup_velmora
+    floor_name=$other_build
+fi
 for probe in "$program" "$floor"; do
     [ -x "$probe" ] || { echo "missing $probe: build with benchmarks on" >&2; exit 1; }
 done
@@ -43,22 +55,22 @@ compare() {
         hyperfine --style none --warmup 2 --runs $((runs / 4)) \
             --export-json "$work/$label.$round.json" "$program" "$floor" > /dev/null
     done
-    python3 - "$work" "$label" <<'PY'
+    python3 - "$work" "$label" "$floor_name" <<'PY'
 import json, statistics, sys, glob
-work, label = sys.argv[1], sys.argv[2]
+work, label, floor_name = sys.argv[1], sys.argv[2], sys.argv[3]
 times = {0: [], 1: []}
 for path in sorted(glob.glob(f"{work}/{label}.*.json")):
     for index, result in enumerate(json.load(open(path))["results"]):
         times[index] += result["times"]
 program, floor = (statistics.median(times[i]) * 1000 for i in (0, 1))
-print(f"{label}: start-up {program:.1f} ms vs floor {floor:.1f} ms, ratio {program / floor:.3f}")
+print(f"{label}: start-up {program:.1f} ms vs {floor_name} {floor:.1f} ms, ratio {program / floor:.3f}")
 PY
     peak_rss "$label"
     local program_rss floor_rss
     program_rss=$(median < "$work/$label.program.rss")
     floor_rss=$(median < "$work/$label.floor.rss")
-    awk -v l="$label" -v p="$program_rss" -v f="$floor_rss" \
-        'BEGIN { printf "%s: peak RSS %d KiB vs floor %d KiB, ratio %.3f\n", l, p, f, p / f }'
+    awk -v l="$label" -v p="$program_rss" -v f="$floor_rss" -v n="$floor_name" \
+        'BEGIN { printf "%s: peak RSS %d KiB vs %s %d KiB, ratio %.3f\n", l, p, n, f, p / f }'
 }
 
 QT_QPA_PLATFORM=offscreen compare offscreen

@@ -1,21 +1,43 @@
 #!/usr/bin/env bash
-# Builds the .deb from the install rules with CPack, unpacks it and checks its files and its
-# control fields; runs lintian on it, pedantic, when lintian is there.
-#   deb_test.sh BUILD_DIR VERSION
+# Builds the Debian source package from the source tree with dpkg-source, then the source and
+# binary packages from it with dpkg-buildpackage, as a Debian builder would, in a scratch
+# folder; checks the source package's contents, the .deb's files, control fields and
+# hardening, and runs lintian on the .changes, pedantic, when lintian is there. The package's
+# own tests are left out (nocheck): the build that runs this test runs them. The source tree is
+# only read.
+#   deb_test.sh SOURCE_DIR VERSION
 set -euo pipefail
 
-build=$1
+source_dir=$(cd "$1" && pwd)
 version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" > "$work/cpack.log" 2>&1 \
-    || { cat "$work/cpack.log"; exit 1; }
-deb=$work/out/velmora_${version}_amd64.deb
-[ -f "$deb" ] || { echo "expected $deb, CPack made:"; ls "$work/out"; exit 1; }
-
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+tree_state() { git -C "$source_dir" status --porcelain 2>/dev/null || true; }
+state_before=$(tree_state)
+
+# The source package. Whatever build folders the tree holds stay out of it.
+(cd "$work" && dpkg-source --build "$source_dir") > "$work/source.log" 2>&1 \
+    || { cat "$work/source.log"; exit 1; }
+stray=$(tar -tf "$work/velmora_$version.tar.xz" | grep -E '^[^/]+/(build[^/]*|obj-[^/]*)/' | cut -d/ -f2 | sort -u || true)
+[ -z "$stray" ] || fail "the source package holds build folders: $stray"
+
+# Source and binary packages from the unpacked source package.
+dpkg-source --extract "$work/velmora_$version.dsc" "$work/velmora-$version" > /dev/null
+if ! (cd "$work/velmora-$version" \
+    && DEB_BUILD_OPTIONS="nocheck parallel=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" \
+        DEB_BUILD_PROFILES=nocheck dpkg-buildpackage -us -uc) > "$work/build.log" 2>&1; then
+    tail -n 60 "$work/build.log"
+    exit 1
+fi
+architecture=$(dpkg --print-architecture)
+deb=$work/velmora_${version}_$architecture.deb
+changes=$work/velmora_${version}_$architecture.changes
+for file in "$deb" "$changes"; do
+    [ -f "$file" ] || { echo "expected $file, dpkg-buildpackage made:"; ls "$work"; exit 1; }
+done
 
 dpkg-deb -x "$deb" "$work/root"
 for file in \
@@ -33,6 +55,15 @@ for size in 16 32 48 64 128 256; do
         || fail "the ${size} px icon is missing from the package"
 done
 [ -x "$work/root/usr/bin/velmora" ] || fail "usr/bin/velmora is not executable"
+head -n 1 "$work/root/usr/share/doc/velmora/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || fail "the copyright file is not machine-readable"
+
+# Debian's hardening: the program binds every symbol at start, runs from any address and
+# carries no compiler comments.
+program=$work/root/usr/bin/velmora
+readelf -d "$program" | grep -q 'FLAGS.*\bNOW\b' || fail "the program is not linked with -z now"
+readelf -h "$program" | grep -q 'Type:.*DYN' || fail "the program is not position independent"
+readelf -S "$program" | grep -q '\.comment' && fail "the program keeps its .comment section"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = velmora ] || fail "Package is '$(field Package)'"
@@ -59,11 +90,14 @@ grep -q 'release version="'"$version"'"' "$work/root/usr/share/metainfo/io.velmo
 if command -v lintian > /dev/null; then
     # Errors and warnings fail the package, pedantic ones included; the tags for information
     # are shown.
-    lintian --pedantic --display-info --fail-on error,warning --tag-display-limit 0 "$deb" \
+    lintian --pedantic --display-info --fail-on error,warning --tag-display-limit 0 "$changes" \
         || fail "lintian reports errors or warnings"
 else
     echo "lintian is not installed: skipped"
 fi
 
+[ "$(tree_state)" = "$state_before" ] || fail "the build changed the source tree:
+$(tree_state)"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "package $(basename "$deb") is complete"
+echo "packages of $(basename "$changes" .changes) are complete"
