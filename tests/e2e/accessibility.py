@@ -20,7 +20,9 @@ from xsession import Program, _die_with_parent
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 REGISTRY = "/usr/libexec/at-spi2-registryd"
-TIMEOUT = 10
+# A deadline, not a measure: under ctest -j on a loaded machine, a sanitized program can take
+# many seconds to reach the bus, and a passing run never waits for it.
+TIMEOUT = 30
 
 
 def _read_line(fd, what):

@@ -250,7 +250,7 @@ class Program:
     def pid(self):
         return self._process.pid
 
-    def window(self, title, timeout=10):
+    def window(self, title, timeout=30):
         """Waits until a window with exactly this title is mapped and returns it."""
         try:
             found = self.server.run("xdotool", "search", "--sync", "--onlyvisible", "--name",
