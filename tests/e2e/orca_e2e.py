@@ -18,6 +18,7 @@ longer than the answer field holds, from another X client, is refused with a not
 Orca speaks once.
 """
 
+import contextlib
 import pathlib
 import subprocess
 import sys
@@ -112,22 +113,6 @@ ENGLISH = Language("English", {"LANGUAGE": "", "LC_ALL": "C.UTF-8"}, english)
 GERMAN = Language("German", {"LANGUAGE": "de", "LC_ALL": None, "LC_MESSAGES": None, "LANG": "C.UTF-8"}, german)
 
 
-class _Stopped:
-    """A process, stopped by its PID at the end of a `with` block."""
-
-    def __init__(self, process):
-        self.process = process
-
-    def __enter__(self):
-        return self.process
-
-    def __exit__(self, *exc):
-        self.process.kill()
-        self.process.wait()
-        self.process.stdout.close()
-        return False
-
-
 def is_key_echo(utterance):
     # Orca echoes a key by its name and a blank: "space ", "left alt ", "9 ".
     return utterance.endswith(" ")
@@ -220,6 +205,7 @@ class OrcaTest(ProgramTest):
                                                    **language.environment))
         window = program.window(TITLE)
         reader.wait_to_say(since, lambda said: any(u.startswith(start) for u in said), "Start as the window opens")
+        steps.append(("products' window", since))
         prefix = language.exercise(1)
         said = press("product", "space", expect=lambda said: any(message(u).startswith(prefix) for u in said)
                      and any(u.startswith(answer_name) for u in said), description=f"{prefix!r} and the answer field")
@@ -267,14 +253,21 @@ class OrcaTest(ProgramTest):
             "verdict": message(verdict), "slip": slip, "refusal": refusal,
         }
 
+    @contextlib.contextmanager
     def clipboard(self, text):
-        """Another X client holding `text` on the clipboard, as an editor would, for a `with` block."""
+        """Another X client holding `text` on the clipboard, as an editor would, for a `with` block;
+        stopped by its PID after it."""
         owner = subprocess.Popen([sys.executable, str(CLIPBOARD_OWNER)], env=self.server.environment(),
                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, preexec_fn=_die_with_parent)
-        owner.stdin.write(text)
-        owner.stdin.close()
-        self.assertEqual(owner.stdout.readline(), "ready\n", "the clipboard not taken")
-        return _Stopped(owner)
+        try:
+            owner.stdin.write(text)
+            owner.stdin.close()
+            self.assertEqual(owner.stdout.readline(), "ready\n", "the clipboard not taken")
+            yield
+        finally:
+            owner.kill()
+            owner.wait()
+            owner.stdout.close()
 
     def check_each_step(self, transcript, steps, texts):
         """What each key made Orca say, up to the next key: every message once, none late."""
