@@ -179,9 +179,8 @@ void WorkingWindow::ShowExercise(int index)
     if (index < 0 || static_cast<std::size_t>(index) >= records.size()) {
         shown_ = -1;
         laExercise->setText(tr("No exercise yet"));
-        txWorking->setPlainText(
-            tr("Press Start in the drill window. The working of each exercise shows here once you have solved it "
-               "or moved on."));
+        ShowWorkingText({tr("Press Start in the drill window. The working of each exercise shows here once you have "
+                            "solved it or moved on.")});
         plPlane->SetPoints({});
         return;
     }
@@ -194,9 +193,8 @@ void WorkingWindow::ShowExercise(int index)
     QList<PlanePoint> points{{QStringLiteral("z₁"), exercise.z1, PlanePoint::Mark::Operand},
                              {QStringLiteral("z₂"), exercise.z2, PlanePoint::Mark::Operand}};
     if (drill_.History.IsOpen(at)) {
-        txWorking->setPlainText(
-            tr("This exercise is still open to be solved. Its result and its steps show here once you have solved "
-               "it or moved on."));
+        ShowWorkingText({tr("This exercise is still open to be solved. Its result and its steps show here once you "
+                            "have solved it or moved on.")});
         plPlane->SetPoints(points);
         return;
     }
@@ -220,8 +218,22 @@ void WorkingWindow::ShowExercise(int index)
         points << PlanePoint{tr("result"), working.result, PlanePoint::Mark::Result};
     }
     lines << QString() << tr("Steps:") << StepLines(working);
-    txWorking->setPlainText(lines.join(QLatin1Char('\n')));
+    ShowWorkingText(lines);
     plPlane->SetPoints(points);
+}
+
+void WorkingWindow::ShowWorkingText(const QStringList& lines)
+{
+    txWorking->setPlainText(lines.join(QLatin1Char('\n')));
+    // Orca 43, given the focus in a text, speaks its name, the line at the caret and then its
+    // accessible description, nothing more: the first line alone of the working would be heard
+    // as F1 opens the window, without the slip, the reading and the steps below it. The lines
+    // after the first are its description, so that opening the window reads the whole working
+    // and nothing twice. Joined by blanks, as a braille display shows a description on one line
+    // and Orca's log writes an utterance on one line.
+    QStringList rest = lines.mid(1);
+    rest.removeAll(QString());
+    txWorking->setAccessibleDescription(rest.join(QLatin1Char(' ')));
 }
 
 bool WorkingWindow::SaveReview(const QString& path) const

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTextEdit>
 
 class QCloseEvent;
@@ -68,6 +69,8 @@ private:
     void FillReview();
     void FillRow(int row);
     void FollowLastExercise();
+    // The working's lines in txWorking, and for a screen reader in its description too.
+    void ShowWorkingText(const QStringList& lines);
 
     TForm1& drill_;
     QPointer<QWidget> returnFocus_;

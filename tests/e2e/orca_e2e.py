@@ -10,11 +10,21 @@ the exercise's number and the exercise in words, and the answer field; after Ret
 verdict, with the solution in words; after Eval/Reset (Alt+E) the score, or that the drill
 starts afresh, and the name Start; after an operator key the box's name and new state; and no
 message twice. The answers are worked out from what Orca said of the exercise.
+
+Then a seeded drill of products: after an answer that multiplies the parts pairwise, F1 opens the
+Working window, and Orca reads the verdict on that answer, the slip in one sentence and the
+working below it; Escape gives the keyboard back to Next, which Orca names. In English, a paste
+longer than the answer field holds, from another X client, is refused with a notification that
+Orca speaks once.
 """
 
-import re
+import contextlib
+import pathlib
+import subprocess
+import sys
 
 from orca_session import ScreenReader
+from xsession import _die_with_parent
 from translated_e2e import english, german
 from velmora_window import TITLE, ProgramTest, main
 
@@ -26,6 +36,16 @@ SPOKEN = "velmora::SpokenDrill"
 WRONG = "999"
 # Division is unticked for the first drill, so that every result is whole and worked out exactly.
 EXACT_OPERATORS = {"plus", "minus", "times"}
+# The same products on every machine, so that the slip is known before the exercise is heard.
+PRODUCTS = ["--seed", "2026", "--operators", "x"]
+WORKING_CODE = "velmora::WorkingWindow"
+PAIRWISE = ("Your answer multiplies the parts pairwise, but each part of one factor multiplies both parts of the "
+            "other.")
+# One UTF-16 code unit more than the answer field holds.
+FIELD_LIMIT = 1048576
+CLIPBOARD_OWNER = pathlib.Path(__file__).resolve().parent / "clipboard_owner.py"
+# A million characters at a paste take their time in a sanitized build on a busy machine.
+PASTE_TIMEOUT = 60
 
 
 class Language:
@@ -116,13 +136,18 @@ class OrcaTest(ProgramTest):
 
         steps = []  # (what, where the utterances after the step's key begin)
 
-        def press(what, *keys, text=None, expect=None, description=""):
+        def press(what, *keys, text=None, expect=None, description="", to_focus=False, timeout=None):
             since = reader.mark()
             if text is not None:
                 window.type(text)
+            elif to_focus:
+                # To the window that has the keyboard, as a user's key goes: window.key would
+                # focus the drill window first.
+                self.server.run("xdotool", "key", *keys)
             else:
                 window.key(*keys)
-            said = reader.wait_to_say(since, expect, description) if expect else None
+            said = reader.wait_to_say(since, expect, description, **({"timeout": timeout} if timeout else {})) \
+                if expect else None
             steps.append((what, since))
             return said
 
@@ -174,12 +199,75 @@ class OrcaTest(ProgramTest):
         window.key("ctrl+q")
         self.assertEndsCleanly(program)
 
+        # The products' drill, in a program of its own beside the same Orca.
+        since = reader.mark()
+        program = self.enterContext(reader.program(self.program, log_dir / "products", arguments=PRODUCTS,
+                                                   **language.environment))
+        window = program.window(TITLE)
+        reader.wait_to_say(since, lambda said: any(u.startswith(start) for u in said), "Start as the window opens")
+        steps.append(("products' window", since))
+        prefix = language.exercise(1)
+        said = press("product", "space", expect=lambda said: any(message(u).startswith(prefix) for u in said)
+                     and any(u.startswith(answer_name) for u in said), description=f"{prefix!r} and the answer field")
+        left, operator, right = (part.strip() for part in
+                                 next(message(u) for u in said if message(u).startswith(prefix))[len(prefix):]
+                                 .split(","))
+        self.assertEqual(language.operators[operator], "times")
+        (a, b), (c, d) = language.operand(left), language.operand(right)
+        pairwise = typed((a * c, b * d))
+        press("answer with a slip", text=pairwise)
+        press("verdict on the slip", "Return", expect=lambda said: any(u.startswith(wrong) for u in said)
+              and any(u.startswith(next_caption) for u in said), description=f"a wrong verdict and {next_caption}")
+
+        verdict = tr(WORKING_CODE, "Your answer %1 is wrong.").replace("%1", pairwise)
+        slip = tr(WORKING_CODE, PAIRWISE)
+        steps_heading = tr(WORKING_CODE, "Steps:")
+        said = press("F1", "F1", expect=lambda said: any(message(u) == message(verdict) for u in said)
+                     and any(u.startswith(slip) for u in said), description=f"{verdict!r}, then {slip!r}")
+        working = [message(u) for u in said]
+        # The verdict, then the slip and the working below it, once each.
+        self.assertLess(working.index(message(verdict)), next(n for n, u in enumerate(working) if u.startswith(slip)))
+        self.assertIn(f" {steps_heading} ", next(u for u in working if u.startswith(slip)))
+        press("Escape", "Escape", to_focus=True, expect=lambda said: any(u.startswith(next_caption) for u in said),
+              description=f"{next_caption} again")
+
+        refusal = None
+        if language is ENGLISH:
+            prefix = language.exercise(2)
+            press("exercise for the paste", "space", expect=lambda said: any(message(u).startswith(prefix) for u in said)
+                  and any(u.startswith(answer_name) for u in said), description=f"{prefix!r} and the answer field")
+            refusal = message(tr("TEdit", "Text refused: this field holds up to %1 characters (an emoji counts as two); "
+                                          "with this text it would hold %2.")
+                              .replace("%1", str(FIELD_LIMIT)).replace("%2", str(FIELD_LIMIT + 1)))
+            with self.clipboard("1" * (FIELD_LIMIT + 1)):
+                press("paste", "ctrl+v", expect=lambda said: any(message(u).endswith(refusal) for u in said),
+                      description=f"{refusal!r}", timeout=PASTE_TIMEOUT)
+        window.key("ctrl+q")
+        self.assertEndsCleanly(program)
+
         transcript = reader.spoken()
         (log_dir / "transcript.txt").write_text("".join(f"SPEECH OUTPUT: '{u}'\n" for u in transcript))
         return transcript, steps, {
             "exercise": language.exercise(1).split("1")[0], "wrong": wrong,
             "score": message(score), "afresh": message(afresh), "unticked": unticked, "ticked": ticked,
+            "verdict": message(verdict), "slip": slip, "refusal": refusal,
         }
+
+    @contextlib.contextmanager
+    def clipboard(self, text):
+        """Another X client holding `text` on the clipboard, as an editor would, for a `with` block;
+        stopped by its PID after it."""
+        owner = subprocess.Popen([sys.executable, str(CLIPBOARD_OWNER)], env=self.server.environment(),
+                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, preexec_fn=_die_with_parent)
+        try:
+            owner.stdin.write(text)
+            owner.stdin.close()
+            self.assertEqual(owner.stdout.readline(), "ready\n", "the clipboard not taken")
+            yield
+        finally:
+            owner.kill()
+            owner.wait()
+            owner.stdout.close()
 
     def check_each_step(self, transcript, steps, texts):
         """What each key made Orca say, up to the next key: every message once, none late."""
@@ -191,8 +279,10 @@ class OrcaTest(ProgramTest):
                 # Typing is echoed key by key, and nothing else is said.
                 self.assertEqual(said, [], f"{what}: more than the key echo")
         everything = [message(u) for u in transcript if not is_key_echo(u)]
-        for key in ("score", "afresh", "unticked", "ticked"):
-            self.assertEqual(sum(u.endswith(texts[key]) for u in everything), 1, f"{texts[key]!r} not heard once")
+        for key in ("score", "afresh", "unticked", "ticked", "verdict", "refusal"):
+            if texts[key] is not None:
+                self.assertEqual(sum(u.endswith(texts[key]) for u in everything), 1, f"{texts[key]!r} not heard once")
+        self.assertEqual(sum(u.startswith(texts["slip"]) for u in everything), 1, f"{texts['slip']!r} not heard once")
         # No sign is left to the speech synthesiser: every exercise and solution is in words.
         for utterance in everything:
             for prefix in (texts["exercise"], texts["wrong"]):

@@ -131,6 +131,7 @@ private slots:
     void neverShowsAnOpenExercise();
     void reviewHoldsTheDrillAfterEvalReset();
     void slipIsNamed();
+    void describesTheLinesBelowTheFirst();
     void copiesTheSelectedRows();
     void savesCsvOnlyThroughTheDialog();
     void csvQuotesWhatNeedsIt_data();
@@ -369,6 +370,25 @@ void WorkingWindowTest::slipIsNamed()
     // Three decimals each, compared part by part.
     QVERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral(". Right.\n")));
     QVERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral(". Wrong.\n")));
+}
+
+void WorkingWindowTest::describesTheLinesBelowTheFirst()
+{
+    // A screen reader given the focus in the working reads its first line, then its description.
+    Click(Form1->btStart);
+    Answer(WrongAnswer(Form1->Solution));
+    OpenWorking();
+    const QStringList lines = Working()->txWorking->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString description = Working()->txWorking->accessibleDescription();
+    QCOMPARE(description, lines.mid(1).join(QLatin1Char(' ')));
+    QVERIFY(description.contains(QStringLiteral(" Steps: ")));
+    QVERIFY(!description.contains(lines.first()));
+
+    // An open exercise's one line leaves nothing of the last working in it.
+    BackToTheDrill();
+    Click(Form1->btStart);
+    QVERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral("still open to be solved")));
+    QCOMPARE(Working()->txWorking->accessibleDescription(), QString());
 }
 
 void WorkingWindowTest::copiesTheSelectedRows()
