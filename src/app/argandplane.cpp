@@ -1,6 +1,7 @@
 #include "argandplane.h"
 
 #include "complex.h"
+#include "workingtext.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -16,8 +17,6 @@ namespace velmora {
 
 namespace {
 
-QString NumberText(double value) { return QString::fromStdString(ComplexToString({value, 0.0})); }
-
 // The smallest 1, 2 or 5 times a power of ten that is at least `magnitude`, and at least 1:
 // 1, 2, 5, 10, 20, 50, ..., each step exact in doubles.
 double ReachFor(double magnitude)
@@ -30,6 +29,10 @@ double ReachFor(double magnitude)
 }
 
 constexpr int kMarkRadius = 4;
+
+// Ten times the bound of every result: an answer out by a slip of a factor stays in view, while
+// an answer far beyond would squeeze the exercise's own points into the origin.
+constexpr double kFarthestPart = 1000.0;
 
 } // namespace
 
@@ -46,7 +49,7 @@ void ArgandPlane::SetPoints(const QList<PlanePoint>& points)
     points_.clear();
     double largest = 0.0;
     for (const PlanePoint& point : points) {
-        if (!std::isfinite(point.value.re) || !std::isfinite(point.value.im))
+        if (!(std::fabs(point.value.re) <= kFarthestPart && std::fabs(point.value.im) <= kFarthestPart))
             continue;
         points_ << point;
         largest = std::max({largest, std::fabs(point.value.re), std::fabs(point.value.im)});
@@ -168,8 +171,7 @@ void ArgandPlane::Describe()
     for (const PlanePoint& point : points_)
         //: A point of the complex plane, such as "result is -1+17i: real part -1, imaginary part 17."
         said << tr("%1 is %2: real part %3, imaginary part %4.")
-                    .arg(point.label, QString::fromStdString(ComplexToString(point.value)), NumberText(point.value.re),
-                         NumberText(point.value.im));
+                    .arg(point.label, ComplexText(point.value), NumberText(point.value.re), NumberText(point.value.im));
     setAccessibleDescription(said.join(QLatin1Char(' ')));
 }
 

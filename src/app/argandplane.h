@@ -31,8 +31,8 @@ class ArgandPlane : public QWidget {
 public:
     explicit ArgandPlane(QWidget* parent = nullptr);
 
-    // Replaces the points; an empty list leaves the axes alone. Points with a part that is not
-    // finite are left out, as no scale holds them.
+    // Replaces the points; an empty list leaves the axes alone. Points with a part beyond 1000 in
+    // magnitude, or not finite, are left out: no scale that holds them shows the others.
     void SetPoints(const QList<PlanePoint>& points);
     const QList<PlanePoint>& Points() const { return points_; }
 

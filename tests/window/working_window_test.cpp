@@ -494,7 +494,9 @@ void WorkingWindowTest::planeMarksThePointsWhereTheNumbersSay()
                      {"z₂", {-2, 5}, PlanePoint::Mark::Operand},
                      {"result", {-1, 17}, PlanePoint::Mark::Result},
                      {"yours", {-1, -15}, PlanePoint::Mark::Answer},
-                     {"left out", {qInf(), 0}, PlanePoint::Mark::Answer}});
+                     {"left out", {qInf(), 0}, PlanePoint::Mark::Answer},
+                     // No scale that held it would show the others.
+                     {"far out", {1e12, 0}, PlanePoint::Mark::Answer}});
     QCOMPARE(plane.Reach(), 20.0);
     QCOMPARE(plane.Points().size(), 4);
     const QImage image = plane.grab().toImage();
