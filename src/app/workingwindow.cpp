@@ -15,10 +15,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScreen>
@@ -26,7 +24,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 
 namespace velmora {
@@ -38,7 +35,11 @@ QString QuotedAnswer(const std::string& answer)
 {
     constexpr qsizetype kLongest = 40;
     const QString text = QString::fromStdString(answer);
-    return text.size() <= kLongest ? text : text.left(kLongest) + QStringLiteral("…");
+    if (text.size() <= kLongest)
+        return text;
+    // Never half of a character beyond the basic plane, such as an emoji.
+    const qsizetype kept = text.at(kLongest - 1).isHighSurrogate() ? kLongest - 1 : kLongest;
+    return text.left(kept) + QStringLiteral("…");
 }
 
 enum Column { kNumber, kExercise, kAnswer, kCorrect, kVerdict, kSlip, kColumns };
