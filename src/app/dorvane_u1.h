@@ -30,8 +30,8 @@ void SetOperators(const OperatorSlots& Ops);
 // toggle the operator boxes while they are enabled, Alt+E presses Eval/Reset, the platform's
 // Quit keys (Ctrl+Q) press Quit, Alt+R puts the cursor into the answer with its text
 // selected, and F1, named in the verdict line's tooltip, opens the working window. None of them
-// is a key that an answer is typed with, and none moves the focus in the window but Alt+R. A disabled control ignores
-// its key, which then types nothing into the answer either.
+// is a key that an answer is typed with, and none moves the focus in the window but Alt+R. A
+// disabled control ignores its key, which then types nothing into the answer either.
 void BindShortcuts();
 
 } // namespace velmora

@@ -6,17 +6,16 @@ void DrillHistory::Shown(std::int32_t number, const Exercise& exercise)
 {
     if (number == 1)
         records_.clear();
-    records_.push_back({.number = number, .exercise = exercise, .answer = {}, .right = false});
+    records_.push_back({.number = number, .exercise = exercise, .answer = {}});
     running_ = true;
     emit ExerciseShown();
 }
 
-void DrillHistory::Solved(const std::string& answer, bool right)
+void DrillHistory::Solved(const std::string& answer)
 {
     if (records_.empty())
         return;
     records_.back().answer = answer;
-    records_.back().right = right;
     emit ExerciseSolved();
 }
 

@@ -22,7 +22,7 @@ public:
     // Exercise `number` is on screen; number 1 begins a new drill and forgets the last one.
     void Shown(std::int32_t number, const Exercise& exercise);
     // The exercise on screen was judged: `answer` is the answer field's text.
-    void Solved(const std::string& answer, bool right);
+    void Solved(const std::string& answer);
     // Eval/Reset ended the drill: no exercise is open any more.
     void Ended();
 

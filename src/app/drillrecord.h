@@ -13,7 +13,6 @@ struct DrillRecord {
     std::int32_t number = 0;           // as "Operation N" showed it
     Exercise exercise;                 // its operands and its exact solution
     std::optional<std::string> answer; // the answer field's text (UTF-8) when Solve judged it
-    bool right = false;                // the verdict on `answer`
 };
 
 } // namespace velmora

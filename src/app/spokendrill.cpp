@@ -6,7 +6,6 @@
 #include "tform1.h"
 
 #include <QAccessible>
-#include <QApplication>
 
 namespace velmora {
 

@@ -99,8 +99,7 @@ void TForm1::btStartClick()
 
 void TForm1::btSolveClick()
 {
-    const bool right = CheckAnswer(edAnswer->text().toStdString(), Solution);
-    if (right) {
+    if (CheckAnswer(edAnswer->text().toStdString(), Solution)) {
         SetFontColor(edEvaluation, clLime);
         edEvaluation->setText(tr("Your solution is correct!"));
         ++CorrectCount;
@@ -114,7 +113,7 @@ void TForm1::btSolveClick()
     btSolve->setEnabled(false);
     btReset->setEnabled(true);
     SetFocus(btStart);
-    History.Solved(edAnswer->text().toStdString(), right);
+    History.Solved(edAnswer->text().toStdString());
 }
 
 void TForm1::btResetClick()

@@ -42,7 +42,6 @@ public:
 
     // Shows the drill's exercise at `index` of its history above the review, -1 none.
     void ShowExercise(int index);
-    int ShownExercise() const { return shown_; }
 
     // Writes the review as CSV to `path`; false when the file could not be written.
     bool SaveReview(const QString& path) const;

@@ -31,7 +31,7 @@ private:
 
 QAccessibleInterface* AnnouncerFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("velmora::Announcer"))
+    if (className == QLatin1String(Announcer::staticMetaObject.className()))
         return new AnnouncerAccessible(static_cast<Announcer*>(object));
     return nullptr;
 }

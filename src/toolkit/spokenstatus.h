@@ -34,7 +34,6 @@ public:
     // The words a screen reader says for the line's current text, such as "minus 2 plus i" for
     // "-2+i"; until then, and for every later text, it says the text as it reads.
     void SetSpokenText(const QString& words);
-    QString SpokenText() const { return spoken_; }
 
 private:
     void TextChanged(const QString& text);

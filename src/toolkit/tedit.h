@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+class NoticeBalloon;
+
 // A line edit that refuses a paste or a dropped text which would not fit in its maxLength,
 // where QLineEdit keeps the part that fits: a cut answer is not the one the user meant, and
 // Qt 6.4 cuts in time quadratic in the part it keeps (a minute for a million characters).
@@ -13,8 +15,6 @@ namespace velmora {
 // gives it. A refusal is told at the field, in a balloon with the limit that a screen reader
 // speaks too (NoticeBalloon); the field itself does not change. It adds nothing to QLineEdit's
 // meta-object: to Qt, its styles and its accessibility it is a QLineEdit.
-class NoticeBalloon;
-
 class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent = nullptr);
