@@ -16,7 +16,7 @@ import subprocess
 import time
 import warnings
 
-from xsession import Program, _die_with_parent
+from xsession import Program, _die_with_parent, stop
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 REGISTRY = "/usr/libexec/at-spi2-registryd"
@@ -76,12 +76,7 @@ class AccessibilityBus:
     def __exit__(self, *exc):
         # The launcher stops the accessibility bus that it started.
         for process in reversed(self._processes):
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+            stop(process)
         self._processes = []
         return False
 

@@ -40,6 +40,15 @@ class CommandLineTest(ProgramTest):
         return subprocess.run([str(self.program), *arguments], env=without_display(**language), capture_output=True,
                               text=True, timeout=10, stdin=subprocess.DEVNULL)
 
+    def assertRefused(self, cases, usage):
+        """Each (arguments, first line) is refused: the line and the usage on stderr, status 2."""
+        for arguments, first_line in cases:
+            with self.subTest(arguments=arguments):
+                result = self.run_program(*arguments)
+                self.assertEqual(result.returncode, USAGE_ERROR, result.stderr)
+                self.assertEqual(result.stdout, "")
+                self.assertEqual(result.stderr, first_line + "\n" + usage)
+
     def usage(self):
         result = self.run_program("--help")
         self.assertEqual(result.returncode, 0, result.stderr)
@@ -78,12 +87,7 @@ class CommandLineTest(ProgramTest):
             # An unknown option is refused even before help is given.
             (["--frobnicate", "--help"], "velmora: Unknown option 'frobnicate'."),
         ]
-        for arguments, first_line in cases:
-            with self.subTest(arguments=arguments):
-                result = self.run_program(*arguments)
-                self.assertEqual(result.returncode, USAGE_ERROR, result.stderr)
-                self.assertEqual(result.stdout, "")
-                self.assertEqual(result.stderr, first_line + "\n" + usage)
+        self.assertRefused(cases, usage)
 
     def test_help_names_the_options_for_a_class(self):
         lines = self.usage().splitlines()
@@ -105,12 +109,7 @@ class CommandLineTest(ProgramTest):
             # Refused before the help is given, as anything unknown is.
             (["--operators", "y", "--help"], operators.format("y")),
         ]
-        for arguments, first_line in cases:
-            with self.subTest(arguments=arguments):
-                result = self.run_program(*arguments)
-                self.assertEqual(result.returncode, USAGE_ERROR, result.stderr)
-                self.assertEqual(result.stdout, "")
-                self.assertEqual(result.stderr, first_line + "\n" + usage)
+        self.assertRefused(cases, usage)
 
     def test_help_speaks_the_desktops_language_without_a_display(self):
         german = read_catalogue(GERMAN_CATALOGUE)

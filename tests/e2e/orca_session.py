@@ -17,7 +17,7 @@ import tempfile
 import time
 
 from accessibility import AccessibilityBus
-from xsession import _die_with_parent
+from xsession import _die_with_parent, stop
 
 LAUNCHER = pathlib.Path(__file__).resolve().parent / "orca_launcher.py"
 TIMEOUT = 20
@@ -81,15 +81,7 @@ class ScreenReader:
     def __exit__(self, *exc):
         # Orca ignores SIGTERM while it waits for events; nothing of it needs to be kept.
         for name, process in reversed(self._processes):
-            if name == "orca":
-                process.kill()
-            else:
-                process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+            stop(process, kill=name == "orca")
         self._processes = []
         for log in self._logs:
             log.close()

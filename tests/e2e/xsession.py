@@ -25,6 +25,19 @@ def _die_with_parent():
     ctypes.CDLL("libc.so.6", use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
+def stop(process, kill=False):
+    """Stops a child by its PID: SIGTERM, or SIGKILL at once with kill, and SIGKILL after 10 s."""
+    if kill:
+        process.kill()
+    else:
+        process.terminate()
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def _stop_on_termination():
     # Turns SIGTERM into an exception, so that the cleanup in every `with` block runs.
     def handler(signum, frame):
@@ -52,12 +65,7 @@ class PrivateServer:
 
     def __exit__(self, *exc):
         if self._process is not None:
-            self._process.terminate()
-            try:
-                self._process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self._process.kill()
-                self._process.wait()
+            stop(self._process)
             self._process = None
         if self._runtime_dir is not None:
             self._runtime_dir.cleanup()
