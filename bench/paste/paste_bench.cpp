@@ -8,8 +8,8 @@
 //   xvfb-run -a -s '-screen 0 1024x768x24' env QT_QPA_PLATFORM=xcb build/bench/paste/paste_bench
 #include "complex.h"
 #include "dorvane_u1.h"
+#include "drill_window_main.h"
 #include "random_source.h"
-#include "tapplication.h"
 #include "three_decimal_rounding.h"
 
 #include <benchmark/benchmark.h>
@@ -152,18 +152,5 @@ int main(int argc, char* argv[])
     if (argc == 4 && std::string_view(argv[1]) == velmora::kServeClipboard)
         return velmora::ServeClipboard(argc, argv);
 
-    velmora::TApplication application(argc, argv);
-    velmora::RequireDerivedFormResource = true;
-    velmora::Application->Initialize();
-    velmora::Application->CreateForm(velmora::Form1);
-    velmora::Form1->show();
-    if (!QTest::qWaitForWindowExposed(velmora::Form1)) {
-        std::fputs("the window was not shown\n", stderr);
-        return 1;
-    }
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return velmora::RunDrillWindowBenchmarks(argc, argv);
 }

@@ -5,8 +5,8 @@
 // Xvfb's:
 //   xvfb-run -a -s '-screen 0 1280x800x24' env QT_QPA_PLATFORM=xcb build/bench/working/working_bench
 #include "dorvane_u1.h"
+#include "drill_window_main.h"
 #include "random_source.h"
-#include "tapplication.h"
 #include "workingwindow.h"
 
 #include <benchmark/benchmark.h>
@@ -15,8 +15,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTest>
-
-#include <cstdio>
 
 namespace velmora {
 namespace {
@@ -87,8 +85,14 @@ void SolveToPainted(benchmark::State& state, bool workingOpen, bool waitForWorki
 {
     SeedRandom(2026);
     if (workingOpen) {
+        // F1 is a key of the active window: run alone, no earlier benchmark has made it active.
+        Form1->activateWindow();
+        if (!QTest::qWaitForWindowActive(Form1)) {
+            state.SkipWithError("the drill window did not become active");
+            return;
+        }
         QTest::keyClick(Form1->btStart, Qt::Key_F1);
-        if (!QTest::qWaitForWindowExposed(Working())) {
+        if (!Working() || !QTest::qWaitForWindowExposed(Working())) {
             state.SkipWithError("the working window was not shown");
             return;
         }
@@ -116,20 +120,4 @@ BENCHMARK_CAPTURE(SolveToPainted, working_updated, true, true)->Unit(benchmark::
 } // namespace
 } // namespace velmora
 
-int main(int argc, char* argv[])
-{
-    velmora::TApplication application(argc, argv);
-    velmora::RequireDerivedFormResource = true;
-    velmora::Application->Initialize();
-    velmora::Application->CreateForm(velmora::Form1);
-    velmora::Form1->show();
-    if (!QTest::qWaitForWindowExposed(velmora::Form1)) {
-        std::fputs("the window was not shown\n", stderr);
-        return 1;
-    }
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char* argv[]) { return velmora::RunDrillWindowBenchmarks(argc, argv); }
