@@ -13,7 +13,7 @@
 #include "tapplication.h"
 #include "three_decimal_rounding.h"
 #include "translations.h"
-#include "workingwindow.h"
+#include "working_window.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,6 +1,6 @@
 // The program's own start-up, step by step as main.cpp runs it, ended at the window's first
 // paint.
-#include "commandline.h"
+#include "command_line.h"
 #include "dorvane_u1.h"
 #include "first_paint.h"
 #include "tapplication.h"

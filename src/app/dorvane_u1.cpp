@@ -1,7 +1,7 @@
 #include "dorvane_u1.h"
 
 #include "controls.h"
-#include "workingwindow.h"
+#include "working_window.h"
 
 #include <QKeySequence>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "commandline.h"
+#include "command_line.h"
 #include "dorvane_u1.h"
 #include "tapplication.h"
 #include "translations.h"

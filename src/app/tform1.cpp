@@ -3,12 +3,12 @@
 #include "answer.h"
 #include "complex.h"
 #include "controls.h"
-#include "decimaltext.h"
+#include "decimal_text.h"
 #include "dorvane_u1.h"
 #include "messagedlg.h"
 #include "question.h"
 #include "random_source.h"
-#include "spokendrill.h"
+#include "spoken_drill.h"
 #include "ui_tform1.h"
 
 #include <cstdint>

@@ -3,9 +3,9 @@
 // The names kept from the program's first version are explained in README.md, "Inherited names".
 
 #include "complex.h"
-#include "drillhistory.h"
+#include "drill_history.h"
 #include "question.h"
-#include "startoptions.h"
+#include "start_options.h"
 #include "tbutton.h"
 #include "tform.h"
 

@@ -1,13 +1,13 @@
 #include "application_test_main.h"
-#include "argandplane.h"
+#include "argand_plane.h"
 #include "contrast.h"
 #include "dorvane_u1.h"
 #include "drill_window.h"
-#include "frameplacement.h"
-#include "reviewcsv.h"
+#include "frame_placement.h"
+#include "review_csv.h"
 #include "tapplication.h"
 #include "translations.h"
-#include "workingwindow.h"
+#include "working_window.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "argandplane.h"
-#include "reviewtable.h"
+#include "argand_plane.h"
+#include "review_table.h"
 #include "tbutton.h"
 #include "tform.h"
 

@@ -1,15 +1,15 @@
-#include "workingwindow.h"
+#include "working_window.h"
 
 #include "answer_reading.h"
-#include "decimaltext.h"
-#include "drillhistory.h"
-#include "frameplacement.h"
-#include "reviewcsv.h"
+#include "decimal_text.h"
+#include "drill_history.h"
+#include "frame_placement.h"
+#include "review_csv.h"
 #include "slip.h"
 #include "tform1.h"
-#include "ui_workingwindow.h"
+#include "ui_working_window.h"
 #include "working.h"
-#include "workingtext.h"
+#include "working_text.h"
 
 #include <QApplication>
 #include <QCloseEvent>

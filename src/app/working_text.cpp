@@ -1,7 +1,7 @@
-#include "workingtext.h"
+#include "working_text.h"
 
-#include "decimaltext.h"
-#include "workingwindow.h"
+#include "decimal_text.h"
+#include "working_window.h"
 
 #include <cmath>
 #include <cstdint>

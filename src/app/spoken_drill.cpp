@@ -1,8 +1,8 @@
-#include "spokendrill.h"
+#include "spoken_drill.h"
 
 #include "announcer.h"
-#include "decimaltext.h"
-#include "spokenstatus.h"
+#include "decimal_text.h"
+#include "spoken_status.h"
 #include "tform1.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
-#include "commandline.h"
+#include "command_line.h"
 
-#include "qtoptions.h"
+#include "qt_options.h"
 #include "translations.h"
 
 #include <QCommandLineOption>

@@ -1,4 +1,4 @@
-#include "drillhistory.h"
+#include "drill_history.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drillrecord.h"
+#include "drill_record.h"
 #include "question.h"
 
 #include <QObject>
