@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 
@@ -55,6 +56,7 @@ WorkingWindow* WorkingWindow::Open(TForm1& drill)
     QWidget* focus = QApplication::focusWidget();
     working->returnFocus_ = focus && focus->window() == &drill ? focus : drill.focusWidget();
     if (!working->isVisible()) {
+        working->FillStaleRows();
         working->FollowLastExercise();
         // Beside the drill window, its frame as large as the drill window's is around it.
         const QMargins margins(drill.geometry().left() - drill.frameGeometry().left(),
@@ -95,33 +97,37 @@ WorkingWindow::WorkingWindow(TForm1& drill) : TForm(&drill), drill_(drill)
     });
 
     const DrillHistory& history = drill_.History;
+    // A row changes only while its exercise is the last; the one before the last was left by
+    // Next, and the first exercise begins a new drill.
     connect(&history, &DrillHistory::ExerciseShown, this, [this] {
-        FillReview();
-        FollowLastExercise();
+        const auto rows = static_cast<int>(drill_.History.Records().size());
+        Changed(rows == 1 ? 0 : rows - 2);
     });
-    connect(&history, &DrillHistory::ExerciseSolved, this, [this] {
-        FillRow(tbReview->rowCount() - 1);
-        FollowLastExercise();
-    });
-    connect(&history, &DrillHistory::DrillEnded, this, [this] {
-        if (tbReview->rowCount() > 0)
-            FillRow(tbReview->rowCount() - 1);
-        FollowLastExercise();
-    });
+    connect(&history, &DrillHistory::ExerciseSolved, this,
+            [this] { Changed(static_cast<int>(drill_.History.Records().size()) - 1); });
+    connect(&history, &DrillHistory::DrillEnded, this,
+            [this] { Changed(static_cast<int>(drill_.History.Records().size()) - 1); });
     drill_.installEventFilter(this);
-    FillReview();
 }
 
-void WorkingWindow::FillReview()
+void WorkingWindow::Changed(int firstRow)
+{
+    firstStaleRow_ = std::min(firstStaleRow_, std::max(firstRow, 0));
+    // Hidden, it waits for its next opening: the drill pays nothing for a window nobody sees.
+    if (!isVisible())
+        return;
+    FillStaleRows();
+    FollowLastExercise();
+}
+
+void WorkingWindow::FillStaleRows()
 {
     const auto rows = static_cast<int>(drill_.History.Records().size());
-    if (rows < tbReview->rowCount())
-        tbReview->setRowCount(0);
-    const int filled = tbReview->rowCount();
+    tbReview->setRowCount(std::min(firstStaleRow_, rows));
     tbReview->setRowCount(rows);
-    // A row changes only while its exercise is the last; the one before the last was left by Next.
-    for (int row = filled > 0 ? filled - 1 : 0; row < rows; ++row)
+    for (int row = firstStaleRow_; row < rows; ++row)
         FillRow(row);
+    firstStaleRow_ = kNoStaleRow;
 }
 
 void WorkingWindow::FillRow(int row)
@@ -270,8 +276,16 @@ void WorkingWindow::keyPressEvent(QKeyEvent* event)
 
 void WorkingWindow::closeEvent(QCloseEvent* event)
 {
+    // An accepted close destroys the native window, and the next opening would make it anew and
+    // wait for the window manager to frame it again; hidden, it comes back where it was at once.
+    // With the drill window it goes for good.
+    if (drillClosing_) {
+        TForm::closeEvent(event);
+        return;
+    }
+    event->ignore();
     const bool active = isActiveWindow();
-    TForm::closeEvent(event);
+    hide();
     if (active && drill_.isVisible()) {
         drill_.activateWindow();
         if (returnFocus_)
@@ -281,8 +295,10 @@ void WorkingWindow::closeEvent(QCloseEvent* event)
 
 bool WorkingWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &drill_ && event->type() == QEvent::Close)
+    if (watched == &drill_ && event->type() == QEvent::Close) {
+        const QScopedValueRollback closing(drillClosing_, true);
         close();
+    }
     return TForm::eventFilter(watched, event);
 }
 

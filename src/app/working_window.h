@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTextEdit>
 
+#include <limits>
+
 class QCloseEvent;
 class QEvent;
 class QKeyEvent;
@@ -28,13 +30,15 @@ class TForm1;
 // exercise, still open; after Solve the exercise with its working; after Eval/Reset the review,
 // its last row current. A row made current shows its exercise above. Escape, Close or the
 // title bar close it; closed while active, it gives the keyboard back to the drill window's
-// control that had it when it opened. It closes with the drill window, whose child it is.
+// control that had it when it opened. Closed, it is only hidden, its native window kept, and
+// follows the drill no more until it is opened again, when it catches up at once. It closes for
+// good with the drill window, whose child it is.
 class WorkingWindow : public TForm {
     Q_OBJECT
 
 public:
-    // The drill window's working window, made at the first call: shown beside the drill window
-    // inside the screen, in front, active and with the keyboard in it, so that a screen reader
+    // The drill window's working window, made at the first call: shown up to date beside the
+    // drill window inside the screen, in front, active and with the keyboard in it, so that a screen reader
     // reads it.
     static WorkingWindow* Open(TForm1& drill);
 
@@ -65,7 +69,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FillReview();
+    // The rows from `firstRow` on no longer show their exercises; filled now while the window
+    // shows, else when it is next opened.
+    void Changed(int firstRow);
+    void FillStaleRows();
     void FillRow(int row);
     void FollowLastExercise();
     // The working's lines in txWorking, and for a screen reader in its description too.
@@ -74,6 +81,9 @@ private:
     TForm1& drill_;
     QPointer<QWidget> returnFocus_;
     int shown_ = -1;
+    static constexpr int kNoStaleRow = std::numeric_limits<int>::max();
+    int firstStaleRow_ = 0;
+    bool drillClosing_ = false;
 };
 
 } // namespace velmora

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QLineEdit>
@@ -59,6 +60,14 @@ void OpenWorking()
     PressKey(Qt::Key_F1);
     QVERIFY(Working());
     QTRY_VERIFY(KeyboardIn(Working()));
+}
+
+// Escape, and the drill window has the keyboard again: the window system has moved it there.
+void CloseWorking()
+{
+    PressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!Working()->isVisible());
+    QTRY_COMPARE(QGuiApplication::focusWindow(), Form1->windowHandle());
 }
 
 void BackToTheDrill()
@@ -128,6 +137,7 @@ private slots:
     void escapeGivesTheFocusBack_data();
     void escapeGivesTheFocusBack();
     void followsTheDrillWithoutTheFocus();
+    void keptHiddenAndBroughtUpToDateWhenShown();
     void neverShowsAnOpenExercise();
     void reviewHoldsTheDrillAfterEvalReset();
     void slipIsNamed();
@@ -280,6 +290,40 @@ void WorkingWindowTest::followsTheDrillWithoutTheFocus()
     QCOMPARE(Working()->tbReview->currentRow(), 1);
     QCOMPARE(Cell(1, 4), QStringLiteral("skipped"));
     QVERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral("Steps:")));
+}
+
+void WorkingWindowTest::keptHiddenAndBroughtUpToDateWhenShown()
+{
+    OpenWorking();
+    const QPointer<WorkingWindow> working = Working();
+    const WId native = working->winId();
+    CloseWorking();
+
+    // Closed, it does no work: two exercises pass, a new drill begins, and its review is left
+    // as it was, with nothing in it.
+    Click(Form1->btStart);
+    Answer(WrongAnswer(Form1->Solution));
+    Click(Form1->btStart);
+    QCOMPARE(working->tbReview->rowCount(), 0);
+    QCOMPARE(working->laExercise->text(), QStringLiteral("No exercise yet"));
+
+    OpenWorking();
+    // The same window, its native window kept, now showing the whole drill.
+    QCOMPARE(Working(), working.data());
+    QCOMPARE(working->winId(), native);
+    QCOMPARE(working->tbReview->rowCount(), 2);
+    QCOMPARE(Cell(0, 4), QStringLiteral("wrong"));
+    QCOMPARE(Cell(1, 4), QStringLiteral("open"));
+    QVERIFY(working->laExercise->text().startsWith(QStringLiteral("Exercise 2: ")));
+
+    // A drill ended and another begun while it is closed: no row of the last one is left.
+    CloseWorking();
+    Click(Form1->btReset);
+    Click(Form1->btStart);
+    OpenWorking();
+    QCOMPARE(working->tbReview->rowCount(), 1);
+    QCOMPARE(Cell(0, 4), QStringLiteral("open"));
+    QVERIFY(working->laExercise->text().startsWith(QStringLiteral("Exercise 1: ")));
 }
 
 void WorkingWindowTest::neverShowsAnOpenExercise()
