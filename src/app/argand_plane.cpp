@@ -1,9 +1,13 @@
 #include "argand_plane.h"
 
 #include "complex.h"
+#include "three_decimal_rounding.h"
 #include "working_text.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QLatin1StringView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -34,10 +38,22 @@ constexpr int kMarkRadius = 4;
 // an answer far beyond would squeeze the exercise's own points into the origin.
 constexpr double kFarthestPart = 1000.0;
 
+// Qt reports a widget of a class it does not know as a filler; the plane is a picture.
+QAccessibleInterface* AccessiblePlane(const QString& className, QObject* object)
+{
+    if (className != QLatin1StringView(ArgandPlane::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
+
 } // namespace
 
 ArgandPlane::ArgandPlane(QWidget* parent) : QWidget(parent)
 {
+    [[maybe_unused]] static const bool factoryInstalled = [] {
+        QAccessible::installFactory(AccessiblePlane);
+        return true;
+    }();
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Complex plane"));
     setBackgroundRole(QPalette::Base);
@@ -59,9 +75,19 @@ void ArgandPlane::SetPoints(const QList<PlanePoint>& points)
     update();
 }
 
-QSize ArgandPlane::sizeHint() const { return {220, 220}; }
+// In lines of the font, so that the plane grows with it: at the default font of 9 pt, 220 and
+// 160 pixels.
+QSize ArgandPlane::sizeHint() const
+{
+    const int side = 13 * QFontMetrics(font()).height();
+    return {side, side};
+}
 
-QSize ArgandPlane::minimumSizeHint() const { return {160, 160}; }
+QSize ArgandPlane::minimumSizeHint() const
+{
+    const int side = 9 * QFontMetrics(font()).height();
+    return {side, side};
+}
 
 QRectF ArgandPlane::PlotArea() const
 {
@@ -167,11 +193,17 @@ void ArgandPlane::paintEvent(QPaintEvent*)
 
 void ArgandPlane::Describe()
 {
+    // In words, as the working is heard, at the three decimals that the verdict and the working
+    // show rather than the exact value of a quotient.
+    const auto threeDecimals = [](double part) { return RoundedToThreeDecimals(part).value_or(part); };
     QStringList said;
-    for (const PlanePoint& point : points_)
-        //: A point of the complex plane, such as "result is -1+17i: real part -1, imaginary part 17."
-        said << tr("%1 is %2: real part %3, imaginary part %4.")
-                    .arg(point.label, ComplexText(point.value), NumberText(point.value.re), NumberText(point.value.im));
+    for (const PlanePoint& point : points_) {
+        const Complex shown{threeDecimals(point.value.re), threeDecimals(point.value.im)};
+        //: A point of the complex plane said aloud, such as "result is -1+17i, real part -1,
+        //: imaginary part 17." (the numbers are then said in words).
+        said << SpokenLine(tr("%1 is %2, real part %3, imaginary part %4.")
+                               .arg(point.label, ComplexText(shown), NumberText(shown.re), NumberText(shown.im)));
+    }
     setAccessibleDescription(said.join(QLatin1Char(' ')));
 }
 

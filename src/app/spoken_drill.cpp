@@ -40,10 +40,15 @@ QString SpokenDrill::Words(const std::vector<SpokenToken>& tokens)
     QString words;
     for (const SpokenToken& token : tokens) {
         if (token.kind == SpokenKind::Pause) {
-            words += QLatin1Char(',');
+            // One break where signs meet, none before the first word.
+            if (!words.isEmpty() && !words.endsWith(QLatin1Char(',')))
+                words += QLatin1Char(',');
             continue;
         }
-        if (!words.isEmpty())
+        // Punctuation that follows a number stays with it, as written.
+        const bool punctuation = token.kind == SpokenKind::Text
+            && QString::fromStdString(token.whole).front().isPunct();
+        if (!words.isEmpty() && !punctuation)
             words += QLatin1Char(' ');
         switch (token.kind) {
         case SpokenKind::Number:
@@ -78,6 +83,21 @@ QString SpokenDrill::Words(const std::vector<SpokenToken>& tokens)
         case SpokenKind::ImaginaryUnit:
             //: The imaginary unit "i" said aloud, as in "3 plus 4 i".
             words += tr("i");
+            break;
+        case SpokenKind::Squared:
+            //: "²" said aloud after what it squares, as in "i squared" or "13 squared".
+            words += tr("squared");
+            break;
+        case SpokenKind::Equals:
+            //: "=" said aloud, as in "3 plus 2 equals 5".
+            words += tr("equals");
+            break;
+        case SpokenKind::Over:
+            //: A fraction's bar "/" said aloud, as in "40 over 53".
+            words += tr("over");
+            break;
+        case SpokenKind::Text:
+            words += QString::fromStdString(token.whole);
             break;
         case SpokenKind::Pause:
             break;

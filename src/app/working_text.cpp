@@ -2,6 +2,8 @@
 
 #include "decimal_text.h"
 #include "operation.h"
+#include "spoken_drill.h"
+#include "spoken_working.h"
 
 #include <QCoreApplication>
 
@@ -100,6 +102,8 @@ QString PartLine(const QString& name, const ReadPart& part, double correct)
 QString NumberText(double value) { return ComplexText({value, 0.0}); }
 
 QString ComplexText(const Complex& value) { return QString::fromStdString(ComplexToString(value)); }
+
+QString SpokenLine(const QString& line) { return SpokenDrill::Words(SpokenWorkingLine(line.toStdString())); }
 
 QStringList ReadingLines(const AnswerReading& reading)
 {

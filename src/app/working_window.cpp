@@ -7,6 +7,8 @@
 #include "frame_placement.h"
 #include "review_csv.h"
 #include "slip.h"
+#include "spoken_drill.h"
+#include "spoken_form.h"
 #include "ui_working_window.h"
 #include "working.h"
 #include "working_text.h"
@@ -21,6 +23,7 @@
 #include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -64,6 +67,11 @@ WorkingWindow* WorkingWindow::Open(const DrillHistory& history, QWidget& drill)
                                drill.frameGeometry().right() - drill.geometry().right(),
                                drill.frameGeometry().bottom() - drill.geometry().bottom());
         const QScreen* screen = drill.screen();
+        const QRect available = screen->availableGeometry();
+        const int room = std::max(available.right() - drill.frameGeometry().right(),
+                                  drill.frameGeometry().left() - available.left())
+            - margins.left() - margins.right();
+        working->FitToContents(QSize(room, available.height() - margins.top() - margins.bottom()));
         working->move(
             FramePositionBeside(drill.frameGeometry(), working->size().grownBy(margins), screen->availableGeometry()));
         working->show();
@@ -86,13 +94,17 @@ WorkingWindow::WorkingWindow(const DrillHistory& history, QWidget& drill)
     tbReview = layout.tbReview;
     btSave = layout.btSave;
     btClose = layout.btClose;
+    workingName_ = txWorking->accessibleName();
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
     tbReview->setColumnCount(kColumns);
     tbReview->setHorizontalHeaderLabels(
         {tr("No."), tr("Exercise"), tr("Your answer, as read"), tr("Correct result"), tr("Verdict"), tr("Slip")});
     tbReview->resizeColumnsToContents();
+    for (int column = 0; column < kColumns; ++column)
+        tbReview->Widen(column, tbReview->horizontalHeader()->sectionSize(column));
     connect(tbReview, &QTableWidget::currentCellChanged, this, [this](int row) {
+        DescribeCurrentRow();
         if (row >= 0 && row != shown_)
             ShowExercise(row);
     });
@@ -108,6 +120,17 @@ WorkingWindow::WorkingWindow(const DrillHistory& history, QWidget& drill)
     connect(&history_, &DrillHistory::DrillEnded, this,
             [this] { Changed(static_cast<int>(history_.Records().size()) - 1); });
     drill_.installEventFilter(this);
+}
+
+void WorkingWindow::FitToContents(const QSize& room)
+{
+    // As large as its layout asks at the window's font, so that the plane and the review grow
+    // with the font, and wide enough for the review's slips whole; all within `room`, beside the
+    // drill window, but never narrower than it is.
+    QSize wanted = size().expandedTo(sizeHint());
+    const QMargins margins = layout()->contentsMargins();
+    wanted.setWidth(std::max(wanted.width(), tbReview->WholeWidth() + margins.left() + margins.right()));
+    resize(wanted.boundedTo(room).expandedTo(size()).boundedTo(wanted));
 }
 
 void WorkingWindow::Changed(int firstRow)
@@ -154,15 +177,17 @@ void WorkingWindow::FillRow(int row)
         DecimalText(record.number), QString::fromStdString(record.exercise.question), answer, correct, verdict, slip};
     // A column grows to the new cells alone: measuring every row at each Solve would make the
     // drill wait longer the longer it runs.
-    QHeaderView* header = tbReview->horizontalHeader();
     const int padding = 2 * tbReview->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tbReview) + 8;
     for (int column = 0; column < kColumns; ++column) {
         auto* item = new QTableWidgetItem(cells[column]);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        // A cell is read by its accessible text: in words, no sign left to the synthesiser.
+        if (!cells[column].isEmpty())
+            item->setData(Qt::AccessibleTextRole, SpokenLine(cells[column]));
         tbReview->setItem(row, column, item);
-        header->resizeSection(
-            column,
-            std::max(header->sectionSize(column), tbReview->fontMetrics().horizontalAdvance(cells[column]) + padding));
+        // Cut short in a narrow window, a text shows whole in its tooltip.
+        item->setToolTip(cells[column]);
+        tbReview->Widen(column, tbReview->fontMetrics().horizontalAdvance(cells[column]) + padding);
     }
 }
 
@@ -176,6 +201,30 @@ void WorkingWindow::FollowLastExercise()
         tbReview->setCurrentCell(last, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         tbReview->scrollToItem(tbReview->item(last, 0));
     }
+    DescribeCurrentRow();
+}
+
+void WorkingWindow::DescribeCurrentRow()
+{
+    // Entering the table, a screen reader says its name, its size and its description: the
+    // current row whole, each value after its column's name.
+    const int row = tbReview->currentRow();
+    if (row < 0) {
+        tbReview->setAccessibleDescription(QString());
+        return;
+    }
+    QStringList said;
+    for (int column = 0; column < kColumns; ++column) {
+        const QTableWidgetItem* item = tbReview->item(row, column);
+        if (item && !item->text().isEmpty())
+            said << tbReview->horizontalHeaderItem(column)->text() + QLatin1Char(' ')
+                    + item->data(Qt::AccessibleTextRole).toString();
+    }
+    //: The review's current row said aloud: %1 its number, %2 the rows, %3 its cells, each after
+    //: its column's name.
+    tbReview->setAccessibleDescription(
+        tr("Row %1 of %2. %3")
+            .arg(DecimalText(row + 1), DecimalText(tbReview->rowCount()), said.join(QStringLiteral(", "))));
 }
 
 void WorkingWindow::ShowExercise(int index)
@@ -185,6 +234,8 @@ void WorkingWindow::ShowExercise(int index)
     if (index < 0 || static_cast<std::size_t>(index) >= records.size()) {
         shown_ = -1;
         laExercise->setText(tr("No exercise yet"));
+        laExercise->setAccessibleName(QString());
+        txWorking->setAccessibleName(workingName_);
         ShowWorkingText({tr("Press Start in the drill window. The working of each exercise shows here once you have "
                             "solved it or moved on.")});
         plPlane->SetPoints({});
@@ -196,6 +247,12 @@ void WorkingWindow::ShowExercise(int index)
     //: %1 the exercise's number, %2 the exercise, such as "(3-i) x (-2+5i)".
     laExercise->setText(
         tr("Exercise %1: %2").arg(DecimalText(record.number), QString::fromStdString(exercise.question)));
+    laExercise->setAccessibleName(SpokenLine(laExercise->text()));
+    //: The working's name as a screen reader says it: %1 the exercise's number, %2 the exercise
+    //: in words, such as "4 minus 6 i, times, 2 plus i".
+    txWorking->setAccessibleName(
+        tr("Working of exercise %1, %2")
+            .arg(DecimalText(record.number), SpokenDrill::Words(SpokenExercise(exercise.question))));
     QList<PlanePoint> points{{QStringLiteral("z₁"), exercise.z1, PlanePoint::Mark::Operand},
                              {QStringLiteral("z₂"), exercise.z2, PlanePoint::Mark::Operand}};
     if (history_.IsOpen(at)) {
@@ -208,14 +265,17 @@ void WorkingWindow::ShowExercise(int index)
     const Feedback feedback = FeedbackOf(exercise, record.answer);
     const Working& working = feedback.working;
     QStringList lines;
+    QString slip;
     if (feedback.reading) {
         const AnswerReading& reading = *feedback.reading;
         //: %1 the answer as typed.
         lines << (reading.right ? tr("Your answer %1 is right.") : tr("Your answer %1 is wrong."))
                      .arg(QuotedAnswer(*record.answer));
         // The slip first, as it is what the answer most needs said.
-        if (feedback.slip)
-            lines << SlipSentence(*feedback.slip, working);
+        if (feedback.slip) {
+            slip = SlipSentence(*feedback.slip, working);
+            lines << slip;
+        }
         lines << QString() << tr("How it was read:") << ReadingLines(reading);
         points << PlanePoint{tr("result"), working.result, PlanePoint::Mark::Result};
         if (reading.re.kind != PartKind::NotANumber && reading.im.kind != PartKind::NotANumber)
@@ -225,22 +285,20 @@ void WorkingWindow::ShowExercise(int index)
         points << PlanePoint{tr("result"), working.result, PlanePoint::Mark::Result};
     }
     lines << QString() << tr("Steps:") << StepLines(working);
-    ShowWorkingText(lines);
+    ShowWorkingText(lines, slip);
     plPlane->SetPoints(points);
 }
 
-void WorkingWindow::ShowWorkingText(const QStringList& lines)
+void WorkingWindow::ShowWorkingText(const QStringList& lines, const QString& slip)
 {
-    txWorking->setPlainText(lines.join(QLatin1Char('\n')));
+    QStringList spoken;
+    for (const QString& line : lines)
+        spoken << SpokenLine(line);
+    txWorking->SetLines(lines, spoken);
     // Orca 43, given the focus in a text, speaks its name, the line at the caret and then its
-    // accessible description, nothing more: the first line alone of the working would be heard
-    // as F1 opens the window, without the slip, the reading and the steps below it. The lines
-    // after the first are its description, so that opening the window reads the whole working
-    // and nothing twice. Joined by blanks, as a braille display shows a description on one line
-    // and Orca's log writes an utterance on one line.
-    QStringList rest = lines.mid(1);
-    rest.removeAll(QString());
-    txWorking->setAccessibleDescription(rest.join(QLatin1Char(' ')));
+    // accessible description: F1 reads the exercise, the verdict on the first line and the slip,
+    // and the steps follow line by line as the caret moves down, each heard apart.
+    txWorking->setAccessibleDescription(slip.isEmpty() ? QString() : SpokenLine(slip));
 }
 
 bool WorkingWindow::SaveReview(const QString& path) const

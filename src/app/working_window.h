@@ -3,6 +3,7 @@
 #include "argand_plane.h"
 #include "drill_history.h"
 #include "review_table.h"
+#include "spoken_text_edit.h"
 #include "tbutton.h"
 #include "tform.h"
 
@@ -51,7 +52,7 @@ public:
     bool SaveReview(const QString& path) const;
 
     QLabel* laExercise = nullptr;
-    QTextEdit* txWorking = nullptr;
+    SpokenTextEdit* txWorking = nullptr;
     ArgandPlane* plPlane = nullptr;
     QLabel* laReview = nullptr;
     ReviewTable* tbReview = nullptr;
@@ -73,15 +74,20 @@ private:
     // shows, else when it is next opened.
     void Changed(int firstRow);
     void FillStaleRows();
+    void FitToContents(const QSize& room);
     void FillRow(int row);
     void FollowLastExercise();
-    // The working's lines in txWorking, and for a screen reader in its description too.
-    void ShowWorkingText(const QStringList& lines);
+    void DescribeCurrentRow();
+    // The working's lines in txWorking, each in words for a screen reader, and the slip, where
+    // one is named, as its description.
+    void ShowWorkingText(const QStringList& lines, const QString& slip = QString());
 
     const DrillHistory& history_;
     QWidget& drill_;
     QPointer<QWidget> returnFocus_;
     int shown_ = -1;
+    // The working's name in the stored layout, for when no exercise is shown.
+    QString workingName_;
     static constexpr int kNoStaleRow = std::numeric_limits<int>::max();
     int firstStaleRow_ = 0;
     bool drillClosing_ = false;

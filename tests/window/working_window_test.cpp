@@ -19,6 +19,8 @@
 #include <QPalette>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 
 using namespace velmora;
@@ -382,21 +384,38 @@ void WorkingWindowTest::slipIsNamed()
 
 void WorkingWindowTest::describesTheLinesBelowTheFirst()
 {
-    // A screen reader given the focus in the working reads its first line, then its description.
+    // A screen reader given the focus in the working says its name, the exercise; its first
+    // line, the verdict; and its description, the slip. The steps follow line by line.
     Click(Form1->btStart);
-    Answer(WrongAnswer(Form1->Solution));
+    while (Rounded(Form1->Solution).im == 0)
+        Click(Form1->btStart);
+    const Complex rounded = Rounded(Form1->Solution);
+    Answer(Text({rounded.re, -rounded.im}));
     OpenWorking();
-    const QStringList lines = Working()->txWorking->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const QString description = Working()->txWorking->accessibleDescription();
-    QCOMPARE(description, lines.mid(1).join(QLatin1Char(' ')));
-    QVERIFY(description.contains(QStringLiteral(" Steps: ")));
-    QVERIFY(!description.contains(lines.first()));
+    SpokenTextEdit* text = Working()->txWorking;
+    QVERIFY2(text->accessibleName().startsWith(QStringLiteral("Working of exercise 1, ")),
+             qPrintable(text->accessibleName()));
+    QCOMPARE(text->accessibleDescription(),
+             QStringLiteral("Your answer is the conjugate of the result, its imaginary part has the wrong sign."));
+    // A spoken line for each line shown, and the caret's line the same in both.
+    const QStringList shown = text->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(text->SpokenLines().size(), shown.size());
+    QAccessibleTextInterface* accessible = QAccessible::queryAccessibleInterface(text)->textInterface();
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(0, accessible->characterCount()), text->SpokenText());
+    QTextCursor cursor = text->textCursor();
+    const auto steps = static_cast<int>(shown.indexOf(QStringLiteral("Steps:")));
+    cursor.setPosition(text->document()->findBlockByNumber(steps).position());
+    text->setTextCursor(cursor);
+    int start = 0, end = 0;
+    QCOMPARE(accessible->textAtOffset(accessible->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+             QStringLiteral("Steps,"));
 
     // An open exercise's one line leaves nothing of the last working in it.
     BackToTheDrill();
     Click(Form1->btStart);
-    QVERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral("still open to be solved")));
-    QCOMPARE(Working()->txWorking->accessibleDescription(), QString());
+    QVERIFY(text->toPlainText().contains(QStringLiteral("still open to be solved")));
+    QCOMPARE(text->accessibleDescription(), QString());
 }
 
 void WorkingWindowTest::copiesTheSelectedRows()
@@ -517,9 +536,11 @@ void WorkingWindowTest::planeMarksThePointsWhereTheNumbersSay()
     QCOMPARE(at(-1, 17), highlight);                            // the result, filled
     QCOMPARE(at(-1, -15), ink);                                 // the answer's cross
     QCOMPARE(at(3, -1), plane.palette().color(QPalette::Base)); // an operand's ring is hollow
-    QVERIFY(
-        plane.accessibleDescription().contains(QStringLiteral("result is -1+17i: real part -1, imaginary part 17.")));
-    QVERIFY(plane.accessibleDescription().contains(QStringLiteral("z₂ is -2+5i: real part -2, imaginary part 5.")));
+    QVERIFY2(plane.accessibleDescription().contains(
+                 QStringLiteral("result is minus 1 plus 17 i, real part minus 1, imaginary part 17.")),
+             qPrintable(plane.accessibleDescription()));
+    QVERIFY(plane.accessibleDescription().contains(
+        QStringLiteral("z 2 is minus 2 plus 5 i, real part minus 2, imaginary part 5.")));
 }
 
 void WorkingWindowTest::closesWithTheDrillWindow()
