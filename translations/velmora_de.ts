@@ -277,6 +277,21 @@
         <extracomment>A fraction&apos;s bar &quot;/&quot; said aloud, as in &quot;40 over 53&quot;.</extracomment>
         <translation>durch</translation>
     </message>
+    <message>
+        <source>c</source>
+        <extracomment>The letter c of &quot;c²&quot;, the square of the divisor&apos;s real part, said aloud.</extracomment>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <extracomment>The letter d of &quot;d²&quot;, the square of the divisor&apos;s imaginary part, said aloud.</extracomment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <extracomment>The letter z of the operands z₁ and z₂ on the complex plane, said aloud.</extracomment>
+        <translation>z</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TForm1</name>

@@ -35,6 +35,22 @@ SpokenDrill::SpokenDrill(TForm1& form)
     });
 }
 
+QString SpokenDrill::LetterName(const std::string& letter)
+{
+    // The letters the working names numbers by; a voice of another script reads a Latin letter
+    // in another language.
+    if (letter == "c")
+        //: The letter c of "c²", the square of the divisor's real part, said aloud.
+        return tr("c");
+    if (letter == "d")
+        //: The letter d of "d²", the square of the divisor's imaginary part, said aloud.
+        return tr("d");
+    if (letter == "z")
+        //: The letter z of the operands z₁ and z₂ on the complex plane, said aloud.
+        return tr("z");
+    return QString::fromStdString(letter);
+}
+
 QString SpokenDrill::Words(const std::vector<SpokenToken>& tokens)
 {
     QString words;
@@ -98,6 +114,9 @@ QString SpokenDrill::Words(const std::vector<SpokenToken>& tokens)
             break;
         case SpokenKind::Text:
             words += QString::fromStdString(token.whole);
+            break;
+        case SpokenKind::Letter:
+            words += LetterName(token.whole);
             break;
         case SpokenKind::Pause:
             break;

@@ -22,6 +22,7 @@ enum class SpokenKind {
     Equals,        // "="
     Over,          // "/", a fraction's bar
     Text,          // words of the window's language, in `whole`, to be read as they are
+    Letter,        // a letter that names a number, in `whole`: the "c" of "c²", the "z" of "z₁"
 };
 
 struct SpokenToken {

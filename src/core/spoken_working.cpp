@@ -20,6 +20,8 @@ constexpr std::string_view kSquared = "²";
 constexpr std::string_view kMinusSign = "−";
 constexpr std::string_view kEllipsis = "…";
 constexpr std::string_view kSubscriptZero = "₀";
+// A blank, a no-break space and a narrow one, which French writes before a colon.
+constexpr std::string_view kBlanks[] = {" ", "\u00a0", "\u202f"};
 
 class LineReader {
 public:
@@ -99,6 +101,10 @@ private:
             Operator(SpokenKind::Times, 1);
         } else if (c == 'i' && IsImaginaryUnit()) {
             Push(SpokenKind::ImaginaryUnit, 1);
+        } else if (IsNamingLetter()) {
+            FlushText();
+            tokens_.push_back({SpokenKind::Letter, std::string(1, c), {}});
+            ++at_;
         } else {
             text_ += c;
             ++at_;
@@ -113,6 +119,19 @@ private:
         const bool startsAlone = IsDigit(before) || before == '+' || before == '-' || before == '(' || before == ')'
             || before == ' ' || line_.substr(0, at_).ends_with(kMinusSign);
         return startsAlone && (!IsLetter(At(at_ + 1)) || line_.substr(at_ + 1).starts_with(kSquared));
+    }
+
+    // A Latin letter standing alone before a square or a subscript: "c²", "z₁".
+    bool IsNamingLetter() const
+    {
+        const char c = line_[at_];
+        const bool latin = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool alone = at_ == 0 || !IsLetter(line_[at_ - 1]);
+        const std::string_view after = line_.substr(at_ + 1);
+        const bool named = after.starts_with(kSquared)
+            || (after.size() >= 3 && after.substr(0, 2) == kSubscriptZero.substr(0, 2)
+                && static_cast<unsigned char>(after[2]) >= 0x80 && static_cast<unsigned char>(after[2]) <= 0x89);
+        return latin && alone && named;
     }
 
     void ReadNumber()
@@ -154,11 +173,22 @@ private:
     // apart.
     void FlushText()
     {
-        const std::size_t first = text_.find_first_not_of(' ');
-        if (first != std::string::npos) {
-            const std::size_t last = text_.find_last_not_of(' ');
-            tokens_.push_back({SpokenKind::Text, text_.substr(first, last - first + 1), {}});
+        std::string_view words = text_;
+        for (bool trimmed = true; trimmed;) {
+            trimmed = false;
+            for (const std::string_view blank : kBlanks) {
+                if (words.starts_with(blank)) {
+                    words.remove_prefix(blank.size());
+                    trimmed = true;
+                }
+                if (words.ends_with(blank)) {
+                    words.remove_suffix(blank.size());
+                    trimmed = true;
+                }
+            }
         }
+        if (!words.empty())
+            tokens_.push_back({SpokenKind::Text, std::string(words), {}});
         text_.clear();
     }
 

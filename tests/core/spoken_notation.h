@@ -8,7 +8,7 @@
 namespace velmora {
 
 // The tokens in a short notation: a number as its digits, a text between brackets as
-// "[Steps]", the other kinds as "+", "-", "x", ":", "i", "²", "=", "/" and "," for a pause,
+// "[Steps]", a letter as "<c>", the other kinds as "+", "-", "x", ":", "i", "²", "=", "/" and "," for a pause,
 // joined by blanks.
 inline std::string Notation(const std::vector<SpokenToken>& tokens)
 {
@@ -51,6 +51,9 @@ inline std::string Notation(const std::vector<SpokenToken>& tokens)
             break;
         case SpokenKind::Text:
             out += '[' + token.whole + ']';
+            break;
+        case SpokenKind::Letter:
+            out += '<' + token.whole + '>';
             break;
         }
     }

@@ -29,7 +29,7 @@ TEST(SpokenWorkingLine, EverySignIsATokenAndTheWordsStay)
         {"As exact fractions: (-400-190i) / 530 = -40/53 - (19/53)i",
          "[As exact fractions] , - 400 - 190 i / 530 = - 40 / 53 - 19 / 53 i", "a fraction's bar is over"},
         {"The divisor's c² + d²: (-19)² + 13² = 361 + 169 = 530",
-         "[The divisor's c] ² + [d] ² , - 19 ² + 13 ² = 361 + 169 = 530", "squares of letters and numbers"},
+         "[The divisor's] <c> ² + <d> ² , - 19 ² + 13 ² = 361 + 169 = 530", "squares of letters and numbers"},
         {"To three decimals: 1.167-0.785i", "[To three decimals] , 1.167 - 0.785 i",
          "decimals stay one number, not a thousands group"},
         {"Your answer 5-3i is wrong.", "[Your answer] 5 - 3 i [is wrong.]", "the full stop stays with its words"},
@@ -41,7 +41,8 @@ TEST(SpokenWorkingLine, EverySignIsATokenAndTheWordsStay)
         {"media is imaginary", "[media is imaginary]", "an i inside a word stays a letter"},
         {"Your answer 12345678901234567890123456789012345678901…",
          "[Your answer] 12345678901234567890123456789012345678901", "an ellipsis is not read"},
-        {"z₂ is -2+5i", "[z] 2 [is] - 2 + 5 i", "a subscript is a number of its own"},
+        {"z₂ is -2+5i", "<z> 2 [is] - 2 + 5 i", "a subscript is a number of its own, after its letter"},
+        {"Exercice 1\u00a0: (3-i) x (2+i)", "[Exercice] 1 , 3 - i , x , 2 + i", "no-break spaces are blanks"},
         {"", "", "nothing"},
     };
     for (const LineCase& c : cases)
