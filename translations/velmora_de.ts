@@ -233,19 +233,19 @@
         <translation>i</translation>
     </message>
     <message>
-        <source>Exercise %1: %2</source>
+        <source>Exercise %1, %2</source>
         <extracomment>Said as the cursor goes into the answer: %1 the exercise&apos;s number, %2 the exercise in words, such as &quot;4 minus 6 i, times, 2 plus i&quot;.</extracomment>
-        <translation>Aufgabe %1: %2</translation>
+        <translation>Aufgabe %1, %2</translation>
     </message>
     <message>
-        <source>Correct answers: %1 of %2; success: %3 percent.</source>
+        <source>Correct answers %1 of %2, success %3 percent.</source>
         <extracomment>The evaluation said aloud: %1 answers right out of %2 exercises, %3 the percentage.</extracomment>
-        <translation>Richtige Antworten: %1 von %2; Erfolgsquote: %3 Prozent.</translation>
+        <translation>Richtige Antworten %1 von %2, Erfolgsquote %3 Prozent.</translation>
     </message>
     <message>
-        <source>Fewer than five exercises get no score; the drill starts afresh.</source>
+        <source>Fewer than five exercises get no score, the drill starts afresh.</source>
         <extracomment>Said when Eval/Reset ends a drill of fewer than five exercises, which gets no score.</extracomment>
-        <translation>Bei weniger als fünf Aufgaben gibt es keine Auswertung; die Übung beginnt von vorn.</translation>
+        <translation>Bei weniger als fünf Aufgaben gibt es keine Auswertung, die Übung beginnt von vorn.</translation>
     </message>
     <message>
         <source>%1 begins a new drill.</source>
@@ -471,8 +471,8 @@
         <translation>In deiner Antwort sind Real- und Imaginärteil vertauscht.</translation>
     </message>
     <message>
-        <source>Your answer rounds a half in the fourth decimal up, as at school, but halves go to the even digit.</source>
-        <translation>Deine Antwort rundet eine Hälfte in der vierten Dezimale auf, wie in der Schule, aber Hälften gehen zur geraden Ziffer.</translation>
+        <source>Your answer rounds a half in the fourth decimal away from zero, as at school, but halves go to the even digit.</source>
+        <translation>Deine Antwort rundet eine Hälfte in der vierten Dezimale von null weg, wie in der Schule, aber Hälften gehen zur geraden Ziffer.</translation>
     </message>
     <message>
         <source>No.</source>
@@ -590,6 +590,11 @@
         <source>Row %1 of %2. %3</source>
         <extracomment>The review&apos;s current row said aloud: %1 its number, %2 the rows, %3 its cells, each after its column&apos;s name.</extracomment>
         <translation>Zeile %1 von %2. %3</translation>
+    </message>
+    <message>
+        <source>Your answer takes i² as +1 in the divisor&apos;s c² + d² too, which makes it c² - d² = %1.</source>
+        <extracomment>%1 the divisor&apos;s c² - d², such as &quot;-8&quot;.</extracomment>
+        <translation>Deine Antwort nimmt i² auch in c² + d² des Divisors als +1, was daraus c² - d² = %1 macht.</translation>
     </message>
 </context>
 </TS>

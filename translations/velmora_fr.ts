@@ -233,19 +233,19 @@
         <translation>i</translation>
     </message>
     <message>
-        <source>Exercise %1: %2</source>
+        <source>Exercise %1, %2</source>
         <extracomment>Said as the cursor goes into the answer: %1 the exercise&apos;s number, %2 the exercise in words, such as &quot;4 minus 6 i, times, 2 plus i&quot;.</extracomment>
-        <translation>Exercice %1&#xa0;: %2</translation>
+        <translation>Exercice %1, %2</translation>
     </message>
     <message>
-        <source>Correct answers: %1 of %2; success: %3 percent.</source>
+        <source>Correct answers %1 of %2, success %3 percent.</source>
         <extracomment>The evaluation said aloud: %1 answers right out of %2 exercises, %3 the percentage.</extracomment>
-        <translation>Bonnes réponses : %1 sur %2 ; réussite : %3 pour cent.</translation>
+        <translation>Bonnes réponses %1 sur %2, réussite %3 pour cent.</translation>
     </message>
     <message>
-        <source>Fewer than five exercises get no score; the drill starts afresh.</source>
+        <source>Fewer than five exercises get no score, the drill starts afresh.</source>
         <extracomment>Said when Eval/Reset ends a drill of fewer than five exercises, which gets no score.</extracomment>
-        <translation>En dessous de cinq exercices, pas de bilan ; l’entraînement reprend à zéro.</translation>
+        <translation>En dessous de cinq exercices, pas de bilan, l’entraînement reprend à zéro.</translation>
     </message>
     <message>
         <source>%1 begins a new drill.</source>
@@ -471,8 +471,8 @@
         <translation>Dans ta réponse, la partie réelle et la partie imaginaire sont inversées.</translation>
     </message>
     <message>
-        <source>Your answer rounds a half in the fourth decimal up, as at school, but halves go to the even digit.</source>
-        <translation>Ta réponse arrondit une moitié à la quatrième décimale vers le haut, comme à l’école, mais les moitiés vont au chiffre pair.</translation>
+        <source>Your answer rounds a half in the fourth decimal away from zero, as at school, but halves go to the even digit.</source>
+        <translation>Ta réponse arrondit une moitié à la quatrième décimale en s’éloignant de zéro, comme à l’école, mais les moitiés vont au chiffre pair.</translation>
     </message>
     <message>
         <source>No.</source>
@@ -590,6 +590,11 @@
         <source>Row %1 of %2. %3</source>
         <extracomment>The review&apos;s current row said aloud: %1 its number, %2 the rows, %3 its cells, each after its column&apos;s name.</extracomment>
         <translation>Ligne %1 sur %2. %3</translation>
+    </message>
+    <message>
+        <source>Your answer takes i² as +1 in the divisor&apos;s c² + d² too, which makes it c² - d² = %1.</source>
+        <extracomment>%1 the divisor&apos;s c² - d², such as &quot;-8&quot;.</extracomment>
+        <translation>Ta réponse prend aussi i² pour +1 dans le c² + d² du diviseur, ce qui en fait c² - d² = %1.</translation>
     </message>
 </context>
 </TS>

@@ -233,19 +233,19 @@
         <translation>i</translation>
     </message>
     <message>
-        <source>Exercise %1: %2</source>
+        <source>Exercise %1, %2</source>
         <extracomment>Said as the cursor goes into the answer: %1 the exercise&apos;s number, %2 the exercise in words, such as &quot;4 minus 6 i, times, 2 plus i&quot;.</extracomment>
-        <translation>Esercizio %1: %2</translation>
+        <translation>Esercizio %1, %2</translation>
     </message>
     <message>
-        <source>Correct answers: %1 of %2; success: %3 percent.</source>
+        <source>Correct answers %1 of %2, success %3 percent.</source>
         <extracomment>The evaluation said aloud: %1 answers right out of %2 exercises, %3 the percentage.</extracomment>
-        <translation>Risposte corrette: %1 su %2; percentuale: %3 per cento.</translation>
+        <translation>Risposte corrette %1 su %2, percentuale %3 per cento.</translation>
     </message>
     <message>
-        <source>Fewer than five exercises get no score; the drill starts afresh.</source>
+        <source>Fewer than five exercises get no score, the drill starts afresh.</source>
         <extracomment>Said when Eval/Reset ends a drill of fewer than five exercises, which gets no score.</extracomment>
-        <translation>Sotto i cinque esercizi non c’è valutazione; l’esercitazione ricomincia da capo.</translation>
+        <translation>Sotto i cinque esercizi non c’è valutazione, l’esercitazione ricomincia da capo.</translation>
     </message>
     <message>
         <source>%1 begins a new drill.</source>
@@ -471,8 +471,8 @@
         <translation>Nella tua risposta la parte reale e quella immaginaria sono scambiate.</translation>
     </message>
     <message>
-        <source>Your answer rounds a half in the fourth decimal up, as at school, but halves go to the even digit.</source>
-        <translation>La tua risposta arrotonda per eccesso una metà alla quarta cifra decimale, come a scuola, ma le metà vanno alla cifra pari.</translation>
+        <source>Your answer rounds a half in the fourth decimal away from zero, as at school, but halves go to the even digit.</source>
+        <translation>La tua risposta arrotonda una metà alla quarta cifra decimale allontanandosi dallo zero, come a scuola, ma le metà vanno alla cifra pari.</translation>
     </message>
     <message>
         <source>No.</source>
@@ -590,6 +590,11 @@
         <source>Row %1 of %2. %3</source>
         <extracomment>The review&apos;s current row said aloud: %1 its number, %2 the rows, %3 its cells, each after its column&apos;s name.</extracomment>
         <translation>Riga %1 di %2. %3</translation>
+    </message>
+    <message>
+        <source>Your answer takes i² as +1 in the divisor&apos;s c² + d² too, which makes it c² - d² = %1.</source>
+        <extracomment>%1 the divisor&apos;s c² - d², such as &quot;-8&quot;.</extracomment>
+        <translation>La tua risposta prende i² come +1 anche nel c² + d² del divisore, che diventa così c² - d² = %1.</translation>
     </message>
 </context>
 </TS>

@@ -233,19 +233,19 @@
         <translation>i</translation>
     </message>
     <message>
-        <source>Exercise %1: %2</source>
+        <source>Exercise %1, %2</source>
         <extracomment>Said as the cursor goes into the answer: %1 the exercise&apos;s number, %2 the exercise in words, such as &quot;4 minus 6 i, times, 2 plus i&quot;.</extracomment>
-        <translation>Exercício %1: %2</translation>
+        <translation>Exercício %1, %2</translation>
     </message>
     <message>
-        <source>Correct answers: %1 of %2; success: %3 percent.</source>
+        <source>Correct answers %1 of %2, success %3 percent.</source>
         <extracomment>The evaluation said aloud: %1 answers right out of %2 exercises, %3 the percentage.</extracomment>
-        <translation>Respostas certas: %1 de %2; aproveitamento: %3 por cento.</translation>
+        <translation>Respostas certas %1 de %2, aproveitamento %3 por cento.</translation>
     </message>
     <message>
-        <source>Fewer than five exercises get no score; the drill starts afresh.</source>
+        <source>Fewer than five exercises get no score, the drill starts afresh.</source>
         <extracomment>Said when Eval/Reset ends a drill of fewer than five exercises, which gets no score.</extracomment>
-        <translation>Com menos de cinco exercícios não há avaliação; o treino recomeça do zero.</translation>
+        <translation>Com menos de cinco exercícios não há avaliação, o treino recomeça do zero.</translation>
     </message>
     <message>
         <source>%1 begins a new drill.</source>
@@ -471,8 +471,8 @@
         <translation>Na sua resposta, a parte real e a imaginária estão trocadas.</translation>
     </message>
     <message>
-        <source>Your answer rounds a half in the fourth decimal up, as at school, but halves go to the even digit.</source>
-        <translation>Sua resposta arredonda para cima uma metade na quarta casa decimal, como na escola, mas as metades vão para o dígito par.</translation>
+        <source>Your answer rounds a half in the fourth decimal away from zero, as at school, but halves go to the even digit.</source>
+        <translation>Sua resposta arredonda uma metade na quarta casa decimal para longe do zero, como na escola, mas as metades vão para o dígito par.</translation>
     </message>
     <message>
         <source>No.</source>
@@ -590,6 +590,11 @@
         <source>Row %1 of %2. %3</source>
         <extracomment>The review&apos;s current row said aloud: %1 its number, %2 the rows, %3 its cells, each after its column&apos;s name.</extracomment>
         <translation>Linha %1 de %2. %3</translation>
+    </message>
+    <message>
+        <source>Your answer takes i² as +1 in the divisor&apos;s c² + d² too, which makes it c² - d² = %1.</source>
+        <extracomment>%1 the divisor&apos;s c² - d², such as &quot;-8&quot;.</extracomment>
+        <translation>Sua resposta toma i² como +1 também no c² + d² do divisor, o que o torna c² - d² = %1.</translation>
     </message>
 </context>
 </TS>

@@ -233,19 +233,19 @@
         <translation>і</translation>
     </message>
     <message>
-        <source>Exercise %1: %2</source>
+        <source>Exercise %1, %2</source>
         <extracomment>Said as the cursor goes into the answer: %1 the exercise&apos;s number, %2 the exercise in words, such as &quot;4 minus 6 i, times, 2 plus i&quot;.</extracomment>
-        <translation>Завдання %1: %2</translation>
+        <translation>Завдання %1, %2</translation>
     </message>
     <message>
-        <source>Correct answers: %1 of %2; success: %3 percent.</source>
+        <source>Correct answers %1 of %2, success %3 percent.</source>
         <extracomment>The evaluation said aloud: %1 answers right out of %2 exercises, %3 the percentage.</extracomment>
-        <translation>Правильних відповідей: %1 з %2; успішність у відсотках: %3.</translation>
+        <translation>Правильних відповідей %1 з %2, успішність у відсотках %3.</translation>
     </message>
     <message>
-        <source>Fewer than five exercises get no score; the drill starts afresh.</source>
+        <source>Fewer than five exercises get no score, the drill starts afresh.</source>
         <extracomment>Said when Eval/Reset ends a drill of fewer than five exercises, which gets no score.</extracomment>
-        <translation>Менше ніж п’ять завдань не оцінюються; вправа починається знову.</translation>
+        <translation>Менше ніж п’ять завдань не оцінюються, вправа починається знову.</translation>
     </message>
     <message>
         <source>%1 begins a new drill.</source>
@@ -471,8 +471,8 @@
         <translation>У твоїй відповіді дійсну та уявну частини переставлено.</translation>
     </message>
     <message>
-        <source>Your answer rounds a half in the fourth decimal up, as at school, but halves go to the even digit.</source>
-        <translation>Твоя відповідь округлює половину в четвертому знаку після коми вгору, як у школі, але половини йдуть до парної цифри.</translation>
+        <source>Your answer rounds a half in the fourth decimal away from zero, as at school, but halves go to the even digit.</source>
+        <translation>Твоя відповідь округлює половину в четвертому знаку після коми від нуля, як у школі, але половини йдуть до парної цифри.</translation>
     </message>
     <message>
         <source>No.</source>
@@ -590,6 +590,11 @@
         <source>Row %1 of %2. %3</source>
         <extracomment>The review&apos;s current row said aloud: %1 its number, %2 the rows, %3 its cells, each after its column&apos;s name.</extracomment>
         <translation>Рядок %1 з %2. %3</translation>
+    </message>
+    <message>
+        <source>Your answer takes i² as +1 in the divisor&apos;s c² + d² too, which makes it c² - d² = %1.</source>
+        <extracomment>%1 the divisor&apos;s c² - d², such as &quot;-8&quot;.</extracomment>
+        <translation>Твоя відповідь бере i² за +1 і в c² + d² дільника, що робить його c² - d² = %1.</translation>
     </message>
 </context>
 </TS>

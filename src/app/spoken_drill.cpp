@@ -4,6 +4,7 @@
 #include "decimal_text.h"
 #include "operation.h"
 #include "spoken_status.h"
+#include "spoken_working.h"
 #include "tform1.h"
 
 #include <QAccessible>
@@ -130,20 +131,22 @@ void SpokenDrill::ExerciseShown(std::int32_t number, const std::string& question
     //: Said as the cursor goes into the answer: %1 the exercise's number, %2 the exercise in
     //: words, such as "4 minus 6 i, times, 2 plus i".
     form_.edAnswer->setAccessibleDescription(
-        tr("Exercise %1: %2").arg(DecimalText(number), Words(SpokenExercise(question))));
+        tr("Exercise %1, %2").arg(DecimalText(number), Words(SpokenExercise(question))));
 }
 
 void SpokenDrill::WrongVerdictShown(const std::string& solution)
 {
     const QString shown = form_.edEvaluation->text();
     const QString verdict = shown.left(shown.size() - static_cast<qsizetype>(solution.size()));
-    status_->SetSpokenText(verdict + Words(SpokenNumber(solution)));
+    // Its colon in words too: a synthesiser would say "colon".
+    status_->SetSpokenText(Words(SpokenWorkingLine(verdict.toStdString())) + QLatin1Char(' ')
+                           + Words(SpokenNumber(solution)));
 }
 
 void SpokenDrill::Evaluated(std::int32_t correct, std::int32_t asked, std::int32_t percent)
 {
     //: The evaluation said aloud: %1 answers right out of %2 exercises, %3 the percentage.
-    status_->SetSpokenText(tr("Correct answers: %1 of %2; success: %3 percent.")
+    status_->SetSpokenText(tr("Correct answers %1 of %2, success %3 percent.")
                                .arg(DecimalText(correct), DecimalText(asked), DecimalText(percent))
                            + QLatin1Char(' ') + NewDrillWords());
 }
@@ -151,7 +154,7 @@ void SpokenDrill::Evaluated(std::int32_t correct, std::int32_t asked, std::int32
 void SpokenDrill::StartedAfresh()
 {
     //: Said when Eval/Reset ends a drill of fewer than five exercises, which gets no score.
-    announcer_->Announce(tr("Fewer than five exercises get no score; the drill starts afresh.") + QLatin1Char(' ')
+    announcer_->Announce(tr("Fewer than five exercises get no score, the drill starts afresh.") + QLatin1Char(' ')
                          + NewDrillWords());
 }
 

@@ -169,8 +169,11 @@ void WorkingWindow::FillRow(int row)
         if (feedback.reading) {
             answer = ComplexText(AnswerToThreeDecimals(*feedback.reading));
             verdict = feedback.reading->right ? tr("right") : tr("wrong");
-            if (feedback.slip)
-                slip = SlipSentence(*feedback.slip, feedback.working);
+            // Each slip that gives the answer, as each reading of it is true.
+            QStringList slips;
+            for (const Slip found : feedback.slips)
+                slips << SlipSentence(found, feedback.working);
+            slip = slips.join(QLatin1Char(' '));
         }
     }
     const QString cells[kColumns] = {
@@ -272,10 +275,11 @@ void WorkingWindow::ShowExercise(int index)
         lines << (reading.right ? tr("Your answer %1 is right.") : tr("Your answer %1 is wrong."))
                      .arg(QuotedAnswer(*record.answer));
         // The slip first, as it is what the answer most needs said.
-        if (feedback.slip) {
-            slip = SlipSentence(*feedback.slip, working);
-            lines << slip;
-        }
+        QStringList slips;
+        for (const Slip found : feedback.slips)
+            slips << SlipSentence(found, working);
+        lines << slips;
+        slip = slips.join(QLatin1Char(' '));
         lines << QString() << tr("How it was read:") << ReadingLines(reading);
         points << PlanePoint{tr("result"), working.result, PlanePoint::Mark::Result};
         if (reading.re.kind != PartKind::NotANumber && reading.im.kind != PartKind::NotANumber)

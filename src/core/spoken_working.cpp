@@ -19,6 +19,8 @@ bool IsLetter(char c)
 constexpr std::string_view kSquared = "²";
 constexpr std::string_view kMinusSign = "−";
 constexpr std::string_view kEllipsis = "…";
+constexpr std::string_view kEmDash = "—";
+constexpr std::string_view kEnDash = "–";
 constexpr std::string_view kSubscriptZero = "₀";
 // A blank, a no-break space and a narrow one, which French writes before a colon.
 constexpr std::string_view kBlanks[] = {" ", "\u00a0", "\u202f"};
@@ -42,6 +44,10 @@ public:
                 tokens_.push_back(
                     {SpokenKind::Number, std::string(1, static_cast<char>('0' + (line_[at_ + 2] & 0x0f))), {}});
                 at_ += kSubscriptZero.size();
+            } else if (Starts(kEmDash) || Starts(kEnDash)) {
+                // A dash between words, as Ukrainian writes before a predicate, is a break; no
+                // dictionary of that language names it, and it would be named in English.
+                Push(SpokenKind::Pause, kEmDash.size());
             } else if (Starts(kEllipsis)) {
                 at_ += kEllipsis.size();
             } else {

@@ -25,7 +25,8 @@ namespace velmora {
 //   "/"                        Over: "40/53" is "40 over 53"
 //   ")(" between two factors, " x " and " : " between brackets
 //                              Pause, Times or DividedBy, Pause
-//   ":" and ";" otherwise      Pause, the break a reader makes there
+//   ":" and ";" otherwise, a dash "—" or "–"
+//                              Pause, the break a reader makes there
 //   brackets otherwise, "…"    nothing
 // Never throws but std::bad_alloc.
 std::vector<SpokenToken> SpokenWorkingLine(std::string_view line);

@@ -46,13 +46,7 @@ public:
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
 
-    int cursorPosition() const override
-    {
-        const QTextCursor cursor = Edit()->textCursor();
-        const int line = cursor.blockNumber();
-        const int lineLength = static_cast<int>(LineAt(line).size());
-        return Edit()->SpokenLineStart(line) + std::min(cursor.positionInBlock(), lineLength);
-    }
+    int cursorPosition() const override { return Edit()->SpokenOffset(Edit()->textCursor().position()); }
 
     void setCursorPosition(int position) override
     {
@@ -91,16 +85,17 @@ public:
         Edit()->setTextCursor(kept);
     }
 
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    // One run without attributes over the whole text: a reader that reads a line run by run
+    // would otherwise leave out the end of each empty run.
+    QString attributes(int, int* startOffset, int* endOffset) const override
     {
-        *startOffset = *endOffset = offset;
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
 
 private:
     SpokenTextEdit* Edit() const { return static_cast<SpokenTextEdit*>(widget()); }
-
-    QString LineAt(int line) const { return Edit()->SpokenLines().value(line); }
 
     int LineOf(int offset) const
     {
@@ -111,6 +106,27 @@ private:
         return line;
     }
 };
+
+// QTextEdit tells of its caret and selection in offsets into the text shown; a screen reader
+// compares them with the offsets of the text it reads, which are the spoken text's, and reads a
+// line twice, or loses its place, where they differ. Each is turned into the spoken text's
+// before it goes out; the handler steps aside while it hands the event on.
+void SpokenOffsetsUpdate(QAccessibleEvent* event)
+{
+    auto* edit = qobject_cast<SpokenTextEdit*>(event->object());
+    if (edit && event->type() == QAccessible::TextCaretMoved) {
+        auto* moved = static_cast<QAccessibleTextCursorEvent*>(event);
+        moved->setCursorPosition(edit->SpokenOffset(moved->cursorPosition()));
+    } else if (edit && event->type() == QAccessible::TextSelectionChanged) {
+        auto* selected = static_cast<QAccessibleTextSelectionEvent*>(event);
+        const int caret = edit->SpokenOffset(selected->cursorPosition());
+        selected->setSelection(caret, caret);
+        selected->setCursorPosition(caret);
+    }
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
+}
 
 QAccessibleInterface* AccessibleEdit(const QString& className, QObject* object)
 {
@@ -125,6 +141,8 @@ SpokenTextEdit::SpokenTextEdit(QWidget* parent) : QTextEdit(parent)
 {
     [[maybe_unused]] static const bool factoryInstalled = [] {
         QAccessible::installFactory(AccessibleEdit);
+        // Another handler would be left out: none is installed anywhere else in the program.
+        QAccessible::installUpdateHandler(SpokenOffsetsUpdate);
         return true;
     }();
     setReadOnly(true);
@@ -139,6 +157,14 @@ void SpokenTextEdit::SetLines(const QStringList& shown, const QStringList& spoke
         spoken_ << shown[line];
     spokenText_ = spoken_.join(QLatin1Char('\n'));
     setPlainText(shown.join(QLatin1Char('\n')));
+}
+
+int SpokenTextEdit::SpokenOffset(int shownOffset) const
+{
+    const QTextBlock block = document()->findBlock(shownOffset);
+    const int line = block.blockNumber();
+    const int inLine = std::clamp(shownOffset - block.position(), 0, static_cast<int>(spoken_.value(line).size()));
+    return SpokenLineStart(line) + inLine;
 }
 
 int SpokenTextEdit::SpokenLineStart(int line) const

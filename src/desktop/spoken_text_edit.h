@@ -24,6 +24,9 @@ public:
     const QString& SpokenText() const { return spokenText_; }
     // Where the spoken line `line` begins in SpokenText().
     int SpokenLineStart(int line) const;
+    // The place in SpokenText() of the place `shownOffset` in the text shown: the same line, as
+    // far into it as the spoken line reaches.
+    int SpokenOffset(int shownOffset) const;
 
 private:
     QStringList spoken_;

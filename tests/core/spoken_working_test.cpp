@@ -43,6 +43,7 @@ TEST(SpokenWorkingLine, EverySignIsATokenAndTheWordsStay)
          "[Your answer] 12345678901234567890123456789012345678901", "an ellipsis is not read"},
         {"z₂ is -2+5i", "<z> 2 [is] - 2 + 5 i", "a subscript is a number of its own, after its letter"},
         {"Exercice 1\u00a0: (3-i) x (2+i)", "[Exercice] 1 , 3 - i , x , 2 + i", "no-break spaces are blanks"},
+        {"правильна частина — 2.096", "[правильна частина] , 2.096", "a dash between words is a pause"},
         {"", "", "nothing"},
     };
     for (const LineCase& c : cases)

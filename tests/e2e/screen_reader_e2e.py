@@ -108,7 +108,8 @@ class ScreenReaderTest(ProgramTest):
         focused = controls.focused()
         self.assertEqual((focused.role, focused.name), ("push button", "Next"))
         solution = verdict[len("False! Correct solution is: "):]
-        self.assertEqual(focused.description, "False! Correct solution is: " + spoken_number(solution))
+        # The colon a pause, which no synthesiser names.
+        self.assertEqual(focused.description, "False! Correct solution is, " + spoken_number(solution))
 
         # Next clears the verdict, and the description with it.
         window.key("space")
