@@ -446,7 +446,9 @@ private:
                 Token(PracticeTokenKind::Squared);
             } else {
                 Token(PracticeTokenKind::ToThePower);
-                WriteReal(exponent.value.re);
+                if (n < 0)
+                    Token(PracticeTokenKind::Minus);
+                NumberToken(n < 0 ? -n : n);
             }
             return;
         }
