@@ -306,7 +306,7 @@ public:
             WriteDecimal(expr.name);
             break;
         case ExprKind::Polar:
-            Modulus(expr.operands[0]);
+            Modulus(expr.operands[0], true);
             text += "\u2220";
             Token(PracticeTokenKind::AngleSign);
             Write(expr.operands[1]);
@@ -314,18 +314,26 @@ public:
         case ExprKind::Cis:
             if (Modulus(expr.operands[0]))
                 text += " ";
-            text += "cis ";
+            text += "cis";
             Token(PracticeTokenKind::Cis);
-            Write(expr.operands[1]);
+            TrigonometricAngle(expr.operands[1]);
             break;
         case ExprKind::Trigonometric:
             WriteTrigonometric(expr);
             break;
         case ExprKind::Exponential:
             Modulus(expr.operands[0]);
-            text += "e^(i";
-            Token(PracticeTokenKind::ExponentialOfI);
-            Write(expr.operands[1]);
+            // e^(−iπ/3) rather than e^(i−π/3).
+            if (LeadsWithMinus(expr.operands[1])) {
+                text += "e^(" + std::string(kMinus) + "i";
+                Token(PracticeTokenKind::ExponentialOfI);
+                Token(PracticeTokenKind::Minus);
+                Write(WithoutMinus(expr.operands[1]));
+            } else {
+                text += "e^(i";
+                Token(PracticeTokenKind::ExponentialOfI);
+                Write(expr.operands[1]);
+            }
             text += ")";
             Pause();
             break;
@@ -352,12 +360,14 @@ public:
 private:
     void Token(PracticeTokenKind kind) { tokens.push_back({kind, {}, {}}); }
 
-    // A polar form's modulus, left out when it is exactly 1; whether it was written.
-    bool Modulus(const Expr& modulus)
+    // A polar form's modulus, left out when it is exactly 1 unless `always`; whether it was
+    // written. A fraction is bracketed: (3/4)∠π/12.
+    bool Modulus(const Expr& modulus, bool always = false)
     {
-        if (modulus.kind == ExprKind::Number && modulus.value.re == ExactReal(1))
+        if (!always && modulus.kind == ExprKind::Number && modulus.value.re == ExactReal(1))
             return false;
-        if (modulus.kind == ExprKind::Number || modulus.kind == ExprKind::Decimal)
+        if ((modulus.kind == ExprKind::Number && modulus.value.re.Coefficient().IsWhole())
+            || modulus.kind == ExprKind::Decimal)
             Write(modulus);
         else
             Bracketed(modulus);
@@ -402,13 +412,15 @@ private:
                           point == std::string_view::npos ? std::string() : std::string(digits.substr(point + 1))});
     }
 
-    // An angle after cos or sin, bracketed when it leads with a minus.
+    // An angle after cos, sin or cis, bracketed when it leads with a minus.
     void TrigonometricAngle(const Expr& angle)
     {
-        if (LeadsWithMinus(angle))
+        if (LeadsWithMinus(angle)) {
             Bracketed(angle);
-        else
+        } else {
+            text += " ";
             Write(angle);
+        }
     }
 
     void WriteTrigonometric(const Expr& expr)
@@ -418,10 +430,10 @@ private:
             text += "(";
             Pause();
         }
-        text += "cos ";
+        text += "cos";
         Token(PracticeTokenKind::Cosine);
         TrigonometricAngle(expr.operands[1]);
-        text += " + i sin ";
+        text += " + i sin";
         Token(PracticeTokenKind::Plus);
         Token(PracticeTokenKind::ImaginaryUnit);
         Token(PracticeTokenKind::Sine);
