@@ -104,6 +104,7 @@ public:
         item.kind = PolarAnswerItem::Kind::Polar;
         item.modulus = {true, ExactReal(1), 1.0};
         SkipBlanks();
+        const std::size_t start = at_;
         const bool trigonometricBracket = Peek() == '(' && NextAfterBlanks(at_ + 1) == 'c';
         if (!trigonometricBracket && StartsModulus(Peek())) {
             item.modulus = Modulus();
@@ -113,7 +114,7 @@ public:
                 SkipBlanks();
             }
         }
-        item.angle = Form();
+        item.angle = Form(at_ > start);
         SkipBlanks();
         if (!AtEnd())
             Unexpected();
@@ -333,8 +334,9 @@ private:
         return radicand;
     }
 
-    // What follows the modulus: the angle of one of the forms.
-    AngleAnswer Form()
+    // What follows the modulus: the angle of one of the forms. After a modulus, cos and sin
+    // stand in brackets: 2 cos θ + i sin θ is not 2(cos θ + i sin θ).
+    AngleAnswer Form(bool afterModulus)
     {
         SkipBlanks();
         if (Peek() == kAngleSign) {
@@ -353,8 +355,12 @@ private:
         }
         if (TakeWord("cis"))
             return Angle();
-        if (TakeWord("cos"))
+        const std::size_t cosine = at_;
+        if (TakeWord("cos")) {
+            if (afterModulus)
+                FailAt(ReadProblem::UnexpectedCharacter, cosine);
             return Trigonometric();
+        }
         if (Peek() == 'e') {
             ++at_;
             return Exponent();
@@ -468,6 +474,14 @@ private:
             angle = Angle();
             Close(')', open);
             --depth_;
+            // (1/3)π, (60)°: a bracketed bare number takes a mark after it.
+            if (angle.mark == AngleMark::None) {
+                SkipBlanks();
+                if (TakePi())
+                    angle.mark = AngleMark::Pi;
+                else if (TakeDegrees())
+                    angle.mark = AngleMark::Degrees;
+            }
         } else {
             angle = AngleBody();
         }

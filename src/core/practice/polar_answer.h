@@ -28,47 +28,46 @@
 #include <string_view>
 #include <vector>
 
-    namespace velmora::practice
-{
+namespace velmora::practice {
 
-    enum class AngleMark {
-        None,    // a bare number, in the unit asked
-        Pi,      // a multiple of π
-        Degrees, // degrees
-    };
+enum class AngleMark {
+    None,    // a bare number, in the unit asked
+    Pi,      // a multiple of π
+    Degrees, // degrees
+};
 
-    struct AngleAnswer {
-        AngleMark mark = AngleMark::None;
-        // The number before the mark (π's coefficient, the degrees, or the bare number), when it
-        // was written whole or as a fraction.
-        std::optional<Rational> exact;
-        double value = 0.0; // the same number as a double
+struct AngleAnswer {
+    AngleMark mark = AngleMark::None;
+    // The number before the mark (π's coefficient, the degrees, or the bare number), when it
+    // was written whole or as a fraction.
+    std::optional<Rational> exact;
+    double value = 0.0; // the same number as a double
 
-        friend bool operator==(const AngleAnswer&, const AngleAnswer&) = default;
-    };
+    friend bool operator==(const AngleAnswer&, const AngleAnswer&) = default;
+};
 
-    struct PolarAnswerItem {
-        enum class Kind { Cartesian, Polar, Angle };
-        Kind kind = Kind::Angle;
-        AnswerNumber cartesian; // for Cartesian
-        AnswerPart modulus;     // for Polar
-        AngleAnswer angle;      // for Polar and Angle
+struct PolarAnswerItem {
+    enum class Kind { Cartesian, Polar, Angle };
+    Kind kind = Kind::Angle;
+    AnswerNumber cartesian; // for Cartesian
+    AnswerPart modulus;     // for Polar
+    AngleAnswer angle;      // for Polar and Angle
 
-        friend bool operator==(const PolarAnswerItem&, const PolarAnswerItem&) = default;
-    };
+    friend bool operator==(const PolarAnswerItem&, const PolarAnswerItem&) = default;
+};
 
-    struct PolarReading {
-        std::vector<PolarAnswerItem> items; // in the order typed; empty when error is set
-        std::optional<ReadError> error;
-    };
+struct PolarReading {
+    std::vector<PolarAnswerItem> items; // in the order typed; empty when error is set
+    std::optional<ReadError> error;
+};
 
-    // Each item a polar number or a Cartesian one. Never throws other than std::bad_alloc.
-    PolarReading ReadPolarAnswer(std::string_view text);
-    // Each item an angle alone.
-    PolarReading ReadAngleAnswer(std::string_view text);
+// Each item a polar number or a Cartesian one. Never throws other than std::bad_alloc.
+PolarReading ReadPolarAnswer(std::string_view text);
+// Each item an angle alone.
+PolarReading ReadAngleAnswer(std::string_view text);
 
-    // The item written back in the forms it was read in, for CheckResult::readAs; a list
-    // when there are several.
-    Expr FormOfReading(const PolarReading& reading);
+// The item written back in the forms it was read in, for CheckResult::readAs; a list
+// when there are several.
+Expr FormOfReading(const PolarReading& reading);
 
 } // namespace velmora::practice

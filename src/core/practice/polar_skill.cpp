@@ -57,9 +57,10 @@ std::optional<Rational> ExactOverPi(const AngleAnswer& answer, AngleUnit unit)
 // 2π; if so, whether whole turns lie between them.
 std::optional<bool> EqualModuloTurns(const AngleAnswer& answer, const Angle& reference, AngleUnit unit)
 {
-    if (answer.exact) {
+    // Exactly against an exact reference; against one with no exact form, at three decimals.
+    if (answer.exact && reference.overPi) {
         const std::optional<Rational> q = ExactOverPi(answer, unit);
-        if (!q || !reference.overPi)
+        if (!q)
             return std::nullopt;
         const Rational half = (*q - *reference.overPi) / Rational(2);
         if (!half.IsWhole())

@@ -6,12 +6,13 @@
 // modulo 2π. The references are exercise.polarAnswers (for Cartesian answers,
 // exercise.answers, exact).
 //
-// The equivalence rule, for angles as IsEquivalent has it for parts: an angle written
-// exactly (a fraction of π, whole or fractional degrees, or 0) is right when it equals the
-// reference exactly (modulo 2π where any argument is right), so it is never right against
-// a reference that is not a rational multiple of π; an angle written as a decimal is right
-// when its three-decimal value in the unit it was written in equals the reference's
-// there (after whole turns where any argument is right). A polar number is right when its
+// The equivalence rule, for angles as IsEquivalent has it for parts: against an exact
+// reference (a rational multiple of π), an angle written exactly (a fraction of π, whole or
+// fractional degrees, 0) is right when it equals the reference exactly, modulo 2π where any
+// argument is right, and a whole number or fraction of radians other than 0 never is;
+// otherwise, and against a reference with no exact form (arctan 4/3), an angle is right
+// when its three-decimal value in the unit it was written in equals the reference's there
+// (after whole turns where any argument is right). A polar number is right when its
 // modulus is (by IsEquivalent's rule for a part) and its angle is.
 
 #include "exact_angle.h"

@@ -22,7 +22,7 @@ std::int64_t DegreeOf(const PracticeExercise& exercise)
 
 std::string_view RootsSkill::Id() const { return "polar.roots"; }
 
-std::vector<PracticeLevel> RootsSkill::Levels() const { return {{6, false}, {81, true}, {64, true}}; }
+std::vector<PracticeLevel> RootsSkill::Levels() const { return {{6, true}, {81, true}, {64, true}}; }
 
 PracticeExercise RootsSkill::Generate(int level, std::mt19937& random) const
 {

@@ -18,7 +18,7 @@ PolarWriting WritingOf(int level) { return kWritings[static_cast<std::size_t>(le
 
 std::string_view ToCartesianSkill::Id() const { return "polar.to_cartesian"; }
 
-std::vector<PracticeLevel> ToCartesianSkill::Levels() const { return {{6, true}, {6, true}, {6, true}, {3, true}}; }
+std::vector<PracticeLevel> ToCartesianSkill::Levels() const { return {{6, true}, {6, true}, {6, true}, {6, true}}; }
 
 PracticeExercise ToCartesianSkill::Generate(int level, std::mt19937& random) const
 {

@@ -9,7 +9,7 @@ namespace velmora::practice {
 //   1: r 1..6, θ a multiple of π/4 or π/6, written r∠θ in radians
 //   2: as 1, written re^(iθ)
 //   3: as 1, written r(cos θ + i sin θ) in degrees
-//   4: r = k√2 or k√3 with k 1..3, written r cis θ in radians
+//   4: r = k√2 or k√3 with k 1..3 (so below 6), written r cis θ in radians
 class ToCartesianSkill : public PolarSkill {
 public:
     std::string_view Id() const override;

@@ -27,6 +27,7 @@ PracticeExercise ToPolarSkill::Generate(int level, std::mt19937& random) const
                      unit == AngleUnit::Radians ? AskKind::InRadians : AskKind::InDegrees, AskKind::PrincipalValue};
     const PolarNumber polar = PolarOf(z);
     exercise.polarAnswers = {polar};
+    exercise.answers = {z};
     exercise.answerForms = {
         PolarForm(polar, exponential ? PolarWriting::Exponential : PolarWriting::Trigonometric, unit)};
     exercise.hints.method = MethodKind::ModulusAndArgument;
@@ -42,8 +43,8 @@ PracticeWorking ToPolarSkill::Working(const PracticeExercise& exercise) const
     working.lines.push_back(Line(StepKind::Given, exercise.question));
     for (WorkingLine& line : ModulusAndArgumentLines(exercise.given[0], unit, true))
         working.lines.push_back(std::move(line));
-    working.lines.push_back(Line(StepKind::Result, Op(ExprKind::Equals, {exercise.question, exercise.answerForms[0]}),
-                                 {exercise.given[0]}));
+    working.lines.push_back(
+        Line(StepKind::Result, Op(ExprKind::Equals, {exercise.question, exercise.answerForms[0]}), exercise.answers));
     return working;
 }
 

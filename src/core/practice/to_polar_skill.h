@@ -6,7 +6,7 @@ namespace velmora::practice {
 
 // a + bi in polar form r(cos θ + i sin θ) or exponential form re^(iθ): r = |z| exactly
 // (k√n), θ the principal argument, exact where special and to three decimals otherwise.
-// given = {z}; polarAnswers = {r∠θ}. Any of the polar forms is read; a Cartesian answer is
+// given = {z}; polarAnswers = {r∠θ}; answers = {z}. Any of the polar forms is read; a Cartesian answer is
 // the form not asked. Levels:
 //   1: a special argument, parts whole or whole multiples of √3 up to 6, in polar form and
 //      radians (1 + √3i = 2∠π/3)
