@@ -6,6 +6,7 @@
 #include "working.h"
 
 #include <stdexcept>
+#include <utility>
 #include <variant>
 
 namespace velmora::practice {
@@ -187,10 +188,22 @@ PracticeExercise CartesianOperationSkill::Generate(int level, std::mt19937& rand
         }
     }
 
+    return Build(level, {z1, z2});
+}
+
+PracticeExercise CartesianOperationSkill::Build(int level, std::vector<ExactComplex> given) const
+{
+    CheckLevel(*this, level);
+    if (given.size() != 2)
+        throw std::invalid_argument("two operands");
+    const ExactComplex z1 = given[0];
+    const ExactComplex z2 = given[1];
+    if (op_ == ':' && IsZero(z2))
+        throw std::invalid_argument("a divisor of 0");
     PracticeExercise exercise;
     exercise.skill = this;
     exercise.level = level;
-    exercise.given = {z1, z2};
+    exercise.given = std::move(given);
     exercise.question = Op(KindOf(op_), {Bracketed(z1), Bracketed(z2)});
     exercise.text = TextOf(exercise.question);
     exercise.spoken = SpokenOf(exercise.question);
