@@ -160,9 +160,11 @@ PracticeExercise CartesianOperationSkill::Generate(int level, std::mt19937& rand
     ExactComplex z1;
     ExactComplex z2;
     if (op_ == ':' && level == 1) {
-        const ExactComplex quotient = DrawGaussian(random, 5);
-        z2 = DrawGaussian(random, 5);
-        z1 = quotient * z2;
+        do {
+            const ExactComplex quotient = DrawGaussian(random, 5);
+            z2 = DrawGaussian(random, 5);
+            z1 = quotient * z2;
+        } while (HasZeroPart(z1));
     } else if (op_ == ':' && level == 2) {
         for (;;) {
             const std::int64_t p = DrawSigned(random, 9);
@@ -171,7 +173,7 @@ PracticeExercise CartesianOperationSkill::Generate(int level, std::mt19937& rand
             if (p % 2 == 0 && q % 2 == 0)
                 continue;
             z1 = ExactComplex{ExactReal(Rational(p, 2)), ExactReal(Rational(q, 2))} * z2;
-            if (z1.re.Coefficient().IsWhole() && z1.im.Coefficient().IsWhole())
+            if (z1.re.Coefficient().IsWhole() && z1.im.Coefficient().IsWhole() && !HasZeroPart(z1))
                 break;
         }
     } else if (level <= 2) {

@@ -7,10 +7,10 @@ namespace velmora::practice {
 // z1 op z2 for one of the four operations (op "+", "-", "x" or ":", as the drill writes
 // them). given = {z1, z2}, Gaussian integers. Levels, each part of either sign:
 //   1: parts 1..5                      (":" the quotient and divisor, parts 1..5: the
-//                                       dividend is built from them, parts up to 50)
+//                                       dividend is built from them, parts 1..50)
 //   2: parts 1..10                     (":" a quotient of halves (p + qi)/2, p and q up
 //                                       to 9 and not both even, divisor parts 1..10,
-//                                       dividend whole, parts up to 90)
+//                                       dividend whole, parts 1..90)
 //   3: parts 1..20, the drill's: no result part beyond 100, no quotient of equal operands
 //   4: parts 0..20, some part 0 (purely real or imaginary operands), as 3 otherwise
 // The working and the slips are the drill's (WorkingOf, SlipAnswer), with exact values.

@@ -86,8 +86,11 @@ PracticeExercise QuadraticSkill::Generate(int level, std::mt19937& random) const
     for (;;) {
         const ExactComplex r1 = DrawGaussianWithZeros(random, 5);
         const ExactComplex r2 = DrawGaussianWithZeros(random, 5);
-        if (r1 != r2 && r2 != Conjugate(r1))
-            return Build(level, {Whole(1, 0), -(r1 + r2), r1 * r2});
+        const ExactComplex b = -(r1 + r2);
+        const ExactComplex c = r1 * r2;
+        // Two real roots, or a conjugate pair, would make the coefficients real.
+        if (r1 != r2 && !(IsReal(b) && IsReal(c)))
+            return Build(level, {Whole(1, 0), b, c});
     }
 }
 

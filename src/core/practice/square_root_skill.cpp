@@ -31,7 +31,11 @@ PracticeExercise SquareRootSkill::Generate(int level, std::mt19937& random) cons
     CheckLevel(*this, level);
     ExactComplex w;
     if (level == 1) {
-        const ExactComplex root = DrawGaussian(random, 5);
+        // |x| = |y| would make w purely imaginary, which level 2 brings.
+        ExactComplex root;
+        do
+            root = DrawGaussian(random, 5);
+        while (root.re == root.im || root.re == -root.im);
         w = root * root;
     } else if (level == 2) {
         const ExactComplex root = DrawGaussianWithZeros(random, 10);
