@@ -91,8 +91,7 @@ void CatalogueTest::initTestCase()
     QProcess lupdate;
     lupdate.start(QStringLiteral(VELMORA_LUPDATE),
                   {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral(VELMORA_TRANSLATED_APP_DIR), QStringLiteral(VELMORA_TRANSLATED_TOOLKIT_DIR),
-                   QStringLiteral("-ts"), extracted});
+                   QStringLiteral(VELMORA_TRANSLATED_SOURCES), QStringLiteral("-ts"), extracted});
     QVERIFY2(lupdate.waitForFinished(60000), qPrintable(lupdate.errorString()));
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
              lupdate.readAllStandardError().constData());
@@ -160,7 +159,7 @@ void CatalogueTest::translationKeepsWhatIsNotWords()
 void CatalogueTest::oneTextHasOneTranslation_data() { AddCatalogueRows(); }
 
 // The stored layout and the code both write the Start caption, each under its own context, and
-// the drill tells Start from Next by comparing them: they must be translated alike.
+// the usage names it from the stored layout's: the button must read the same either way.
 void CatalogueTest::oneTextHasOneTranslation()
 {
     QFETCH(QString, path);

@@ -13,28 +13,28 @@ namespace velmora::practice {
 
 namespace {
 
-ExactComplex Apply(char op, const ExactComplex& z1, const ExactComplex& z2)
+ExactComplex Apply(Operation op, const ExactComplex& z1, const ExactComplex& z2)
 {
     switch (op) {
-    case '+':
+    case Operation::Addition:
         return z1 + z2;
-    case '-':
+    case Operation::Subtraction:
         return z1 - z2;
-    case 'x':
+    case Operation::Multiplication:
         return z1 * z2;
     default:
         return z1 / z2;
     }
 }
 
-ExprKind KindOf(char op)
+ExprKind KindOf(Operation op)
 {
     switch (op) {
-    case '+':
+    case Operation::Addition:
         return ExprKind::Sum;
-    case '-':
+    case Operation::Subtraction:
         return ExprKind::Difference;
-    case 'x':
+    case Operation::Multiplication:
         return ExprKind::Product;
     default:
         return ExprKind::Quotient;
@@ -42,7 +42,7 @@ ExprKind KindOf(char op)
 }
 
 // The drill's exercise for the same operands, for its working and its slips.
-Exercise DrillExercise(char op, const PracticeExercise& exercise)
+Exercise DrillExercise(Operation op, const PracticeExercise& exercise)
 {
     Exercise drill;
     drill.op = op;
@@ -127,20 +127,16 @@ void ProductLines(const ProductWorking& product, std::vector<WorkingLine>& lines
 
 } // namespace
 
-CartesianOperationSkill::CartesianOperationSkill(char op) : op_(op)
-{
-    if (op != '+' && op != '-' && op != 'x' && op != ':')
-        throw std::invalid_argument("not an operation");
-}
+CartesianOperationSkill::CartesianOperationSkill(Operation op) : op_(op) {}
 
 std::string_view CartesianOperationSkill::Id() const
 {
     switch (op_) {
-    case '+':
+    case Operation::Addition:
         return "cartesian.add";
-    case '-':
+    case Operation::Subtraction:
         return "cartesian.subtract";
-    case 'x':
+    case Operation::Multiplication:
         return "cartesian.multiply";
     default:
         return "cartesian.divide";
@@ -149,7 +145,7 @@ std::string_view CartesianOperationSkill::Id() const
 
 std::vector<PracticeLevel> CartesianOperationSkill::Levels() const
 {
-    if (op_ == ':')
+    if (op_ == Operation::Division)
         return {{50, false}, {90, false}, {20, false}, {20, true}};
     return {{5, false}, {10, false}, {20, false}, {20, true}};
 }
@@ -159,13 +155,13 @@ PracticeExercise CartesianOperationSkill::Generate(int level, std::mt19937& rand
     CheckLevel(*this, level);
     ExactComplex z1;
     ExactComplex z2;
-    if (op_ == ':' && level == 1) {
+    if (op_ == Operation::Division && level == 1) {
         do {
             const ExactComplex quotient = DrawGaussian(random, 5);
             z2 = DrawGaussian(random, 5);
             z1 = quotient * z2;
         } while (HasZeroPart(z1));
-    } else if (op_ == ':' && level == 2) {
+    } else if (op_ == Operation::Division && level == 2) {
         for (;;) {
             const std::int64_t p = DrawSigned(random, 9);
             const std::int64_t q = DrawSigned(random, 9);
@@ -200,7 +196,7 @@ PracticeExercise CartesianOperationSkill::Build(int level, std::vector<ExactComp
         throw std::invalid_argument("two operands");
     const ExactComplex z1 = given[0];
     const ExactComplex z2 = given[1];
-    if (op_ == ':' && IsZero(z2))
+    if (op_ == Operation::Division && IsZero(z2))
         throw std::invalid_argument("a divisor of 0");
     PracticeExercise exercise;
     exercise.skill = this;
@@ -212,9 +208,9 @@ PracticeExercise CartesianOperationSkill::Build(int level, std::vector<ExactComp
     exercise.answers = {Apply(op_, z1, z2)};
 
     switch (op_) {
-    case '+':
-    case '-': {
-        const ExprKind kind = op_ == '+' ? ExprKind::Sum : ExprKind::Difference;
+    case Operation::Addition:
+    case Operation::Subtraction: {
+        const ExprKind kind = op_ == Operation::Addition ? ExprKind::Sum : ExprKind::Difference;
         exercise.hints.method = MethodKind::PartByPart;
         exercise.hints.firstStep = Op(
             ExprKind::Sum,
@@ -222,7 +218,7 @@ PracticeExercise CartesianOperationSkill::Build(int level, std::vector<ExactComp
              Op(ExprKind::Product, {Op(ExprKind::Brackets, {Op(kind, {Num(z1.im), Num(z2.im)})}), I()})});
         break;
     }
-    case 'x':
+    case Operation::Multiplication:
         exercise.hints.method = MethodKind::MultiplyOut;
         exercise.hints.firstStep = TermByTerm(z1, z2);
         break;
@@ -248,7 +244,7 @@ PracticeWorking CartesianOperationSkill::Working(const PracticeExercise& exercis
     lines.push_back(Line(StepKind::Given, exercise.question));
 
     if (const auto* partwise = std::get_if<PartwiseWorking>(&drill.steps)) {
-        const ExprKind kind = op_ == '+' ? ExprKind::Sum : ExprKind::Difference;
+        const ExprKind kind = op_ == Operation::Addition ? ExprKind::Sum : ExprKind::Difference;
         lines.push_back(
             Line(StepKind::PartByPart,
                  Op(ExprKind::Sum,
