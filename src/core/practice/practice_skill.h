@@ -11,7 +11,8 @@ namespace velmora::practice {
 
 // What a level allows: every whole number shown in the question (each part of each given
 // number, an exponent, a coefficient, a numerator or denominator) has a magnitude of at
-// most largestShown, and a part of a given number is 0 only when zeroParts.
+// most largestShown, and a part of a given number is 0 only when zeroParts (always set
+// where the given numbers are real: an exponent, real coefficients).
 struct PracticeLevel {
     std::int64_t largestShown = 0;
     bool zeroParts = false;
