@@ -1,7 +1,7 @@
 #include "practice/de_moivre_skill.h"
 #include "practice/exact_angle.h"
 #include "practice/plane_figure.h"
-#include "practice/polar_family.h"
+#include "practice/polar_skill_family.h"
 #include "practice/practice_families.h"
 #include "three_decimal_rounding.h"
 
@@ -112,18 +112,18 @@ TEST(PolarArgument, AcceptsEachFormAndNamesEachSlip)
         {arg, 4, "arg(3 + 4i)", "0.644", kWrong, {}, "arctan(a/b): no slip of the argument's"},
         {arg, 4, "arg(3 + 4i)", "927/1000", kRight, {}, "radians as a fraction, against an angle with no exact form"},
         {arg, 1, "arg(1 + (√3)i)", "1047/1000", kWrong, {}, "radians as a fraction never equal a fraction of π"},
-        {arg, 4, "arg(−3 + 4i)", "126.87", kRight, {}, "degrees", AskKind::InDegrees},
-        {arg, 4, "arg(−3 + 4i)", "−233.13°", kRight, {}, "a turn back in degrees", AskKind::InDegrees},
-        {arg, 4, "arg(−3 + 4i)", "-53.13", kWrong, S::ArctanWithoutQuadrant, "arctan(b/a) in degrees",
+        {arg, 5, "arg(−3 + 4i)", "126.87", kRight, {}, "degrees", AskKind::InDegrees},
+        {arg, 5, "arg(−3 + 4i)", "−233.13°", kRight, {}, "a turn back in degrees", AskKind::InDegrees},
+        {arg, 5, "arg(−3 + 4i)", "-53.13", kWrong, S::ArctanWithoutQuadrant, "arctan(b/a) in degrees",
          AskKind::InDegrees},
-        {arg, 4, "arg(−3 + 4i)", "2.214", kWrong, S::RadiansForDegrees, "radians", AskKind::InDegrees},
+        {arg, 5, "arg(−3 + 4i)", "2.214", kWrong, S::RadiansForDegrees, "radians", AskKind::InDegrees},
     };
     RunTable(cases);
 }
 
 TEST(PolarToPolar, AcceptsEachFormAndNamesEachSlip)
 {
-    const char* skill = "polar.to_polar";
+    const char* skill = "polar.to-polar";
     const CheckCase cases[] = {
         {skill, 1, "1 + (√3)i", "2∠π/3", kRight, {}, "the angle sign"},
         {skill, 1, "1 + (√3)i", "2 cis π/3", kRight, {}, "cis"},
@@ -161,7 +161,7 @@ TEST(PolarToPolar, AcceptsEachFormAndNamesEachSlip)
 
 TEST(PolarToCartesian, AcceptsEachFormAndNamesEachSlip)
 {
-    const char* skill = "polar.to_cartesian";
+    const char* skill = "polar.to-cartesian";
     const CheckCase cases[] = {
         {skill, 1, "2∠π/3", "1 + √3i", kRight, {}, "exact"},
         {skill, 1, "2∠π/3", "1+sqrt3 i", kRight, {}, "sqrt"},
@@ -293,6 +293,34 @@ TEST(PolarProperties, TheProgramsOwnAnswerReadsBackAsRightAndEndsTheWorking)
     });
 }
 
+TEST(PolarProperties, BuildingFromTheGivenNumbersReplaysTheExercise)
+{
+    ForEachExercise([](const PracticeSkill& skill, const PracticeExercise& exercise) {
+        const PracticeExercise again = skill.Build(exercise.level, exercise.given);
+        EXPECT_EQ(again.question, exercise.question);
+        EXPECT_EQ(again.asks, exercise.asks);
+        EXPECT_EQ(again.answers, exercise.answers);
+        EXPECT_EQ(again.polarAnswers, exercise.polarAnswers);
+        EXPECT_EQ(again.answerForms, exercise.answerForms);
+    });
+}
+
+TEST(PolarBuild, RefusesNumbersNoExerciseHas)
+{
+    const auto refuses = [](std::string_view id, std::vector<ExactComplex> given) {
+        EXPECT_THROW(Skill(id).Build(1, std::move(given)), std::invalid_argument) << id;
+    };
+    refuses("polar.argument", {Whole(0, 0)});
+    refuses("polar.argument", {Whole(1, 1), Whole(1, 1)});
+    refuses("polar.to-cartesian", {{ExactReal(2), ExactReal(Rational(1, 12))}});     // π/12 is not special
+    refuses("polar.to-cartesian", {{ExactReal(-2), ExactReal(Rational(1, 3))}});     // a negative modulus
+    refuses("polar.multiply", {{ExactReal(2), ExactReal::Surd(1, 2)}, Whole(1, 0)}); // √2 is no fraction of π
+    refuses("polar.power", {{ExactReal(2), ExactReal(Rational(1, 3))}, Whole(0, 0)});
+    refuses("polar.roots", {Whole(2, 0), Whole(3, 0)}); // ³√2 is not whole
+    refuses("polar.roots", {Whole(3, 4), Whole(2, 0)}); // not a special angle
+    EXPECT_THROW(Skill("polar.roots").Build(9, {Whole(8, 0), Whole(3, 0)}), std::out_of_range);
+}
+
 TEST(PolarProperties, TheLevelsBoundsHold)
 {
     ForEachExercise([](const PracticeSkill& skill, const PracticeExercise& exercise) {
@@ -301,6 +329,11 @@ TEST(PolarProperties, TheLevelsBoundsHold)
             EXPECT_LE(z.modulus.ToDouble(), static_cast<double>(bounds.largestShown));
             EXPECT_TRUE(IsPrincipal(z.argument));
         }
+        // Numbers shown in polar form are given as pairs, their moduli checked above.
+        const std::string_view id = skill.Id();
+        if (id == "polar.to-cartesian" || id == "polar.multiply" || id == "polar.divide"
+            || (id == "polar.power" && exercise.level == 1))
+            return;
         for (const ExactComplex& z : exercise.given) {
             EXPECT_LE(std::fabs(z.re.ToDouble()), static_cast<double>(bounds.largestShown));
             EXPECT_LE(std::fabs(z.im.ToDouble()), static_cast<double>(bounds.largestShown));
@@ -315,10 +348,10 @@ TEST(PolarProperties, TheLevelsBoundsHold)
 TEST(PolarProperties, PolarToCartesianAndBackReturnsTheNumber)
 {
     ForEachExercise([](const PracticeSkill& skill, const PracticeExercise& exercise) {
-        if (skill.Id() == "polar.to_polar" || skill.Id() == "polar.argument") {
+        if (skill.Id() == "polar.to-polar" || skill.Id() == "polar.argument") {
             const ExactComplex& z = exercise.given[0];
             const PolarNumber polar = exercise.polarAnswers[0];
-            if (skill.Id() == "polar.to_polar") {
+            if (skill.Id() == "polar.to-polar") {
                 if (const std::optional<ExactComplex> back = ExactCartesian(polar)) {
                     EXPECT_EQ(*back, z);
                 } else {
@@ -330,7 +363,7 @@ TEST(PolarProperties, PolarToCartesianAndBackReturnsTheNumber)
             EXPECT_EQ(polar.argument, ArgumentOf(z));
             EXPECT_TRUE(IsPrincipal(polar.argument));
         }
-        if (skill.Id() == "polar.to_cartesian") {
+        if (skill.Id() == "polar.to-cartesian") {
             EXPECT_EQ(PolarOf(exercise.answers[0]), exercise.polarGiven[0]);
         }
     });
@@ -461,7 +494,7 @@ TEST(PolarText, WritesAndSpeaksAnglesAndPolarForms)
          "cis without its modulus 1"},
         {PolarForm({ExactReal(5), RadianAngle(0.9272952180016122)}, PolarWriting::Trigonometric, AngleUnit::Degrees),
          "5(cos 53.13\u00b0 + i sin 53.13\u00b0)",
-         {T::Number, T::Pause, T::Cosine, T::Number, T::Degrees, T::Plus, T::ImaginaryUnit, T::Sine, T::Number,
+         {T::Number, T::Pause, T::CosineOf, T::Number, T::Degrees, T::Plus, T::ImaginaryUnit, T::SineOf, T::Number,
           T::Degrees},
          "decimal degrees in cos and sin"},
     };
@@ -535,7 +568,7 @@ TEST(PolarFamily, IsRegisteredOnceWithStableIds)
     for (const PracticeSkill* skill : PolarFamily().Skills())
         ids.emplace_back(skill->Id());
     EXPECT_EQ(ids,
-              (std::vector<std::string>{"polar.argument", "polar.to_polar", "polar.to_cartesian", "polar.multiply",
+              (std::vector<std::string>{"polar.argument", "polar.to-polar", "polar.to-cartesian", "polar.multiply",
                                         "polar.divide", "polar.power", "polar.roots"}));
     for (const std::string& id : ids)
         EXPECT_EQ(FindPracticeSkill(id)->Id(), id);

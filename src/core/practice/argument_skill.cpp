@@ -4,34 +4,41 @@
 #include "polar_draws.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <utility>
 
 namespace velmora::practice {
 
 std::string_view ArgumentSkill::Id() const { return "polar.argument"; }
 
-std::vector<PracticeLevel> ArgumentSkill::Levels() const { return {{6, true}, {6, true}, {9, false}, {9, true}}; }
+std::vector<PracticeLevel> ArgumentSkill::Levels() const
+{
+    return {{6, true}, {6, true}, {9, false}, {9, true}, {9, true}};
+}
 
 PracticeExercise ArgumentSkill::Generate(int level, std::mt19937& random) const
 {
     CheckLevel(*this, level);
+    if (level <= 2)
+        return Build(level, {DrawSpecialNumber(random, 3)});
+    return Build(level, {level == 3 ? DrawGaussian(random, 9) : DrawGaussianWithZeros(random, 9)});
+}
+
+PracticeExercise ArgumentSkill::Build(int level, std::vector<ExactComplex> given) const
+{
+    CheckLevel(*this, level);
+    CheckGivenCount(given, 1);
+    const ExactComplex z = given[0];
+    if (IsZero(z))
+        throw std::invalid_argument("0 has no argument");
+    const AngleUnit unit = level == 2 || level == 5 ? AngleUnit::Degrees : AngleUnit::Radians;
     PracticeExercise exercise;
     exercise.skill = this;
     exercise.level = level;
-    ExactComplex z;
-    AngleUnit unit = AngleUnit::Radians;
-    if (level <= 2) {
-        z = DrawSpecialNumber(random, 3);
-        unit = level == 2 ? AngleUnit::Degrees : AngleUnit::Radians;
-    } else if (level == 3) {
-        z = DrawGaussian(random, 9);
-    } else {
-        z = DrawGaussianWithZeros(random, 9);
-        unit = DrawUnit(random);
-    }
-    exercise.given = {z};
+    exercise.given = std::move(given);
     exercise.question = Op(ExprKind::Argument, {Cx(z)});
     exercise.asks = {unit == AngleUnit::Radians ? AskKind::InRadians : AskKind::InDegrees,
-                     level == 4 ? AskKind::AnyArgument : AskKind::PrincipalValue};
+                     level >= 4 ? AskKind::AnyArgument : AskKind::PrincipalValue};
     const Angle argument = ArgumentOf(z);
     exercise.polarAnswers = {{ExactReal(1), argument}};
     exercise.answerForms = {AngleForm(argument, unit)};

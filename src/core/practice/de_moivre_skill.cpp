@@ -4,6 +4,8 @@
 #include "polar_draws.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <utility>
 
 namespace velmora::practice {
 
@@ -30,24 +32,31 @@ std::vector<PracticeLevel> DeMoivreSkill::Levels() const { return {{6, false}, {
 PracticeExercise DeMoivreSkill::Generate(int level, std::mt19937& random) const
 {
     CheckLevel(*this, level);
+    if (level == 1) {
+        const PolarNumber z{ExactReal(DrawBetween(random, 1, 3)), PiAngle(DrawSpecialAngle(random))};
+        return Build(level, {PairOf(z), Whole(DrawBetween(random, 2, 6), 0)});
+    }
+    // Moduli 1, √2 and 2 keep a twelfth power within reach: 2¹² = 4096.
+    const ExactComplex z = DrawSpecialNumber(random, 1);
+    const std::int64_t n = level == 4 ? -DrawBetween(random, 1, 12) : DrawBetween(random, 2, 12);
+    return Build(level, {z, Whole(n, 0)});
+}
+
+PracticeExercise DeMoivreSkill::Build(int level, std::vector<ExactComplex> given) const
+{
+    CheckLevel(*this, level);
+    CheckGivenCount(given, 2);
+    const std::int64_t n = WholeGiven(given[1]);
+    if (n == 0 || n > 64 || n < -64)
+        throw std::invalid_argument("an exponent Practice asks about");
+    const PolarNumber z = level == 1 ? PolarOfPair(given[0]) : PolarOf(given[0]);
+    if (!ExactCartesian(z) || IsZero(*ExactCartesian(z)))
+        throw std::invalid_argument("no special angle");
+    const Expr base = level == 1 ? Operand(z, PolarWriting::AngleSign, AngleUnit::Radians) : Cx(given[0]);
     PracticeExercise exercise;
     exercise.skill = this;
     exercise.level = level;
-    PolarNumber z;
-    Expr base;
-    std::int64_t n = 0;
-    if (level == 1) {
-        z = {ExactReal(DrawBetween(random, 1, 3)), PiAngle(DrawSpecialAngle(random))};
-        n = DrawBetween(random, 2, 6);
-        base = Operand(z, PolarWriting::AngleSign, AngleUnit::Radians);
-    } else {
-        // Moduli 1, √2 and 2 keep a twelfth power within reach: 2¹² = 4096.
-        const ExactComplex cartesian = DrawSpecialNumber(random, 1);
-        z = PolarOf(cartesian);
-        n = level == 4 ? -DrawBetween(random, 1, 12) : DrawBetween(random, 2, 12);
-        exercise.given = {cartesian};
-        base = Cx(cartesian);
-    }
+    exercise.given = std::move(given);
     exercise.polarGiven = {z};
     exercise.question = Op(ExprKind::Power, {base, Num(n)});
     const AskKind form = level == 2 ? AskKind::ExponentialForm
@@ -78,7 +87,7 @@ PracticeWorking DeMoivreSkill::Working(const PracticeExercise& exercise) const
     const Expr theta = AngleForm(z.argument, AngleUnit::Radians);
     PracticeWorking working;
     working.lines.push_back(Line(StepKind::Given, exercise.question));
-    if (!exercise.given.empty()) {
+    if (exercise.level != 1) {
         for (WorkingLine& line : ModulusAndArgumentLines(exercise.given[0], AngleUnit::Radians, true))
             working.lines.push_back(std::move(line));
     }

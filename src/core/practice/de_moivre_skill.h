@@ -5,8 +5,9 @@
 namespace velmora::practice {
 
 // zⁿ by De Moivre: (r∠θ)ⁿ = rⁿ∠nθ, the argument brought into (−π, π], in the form asked.
-// Every angle is special, so the result is exact in any form. given = {z} where it is
-// written a + bi, polarGiven = {z}; polarAnswers = {zⁿ}; answers = {zⁿ}. Levels:
+// Every angle is special, so the result is exact in any form. given = {z, n}, z as a + bi
+// or, at level 1, as the pair r + qi for r∠qπ (PairOf); polarGiven = {z}; polarAnswers =
+// {zⁿ}; answers = {zⁿ}. Levels:
 //   1: z = r∠θ, r 1..3, θ a multiple of π/4 or π/6, n 2..6, the result in polar form
 //   2: z = a + bi with a special argument (1 + i, −1 + √3i, 2i...), n 2..12, the result in
 //      exponential form
@@ -18,6 +19,7 @@ public:
     std::string_view Id() const override;
     std::vector<PracticeLevel> Levels() const override;
     PracticeExercise Generate(int level, std::mt19937& random) const override;
+    PracticeExercise Build(int level, std::vector<ExactComplex> given) const override;
     PracticeWorking Working(const PracticeExercise& exercise) const override;
     std::vector<SlipValue> Slips(const PracticeExercise& exercise) const override;
     PlaneFigure Plane(const PracticeExercise& exercise) const override;

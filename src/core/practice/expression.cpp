@@ -94,9 +94,10 @@ int TightnessOf(const Expr& expr)
         return kList;
     case ExprKind::Equals:
         return kEquation;
+    case ExprKind::PlusMinus:
+        return expr.operands.size() == 1 ? kProduct : kSum;
     case ExprKind::Sum:
     case ExprKind::Difference:
-    case ExprKind::PlusMinus:
         return kSum;
     case ExprKind::Product:
     case ExprKind::Quotient:
@@ -229,13 +230,20 @@ public:
         case ExprKind::Negate:
             text += kMinus;
             Token(PracticeTokenKind::Minus);
-            Operand(expr.operands.front(), kProduct + 1);
+            Operand(expr.operands.front(), kProduct);
             break;
         case ExprKind::Sum:
             WriteSum(expr);
             break;
-        case ExprKind::Difference:
         case ExprKind::PlusMinus:
+            if (expr.operands.size() == 1) {
+                text += "\u00b1";
+                Token(PracticeTokenKind::PlusOrMinus);
+                Operand(expr.operands.front(), kProduct);
+                break;
+            }
+            [[fallthrough]];
+        case ExprKind::Difference:
             Operand(expr.operands[0], kSum, true);
             text += expr.kind == ExprKind::Difference ? std::string(" ") + std::string(kMinus) + " " : " \u00b1 ";
             Token(expr.kind == ExprKind::Difference ? PracticeTokenKind::Minus : PracticeTokenKind::PlusOrMinus);
@@ -275,6 +283,23 @@ public:
             } else {
                 Named("conj", PracticeTokenKind::ConjugateOf, expr.operands.front());
             }
+            break;
+        case ExprKind::Pi:
+            text += "\u03c0";
+            Token(PracticeTokenKind::Pi);
+            break;
+        case ExprKind::EulerE:
+            text += "e";
+            Token(PracticeTokenKind::EulerE);
+            break;
+        case ExprKind::Cosine:
+            Named("cos", PracticeTokenKind::CosineOf, expr.operands.front());
+            break;
+        case ExprKind::Sine:
+            Named("sin", PracticeTokenKind::SineOf, expr.operands.front());
+            break;
+        case ExprKind::Argument:
+            Named("arg", PracticeTokenKind::ArgumentOf, expr.operands.front());
             break;
         case ExprKind::RealPart:
             Named("Re", PracticeTokenKind::RealPartOf, expr.operands.front());
@@ -336,15 +361,6 @@ public:
             }
             text += ")";
             Pause();
-            break;
-        case ExprKind::Argument:
-            Named("arg", PracticeTokenKind::ArgumentOf, expr.operands.front());
-            break;
-        case ExprKind::Cosine:
-            Named("cos", PracticeTokenKind::Cosine, expr.operands.front());
-            break;
-        case ExprKind::Sine:
-            Named("sin", PracticeTokenKind::Sine, expr.operands.front());
             break;
         case ExprKind::Arctangent:
             Named("arctan", PracticeTokenKind::ArctangentOf, expr.operands.front());
@@ -431,12 +447,12 @@ private:
             Pause();
         }
         text += "cos";
-        Token(PracticeTokenKind::Cosine);
+        Token(PracticeTokenKind::CosineOf);
         TrigonometricAngle(expr.operands[1]);
         text += " + i sin";
         Token(PracticeTokenKind::Plus);
         Token(PracticeTokenKind::ImaginaryUnit);
-        Token(PracticeTokenKind::Sine);
+        Token(PracticeTokenKind::SineOf);
         TrigonometricAngle(expr.operands[1]);
         if (hasModulus) {
             Pause();

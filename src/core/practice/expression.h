@@ -24,7 +24,7 @@ enum class ExprKind {
     Quotient,      // operands[0] / operands[1]
     Power,         // operands[0] to the power operands[1]
     SquareRoot,    // √operands[0]
-    PlusMinus,     // operands[0] ± operands[1]
+    PlusMinus,     // operands[0] ± operands[1], or ±operands[0] alone
     Modulus,       // |operands[0]|
     Conjugate,     // the conjugate of operands[0]
     RealPart,      // Re(operands[0])
@@ -32,6 +32,11 @@ enum class ExprKind {
     Equals,        // operands[0] = operands[1] = ...
     List,          // operands[0]; operands[1]; ... (several statements or answers)
     Brackets,      // (operands[0]), where the layout wants them though precedence does not
+    Pi,            // π
+    EulerE,        // e, the base of the exponential: e^(iθ) is a Power of it
+    Cosine,        // cos(operands[0])
+    Sine,          // sin(operands[0])
+    Argument,      // arg(operands[0])
     // Angles and the polar forms.
     Angle,         // value.re·π, value.re rational (π/3, −2π/3, 0)
     Degrees,       // value.re degrees (60°), or with an operand that Decimal's degrees (53.13°)
@@ -40,9 +45,6 @@ enum class ExprKind {
     Cis,           // operands[0] cis operands[1]
     Trigonometric, // operands[0](cos operands[1] + i sin operands[1])
     Exponential,   // operands[0]e^(i·operands[1]); a modulus of exactly 1 is left out
-    Argument,      // arg(operands[0])
-    Cosine,        // cos(operands[0])
-    Sine,          // sin(operands[0])
     Arctangent,    // arctan(operands[0])
     NthRoot,       // the subscript-th root of operands[0]; ⁿ√ in text
 };
@@ -70,8 +72,9 @@ Expr DegreesOf(const Rational& degrees);
 Expr DecimalOf(double x);
 
 // The plain Unicode text: "−" (U+2212) for minus, "·" for a product of numbers, "√", "±",
-// superscript whole exponents (i⁻⁷, z²), subscripts (z₁), a combining macron over a
-// conjugated variable (z̄), "Re(…)", "Im(…)", "conj(…)" for a conjugated expression, "/" for
+// "π", superscript whole exponents (i⁻⁷, z²; any other as e^(iπ/3)), subscripts (z₁), a combining macron over a
+// conjugated variable (z̄), "Re(…)", "Im(…)", "cos(…)", "sin(…)", "arg(…)", "conj(…)" for a
+// conjugated expression, "/" for
 // quotients, brackets where precedence needs them. Never throws other than std::bad_alloc.
 std::string TextOf(const Expr& expr);
 

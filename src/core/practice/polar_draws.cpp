@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace velmora::practice {
@@ -32,6 +33,28 @@ ExactComplex DrawSpecialNumber(std::mt19937& random, std::int32_t largest)
 }
 
 AngleUnit DrawUnit(std::mt19937& random) { return DrawBelow(random, 2) == 0 ? AngleUnit::Radians : AngleUnit::Degrees; }
+
+ExactComplex PairOf(const PolarNumber& z) { return {z.modulus, ExactReal(*z.argument.overPi)}; }
+
+PolarNumber PolarOfPair(const ExactComplex& pair)
+{
+    if (pair.re.Sign() <= 0 || !pair.im.IsRational())
+        throw std::invalid_argument("no polar number");
+    return {pair.re, PiAngle(pair.im.AsRational())};
+}
+
+std::int64_t WholeGiven(const ExactComplex& given)
+{
+    if (!given.im.IsZero() || !given.re.IsRational() || !given.re.AsRational().IsWhole())
+        throw std::invalid_argument("no whole number");
+    return given.re.AsRational().Numerator();
+}
+
+void CheckGivenCount(const std::vector<ExactComplex>& given, std::size_t count)
+{
+    if (given.size() != count)
+        throw std::invalid_argument("the skill's count of given numbers");
+}
 
 bool Asks(const PracticeExercise& exercise, AskKind kind)
 {

@@ -19,6 +19,17 @@ ExactComplex DrawSpecialNumber(std::mt19937& random, std::int32_t largest);
 // The first of `units` by one output; a level that draws its unit.
 AngleUnit DrawUnit(std::mt19937& random);
 
+// A number given in polar form r∠qπ is held in PracticeExercise::given (and so passed to
+// Build) as the pair r + qi: its modulus and its angle's fraction of π. PolarOfPair throws
+// std::invalid_argument for a pair that is no such number (r not a positive exact value,
+// q not rational).
+ExactComplex PairOf(const PolarNumber& z);
+PolarNumber PolarOfPair(const ExactComplex& pair);
+// A whole number given as the part of a number (an exponent); std::invalid_argument else.
+std::int64_t WholeGiven(const ExactComplex& given);
+// Throws std::invalid_argument unless `given` holds `count` numbers.
+void CheckGivenCount(const std::vector<ExactComplex>& given, std::size_t count);
+
 // The angle's unit and, for an exercise that asks for them, the forms in exercise.asks.
 AngleUnit UnitAsked(const PracticeExercise& exercise);
 bool Asks(const PracticeExercise& exercise, AskKind kind);

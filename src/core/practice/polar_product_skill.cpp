@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace velmora::practice {
 
@@ -34,9 +35,6 @@ std::vector<PracticeLevel> PolarProductSkill::Levels() const
 PracticeExercise PolarProductSkill::Generate(int level, std::mt19937& random) const
 {
     CheckLevel(*this, level);
-    PracticeExercise exercise;
-    exercise.skill = this;
-    exercise.level = level;
     const bool twelfths = level == 2 || level == 4;
     const Rational q1 = twelfths ? DrawTwelfth(random) : DrawSpecialAngle(random);
     const Rational q2 = twelfths ? DrawTwelfth(random) : DrawSpecialAngle(random);
@@ -45,10 +43,21 @@ PracticeExercise PolarProductSkill::Generate(int level, std::mt19937& random) co
     const std::int64_t r2 = DrawBetween(random, 1, largest);
     if (op_ == '/' && level != 4)
         r1 *= r2;
-    const PolarNumber z1{ExactReal(r1), PiAngle(q1)};
-    const PolarNumber z2{ExactReal(r2), PiAngle(q2)};
+    return Build(level, {PairOf({ExactReal(r1), PiAngle(q1)}), PairOf({ExactReal(r2), PiAngle(q2)})});
+}
+
+PracticeExercise PolarProductSkill::Build(int level, std::vector<ExactComplex> given) const
+{
+    CheckLevel(*this, level);
+    CheckGivenCount(given, 2);
+    const PolarNumber z1 = PolarOfPair(given[0]);
+    const PolarNumber z2 = PolarOfPair(given[1]);
     const AngleUnit unit = level == 3 ? AngleUnit::Degrees : AngleUnit::Radians;
     const PolarWriting writing = level == 2 ? PolarWriting::Exponential : PolarWriting::AngleSign;
+    PracticeExercise exercise;
+    exercise.skill = this;
+    exercise.level = level;
+    exercise.given = std::move(given);
     exercise.polarGiven = {z1, z2};
     exercise.question = Op(op_ == '*' ? ExprKind::Product : ExprKind::Quotient,
                            {Operand(z1, writing, unit), Operand(z2, writing, unit)});

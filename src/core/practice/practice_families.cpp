@@ -1,7 +1,7 @@
 #include "practice_families.h"
 
-#include "cartesian_family.h"
-#include "polar_family.h"
+#include "cartesian_skill_family.h"
+#include "polar_skill_family.h"
 
 #include <array>
 

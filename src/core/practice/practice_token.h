@@ -27,13 +27,14 @@ enum class PracticeTokenKind {
     Pause,           // around a bracketed group or between operands and their operator
     NextItem,        // between the statements or answers of a list
     Pi,              // π
+    EulerE,          // e
+    CosineOf,        // cos, followed by its operand
+    SineOf,          // sin, followed by its operand
+    ArgumentOf,      // arg, followed by its operand
     Degrees,         // °, after its number
     AngleSign,       // ∠: "at an angle of"
     Cis,             // cis, followed by its angle
-    Cosine,          // cos, followed by its angle
-    Sine,            // sin, followed by its angle
     ExponentialOfI,  // e^(i…): "e to the i times", followed by the angle
-    ArgumentOf,      // arg, followed by its operand
     ArctangentOf,    // arctan, followed by its operand
     RootOf,          // the n-th root: `whole` holds n, followed by the radicand
 };

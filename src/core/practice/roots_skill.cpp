@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <utility>
 
 namespace velmora::practice {
 
@@ -27,9 +29,6 @@ std::vector<PracticeLevel> RootsSkill::Levels() const { return {{6, true}, {81, 
 PracticeExercise RootsSkill::Generate(int level, std::mt19937& random) const
 {
     CheckLevel(*this, level);
-    PracticeExercise exercise;
-    exercise.skill = this;
-    exercise.level = level;
     std::int64_t n = 0;
     std::int64_t rho = 1;
     Rational theta(0);
@@ -44,10 +43,35 @@ PracticeExercise RootsSkill::Generate(int level, std::mt19937& random) const
         rho = DrawBetween(random, 1, 2);
         theta = DrawSpecialAngle(random);
     }
-    const PolarNumber radicand{PowerOf(ExactReal(rho), n), PiAngle(theta)};
-    const ExactComplex cartesian = *ExactCartesian(radicand);
+    return Build(level, {*ExactCartesian({PowerOf(ExactReal(rho), n), PiAngle(theta)}), Whole(n, 0)});
+}
+
+PracticeExercise RootsSkill::Build(int level, std::vector<ExactComplex> given) const
+{
+    CheckLevel(*this, level);
+    CheckGivenCount(given, 2);
+    const std::int64_t n = WholeGiven(given[1]);
+    if (n < 2 || n > 12)
+        throw std::invalid_argument("a degree Practice asks about");
+    if (IsZero(given[0]))
+        throw std::invalid_argument("0 has one root");
+    const PolarNumber radicand = PolarOf(given[0]);
+    // The roots are exact when the radicand's modulus is a whole n-th power.
+    if (!radicand.argument.overPi || !radicand.modulus.IsRational() || !radicand.modulus.AsRational().IsWhole())
+        throw std::invalid_argument("a radicand without exact roots");
+    const std::int64_t modulus = radicand.modulus.AsRational().Numerator();
+    std::int64_t rho = 1;
+    while (PowerOf(ExactReal(rho), n).AsRational() < Rational(modulus))
+        ++rho;
+    if (PowerOf(ExactReal(rho), n) != radicand.modulus)
+        throw std::invalid_argument("a radicand without exact roots");
+    const Rational theta = *radicand.argument.overPi;
+    const ExactComplex cartesian = given[0];
+    PracticeExercise exercise;
+    exercise.skill = this;
+    exercise.level = level;
+    exercise.given = std::move(given);
     exercise.polarGiven = {radicand};
-    exercise.given = {cartesian};
     exercise.question = Op(ExprKind::Equals, {Op(ExprKind::Power, {Var("z"), Num(n)}), Cx(cartesian)});
     exercise.asks = {AskKind::AllRoots, AskKind::PolarForm, AskKind::InRadians, AskKind::AnyArgument};
     std::vector<Expr> forms;

@@ -4,6 +4,8 @@
 #include "polar_draws.h"
 
 #include <array>
+#include <stdexcept>
+#include <utility>
 
 namespace velmora::practice {
 
@@ -16,32 +18,44 @@ PolarWriting WritingOf(int level) { return kWritings[static_cast<std::size_t>(le
 
 } // namespace
 
-std::string_view ToCartesianSkill::Id() const { return "polar.to_cartesian"; }
+std::string_view ToCartesianSkill::Id() const { return "polar.to-cartesian"; }
 
 std::vector<PracticeLevel> ToCartesianSkill::Levels() const { return {{6, true}, {6, true}, {6, true}, {6, true}}; }
 
 PracticeExercise ToCartesianSkill::Generate(int level, std::mt19937& random) const
 {
     CheckLevel(*this, level);
-    PracticeExercise exercise;
-    exercise.skill = this;
-    exercise.level = level;
     const Rational q = DrawSpecialAngle(random);
     ExactReal modulus(DrawBetween(random, 1, level == 4 ? 3 : 6));
     if (level == 4)
         modulus = ExactReal::Surd(modulus.AsRational(), DrawBelow(random, 2) == 0 ? 2 : 3);
-    const PolarNumber z{modulus, PiAngle(q)};
+    return Build(level, {PairOf({modulus, PiAngle(q)})});
+}
+
+PracticeExercise ToCartesianSkill::Build(int level, std::vector<ExactComplex> given) const
+{
+    CheckLevel(*this, level);
+    CheckGivenCount(given, 1);
+    const PolarNumber z = PolarOfPair(given[0]);
+    const std::optional<ExactComplex> cartesian = ExactCartesian(z);
+    if (!cartesian)
+        throw std::invalid_argument("no special angle");
+    const PolarNumber principal{z.modulus, Principal(z.argument)};
     const AngleUnit unit = level == 3 ? AngleUnit::Degrees : AngleUnit::Radians;
+    PracticeExercise exercise;
+    exercise.skill = this;
+    exercise.level = level;
+    exercise.given = std::move(given);
     exercise.polarGiven = {z};
     exercise.question = PolarForm(z, WritingOf(level), unit);
     exercise.asks = {AskKind::CartesianForm, unit == AngleUnit::Radians ? AskKind::InRadians : AskKind::InDegrees};
-    exercise.answers = {*ExactCartesian(z)};
-    exercise.polarAnswers = {z};
+    exercise.answers = {*cartesian};
+    exercise.polarAnswers = {principal};
     exercise.hints.method = MethodKind::CosineAndSine;
     exercise.hints.firstStep = Op(
         ExprKind::Sum,
-        {Op(ExprKind::Product, {Num(modulus), Op(ExprKind::Cosine, {AngleForm(z.argument, unit)})}),
-         Op(ExprKind::Product, {Num(modulus), Op(ExprKind::Sine, {AngleForm(z.argument, unit)}), I()})});
+        {Op(ExprKind::Product, {Num(z.modulus), Op(ExprKind::Cosine, {AngleForm(z.argument, unit)})}),
+         Op(ExprKind::Product, {Num(z.modulus), Op(ExprKind::Sine, {AngleForm(z.argument, unit)}), I()})});
     Finish(exercise);
     return exercise;
 }

@@ -5,23 +5,37 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <utility>
 
 namespace velmora::practice {
 
-std::string_view ToPolarSkill::Id() const { return "polar.to_polar"; }
+std::string_view ToPolarSkill::Id() const { return "polar.to-polar"; }
 
-std::vector<PracticeLevel> ToPolarSkill::Levels() const { return {{6, true}, {6, true}, {6, true}, {9, true}}; }
+std::vector<PracticeLevel> ToPolarSkill::Levels() const
+{
+    return {{6, true}, {6, true}, {6, true}, {9, true}, {9, true}};
+}
 
 PracticeExercise ToPolarSkill::Generate(int level, std::mt19937& random) const
 {
     CheckLevel(*this, level);
+    return Build(level, {level <= 3 ? DrawSpecialNumber(random, 3) : DrawGaussianWithZeros(random, 9)});
+}
+
+PracticeExercise ToPolarSkill::Build(int level, std::vector<ExactComplex> given) const
+{
+    CheckLevel(*this, level);
+    CheckGivenCount(given, 1);
+    const ExactComplex z = given[0];
+    if (IsZero(z))
+        throw std::invalid_argument("0 has no argument");
+    const AngleUnit unit = level == 3 ? AngleUnit::Degrees : AngleUnit::Radians;
+    const bool exponential = level == 2 || level == 5;
     PracticeExercise exercise;
     exercise.skill = this;
     exercise.level = level;
-    const ExactComplex z = level <= 3 ? DrawSpecialNumber(random, 3) : DrawGaussianWithZeros(random, 9);
-    const AngleUnit unit = level == 3 ? AngleUnit::Degrees : AngleUnit::Radians;
-    const bool exponential = level == 2 || (level == 4 && DrawBelow(random, 2) == 1);
-    exercise.given = {z};
+    exercise.given = std::move(given);
     exercise.question = Cx(z);
     exercise.asks = {exponential ? AskKind::ExponentialForm : AskKind::PolarForm,
                      unit == AngleUnit::Radians ? AskKind::InRadians : AskKind::InDegrees, AskKind::PrincipalValue};

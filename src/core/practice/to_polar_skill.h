@@ -12,12 +12,14 @@ namespace velmora::practice {
 //      radians (1 + √3i = 2∠π/3)
 //   2: as 1, in exponential form
 //   3: as 1, in degrees
-//   4: parts 0..9, one possibly 0, in polar or exponential form, radians
+//   4: parts 0..9, one possibly 0, in polar form, radians
+//   5: as 4, in exponential form
 class ToPolarSkill : public PolarSkill {
 public:
     std::string_view Id() const override;
     std::vector<PracticeLevel> Levels() const override;
     PracticeExercise Generate(int level, std::mt19937& random) const override;
+    PracticeExercise Build(int level, std::vector<ExactComplex> given) const override;
     PracticeWorking Working(const PracticeExercise& exercise) const override;
     std::vector<SlipValue> Slips(const PracticeExercise& exercise) const override;
     PlaneFigure Plane(const PracticeExercise& exercise) const override;

@@ -1,4 +1,4 @@
-#include "polar_family.h"
+#include "polar_skill_family.h"
 
 #include "argument_skill.h"
 #include "de_moivre_skill.h"
