@@ -128,6 +128,9 @@ TEST(PolarReader, NamesTheCharacterAndPositionOfAnUnreadableAnswer)
         {"2 cos π/3", false, ReadProblem::UnexpectedCharacter, "c", 3, "cos without its bracket after a modulus"},
         {"2∠π/3 ;; 1∠0", false, ReadProblem::EmptyItem, ";", 8, "two separators in a row"},
         {"2\xff∠π", false, ReadProblem::UnexpectedCharacter, "\uFFFD", 2, "a byte that is no UTF-8"},
+        {"-2∠π/3", false, ReadProblem::UnexpectedCharacter, "-", 1, "a negative modulus"},
+        {"2∠π/3 + 1", false, ReadProblem::UnexpectedCharacter, "+", 7, "a term after the polar form"},
+        {"π/3)", true, ReadProblem::UnbalancedBracket, ")", 4, "a bracket never opened"},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.why);

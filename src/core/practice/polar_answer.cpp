@@ -105,6 +105,9 @@ public:
         item.modulus = {true, ExactReal(1), 1.0};
         SkipBlanks();
         const std::size_t start = at_;
+        // A modulus is never negative: −2∠θ is no polar form.
+        if (IsSign(Peek()))
+            Fail(ReadProblem::UnexpectedCharacter);
         const bool trigonometricBracket = Peek() == '(' && NextAfterBlanks(at_ + 1) == 'c';
         if (!trigonometricBracket && StartsModulus(Peek())) {
             item.modulus = Modulus();
@@ -115,9 +118,7 @@ public:
             }
         }
         item.angle = Form(at_ > start);
-        SkipBlanks();
-        if (!AtEnd())
-            Unexpected();
+        EndOfItem();
         return item;
     }
 
@@ -125,9 +126,7 @@ public:
     {
         PolarAnswerItem item;
         item.angle = Angle();
-        SkipBlanks();
-        if (!AtEnd())
-            Unexpected();
+        EndOfItem();
         return item;
     }
 
@@ -166,6 +165,17 @@ private:
         if (Peek() == ')' || Peek() == '}')
             Fail(ReadProblem::UnbalancedBracket);
         Fail(IsSign(Peek()) ? ReadProblem::MissingNumber : ReadProblem::UnexpectedCharacter);
+    }
+
+    // Nothing but blanks may follow a whole item.
+    void EndOfItem()
+    {
+        SkipBlanks();
+        if (AtEnd())
+            return;
+        if (IsOtherUnit(Peek()))
+            Fail(ReadProblem::ImaginaryUnitIsI);
+        Fail(Peek() == ')' || Peek() == '}' ? ReadProblem::UnbalancedBracket : ReadProblem::UnexpectedCharacter);
     }
 
     void SkipBlanks()

@@ -16,8 +16,8 @@
 //   e^(iθ), e^{iθ}, e^iθ    ("2e^(iπ/3)", "2 e^{i5π/6}", "e^(−iπ/3)", "e^(i·π/3)"; the
 //                           "i" comes first: "e^(πi/3)" is not read)
 // with an optional "*", "·" or "×" between modulus and form. The modulus is a decimal, a
-// whole number, a fraction or k√n ("√2", "3√2/2", "sqrt 2") and may be left out (1). The
-// two angles of the cos-and-sin form must be written alike.
+// whole number, a fraction or k√n ("√2", "3√2/2", "sqrt 2"), never negative, and may be
+// left out (1). The two angles of the cos-and-sin form must be written alike.
 // An item with none of "∠", "c", "e", "π", "pi", "°" or "deg" in it is a Cartesian number
 // and is read by ReadPracticeAnswer's rules, its error positions counted in the whole text.
 

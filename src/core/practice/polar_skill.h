@@ -14,6 +14,9 @@
 // when its three-decimal value in the unit it was written in equals the reference's there
 // (after whole turns where any argument is right). A polar number is right when its
 // modulus is (by IsEquivalent's rule for a part) and its angle is.
+//
+// A polar level's bounds (PracticeLevel) count the moduli, parts and exponents shown, not
+// the angles: those are the special angles, or the multiples of π/12, that the level names.
 
 #include "exact_angle.h"
 #include "polar_answer.h"
