@@ -77,6 +77,19 @@ std::optional<bool> EqualModuloTurns(const AngleAnswer& answer, const Angle& ref
     return turns != 0.0;
 }
 
+AngleMatch MatchWithin(const AngleAnswer& answer, const Angle& reference, AngleUnit unit, bool principal)
+{
+    const bool marksOtherUnit = (answer.mark == AngleMark::Pi && unit == AngleUnit::Degrees)
+        || (answer.mark == AngleMark::Degrees && unit == AngleUnit::Radians);
+    if (!marksOtherUnit) {
+        if (const std::optional<bool> turns = EqualModuloTurns(answer, reference, unit))
+            return *turns && principal ? AngleMatch::OtherTurn : AngleMatch::Same;
+    }
+    if (EqualModuloTurns(answer, reference, OtherUnit(unit)))
+        return AngleMatch::OtherUnit;
+    return AngleMatch::Different;
+}
+
 // Whether a typed angle agrees with the angle φ at three decimals modulo 2π.
 bool AgreesModuloTurns(const AngleAnswer& answer, double phi, AngleUnit unit)
 {
@@ -186,15 +199,12 @@ double RadiansOf(const AngleAnswer& answer, AngleUnit unit)
 
 AngleMatch MatchAngle(const AngleAnswer& answer, const Angle& reference, AngleUnit unit, bool principal)
 {
-    const bool marksOtherUnit = (answer.mark == AngleMark::Pi && unit == AngleUnit::Degrees)
-        || (answer.mark == AngleMark::Degrees && unit == AngleUnit::Radians);
-    if (!marksOtherUnit) {
-        if (const std::optional<bool> turns = EqualModuloTurns(answer, reference, unit))
-            return *turns && principal ? AngleMatch::OtherTurn : AngleMatch::Same;
+    // A typed angle too large for exact arithmetic against the reference is no angle of it.
+    try {
+        return MatchWithin(answer, reference, unit, principal);
+    } catch (const ExactOverflow&) {
+        return AngleMatch::Different;
     }
-    if (EqualModuloTurns(answer, reference, OtherUnit(unit)))
-        return AngleMatch::OtherUnit;
-    return AngleMatch::Different;
 }
 
 CheckResult PolarSkill::Check(const PracticeExercise& exercise, std::string_view typed) const
