@@ -27,7 +27,7 @@ import harness
 from harness.catalogue import CODE, LAYOUT, english, german
 from harness.processes import start
 from harness.screen_reader import ScreenReader
-from harness.window import TITLE, ProgramTest, main
+from harness.window import SCORE_OF_FIVE, TITLE, ProgramTest, main
 
 # The catalogue's context of the spoken words, besides the stored layout's and the window code's.
 SPOKEN = "velmora::SpokenDrill"
@@ -177,7 +177,7 @@ class OrcaTest(ProgramTest):
             press(f"verdict {number}", "Return", expect=lambda said: any(message(u) == message(verdict) for u in said)
                   and any(u.startswith(next_caption) for u in said), description=f"{verdict!r} and {next_caption}")
 
-        percent = expected_right * 100 // 5
+        percent = SCORE_OF_FIVE[expected_right][0]
         score = (tr(SPOKEN, "Correct answers: %1 of %2; success: %3 percent.")
                  .replace("%1", str(expected_right)).replace("%2", "5").replace("%3", str(percent))
                  + " " + tr(SPOKEN, "%1 begins a new drill.").replace("%1", start))
