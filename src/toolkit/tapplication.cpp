@@ -104,6 +104,7 @@ int& PrepareQtStart(int& argc, char** argv)
 TApplication::TApplication(int& argc, char** argv) : QApplication(PrepareQtStart(argc, argv), argv)
 {
     EndPlatformStartWatch();
+    RefuseScreensQtCannotPaint(ProgramName(argc, argv));
     Application = this;
     previousTerminateHandler = std::set_terminate(ReportUncaughtException);
 }

@@ -15,7 +15,7 @@ import signal
 import subprocess
 
 from velmora_window import (ED_ANSWER, ED_QUESTION, TITLE, WINDOW, ProgramTest, is_blank, main)
-from xsession import Program, _die_with_parent
+from xsession import Program, XServer, _die_with_parent
 
 WHY = ": a scale factor is a number from 0.1 to 10"
 DPI_WHY = ": a font resolution is a whole number of dots per inch from 24 to 480"
@@ -88,6 +88,38 @@ class ScaleFactorTest(ProgramTest):
                                 capture_output=True, text=True, timeout=30, preexec_fn=without_core_file)
         self.assertEqual(result.returncode, -signal.SIGABRT, f"stderr:\n{result.stderr}")
         self.assertRegex(result.stderr, r"\AQStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '[^\n]*'\n\Z")
+
+
+class ScreenDepthTest(ProgramTest):
+    """Qt 6.4 paints nothing on a screen of fewer than 16 bits a pixel and then crashes in the
+    first text field's cursor; the program refuses such a screen before any window shows."""
+
+    @classmethod
+    def setUpClass(cls):
+        pass
+
+    def test_a_screen_qt_cannot_paint_on_is_refused(self):
+        for depth in (8, 15):
+            with self.subTest(f"{depth} bits"), XServer(1280, 800, depth) as server:
+                result = subprocess.run([str(self.program)], env=server.environment(), stdin=subprocess.DEVNULL,
+                                        capture_output=True, text=True, timeout=30, preexec_fn=_die_with_parent)
+                self.assertEqual(result.returncode, 1, f"stderr:\n{result.stderr}")
+                self.assertEqual(result.stderr, f'velmora: cannot open a window: the screen "screen" has {depth} '
+                                                "bits a pixel; velmora needs a screen of 16 bits a pixel or more\n")
+
+    def test_a_screen_of_16_bits_shows_the_window(self):
+        with XServer(1280, 800, 16) as server:
+            log_dir = self.files_dir()
+            with Program(server, self.program, log_dir) as program:
+                window = program.window(TITLE)
+                self.assertEqual(window.geometry()[2:], WINDOW[2:])
+                window.key("space")
+                window.wait_for(log_dir / "exercise.png", lambda image: not is_blank(image, ED_QUESTION),
+                                "an exercise")
+                window.type("5")
+                window.wait_for(log_dir / "typed.png", lambda image: not is_blank(image, ED_ANSWER), "the typed 5")
+                window.key("ctrl+q")
+                self.assertEndsCleanly(program)
 
 
 if __name__ == "__main__":

@@ -74,11 +74,12 @@ class PrivateServer:
 
 
 class XServer(PrivateServer):
-    """A private Xvfb with a screen of the given size, for the length of a `with` block."""
+    """A private Xvfb with a screen of the given size and bits a pixel, for a `with` block."""
 
-    def __init__(self, width=1024, height=768):
+    def __init__(self, width=1024, height=768, depth=24):
         self.width = width
         self.height = height
+        self.depth = depth
         self.display = None
 
     def __enter__(self):
@@ -88,7 +89,7 @@ class XServer(PrivateServer):
         # -displayfd: Xvfb takes the first free display and writes its number to the pipe.
         self._process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             f"{self.width}x{self.height}x24", "-nolisten", "tcp", "-noreset"],
+             f"{self.width}x{self.height}x{self.depth}", "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             preexec_fn=_die_with_parent)
         os.close(write_end)
