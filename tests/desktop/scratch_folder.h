@@ -22,11 +22,12 @@
 #include <unistd.h>
 
 // A folder in one of the states a user's disk can be in, holding the given files, for a test of
-// writing into it. Full and read-only folders are a small tmpfs of their own when the test runs as
-// root, as CI does; it is unmounted as the folder goes. (A mount namespace of the test's own would
-// hold only the thread that made it, and Qt's file dialog reads folders from another.) Otherwise a full disk is a file size limit
-// (RLIMIT_FSIZE) for as long as the folder lives, and a read-only folder one without write
-// permission, or immutable for root; where none of this can be had, Skip() says why.
+// writing into it. Full and read-only folders are a small tmpfs of their own when the test runs
+// as root, as CI does, unmounted as the folder goes. (A mount namespace of the test's own would
+// hold only the thread that made it, and Qt's file dialog reads folders in another thread.)
+// Otherwise a full disk is a file size limit (RLIMIT_FSIZE) for as long as the folder lives, and
+// a read-only folder one without write permission, or immutable for root; where none of this can
+// be had, Skip() says why.
 class ScratchFolder {
 public:
     enum class State {
