@@ -14,8 +14,9 @@ import resource
 import signal
 import subprocess
 
-from velmora_window import (ED_ANSWER, ED_QUESTION, TITLE, WINDOW, ProgramTest, is_blank, main)
-from xsession import Program, XServer, _die_with_parent
+from harness.processes import die_with_parent
+from harness.window import ED_ANSWER, ED_QUESTION, TITLE, WINDOW, ProgramTest, is_blank, main
+from harness.x11 import Program, XServer
 
 WHY = ": a scale factor is a number from 0.1 to 10"
 DPI_WHY = ": a font resolution is a whole number of dots per inch from 24 to 480"
@@ -81,7 +82,7 @@ class ScaleFactorTest(ProgramTest):
         environment["QT_FATAL_WARNINGS"] = "1"
 
         def without_core_file():
-            _die_with_parent()
+            die_with_parent()
             resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
 
         result = subprocess.run([str(self.program)], env=environment, stdin=subprocess.DEVNULL,
@@ -102,7 +103,7 @@ class ScreenDepthTest(ProgramTest):
         for depth in (8, 15):
             with self.subTest(f"{depth} bits"), XServer(1280, 800, depth) as server:
                 result = subprocess.run([str(self.program)], env=server.environment(), stdin=subprocess.DEVNULL,
-                                        capture_output=True, text=True, timeout=30, preexec_fn=_die_with_parent)
+                                        capture_output=True, text=True, timeout=30, preexec_fn=die_with_parent)
                 self.assertEqual(result.returncode, 1, f"stderr:\n{result.stderr}")
                 self.assertEqual(result.stderr, f'velmora: cannot open a window: the screen "screen" has {depth} '
                                                 "bits a pixel; velmora needs a screen of 16 bits a pixel or more\n")
