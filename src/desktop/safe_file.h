@@ -16,7 +16,8 @@ namespace velmora {
 // system's own words. A SafeFile destroyed before Commit() leaves the target untouched too.
 class SafeFile {
 public:
-    // Where a write failed, and the system's reason, such as "No space left on device".
+    // Where a write failed, and the system's reason, such as "No space left on device", in the
+    // user's language where the system has it.
     struct Error {
         enum class Step { Open, Write, Sync, Replace };
         Step step;
@@ -28,8 +29,8 @@ public:
     // Starts the temporary file; false, with Failure() set, when it cannot be made.
     bool Open();
 
-    // Appends `bytes`, all of them or none that counts: false, with Failure() set, once any
-    // write has failed, after which the file takes nothing more.
+    // Appends all of `bytes`: false, with Failure() set, when they could not all be written,
+    // after which the file takes nothing more.
     bool Write(QByteArrayView bytes);
 
     // Puts all that was written in the target's place; false, with Failure() set and the

@@ -21,10 +21,13 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <clocale>
 #include <functional>
 
 using namespace velmora;
@@ -207,6 +210,7 @@ private slots:
     void savesCsvOnlyThroughTheDialog();
     void savesWholeOrSaysWhyNot_data();
     void savesWholeOrSaysWhyNot();
+    void saysWhyNotInTheWindowsLanguage();
     void readableInADarkPalette();
     void planeMarksThePointsWhereTheNumbersSay();
     void closesWithTheDrillWindow();
@@ -564,6 +568,47 @@ void WorkingWindowTest::savesWholeOrSaysWhyNot()
         after.sort();
     }
     QCOMPARE(folder.Names(), after);
+}
+
+void WorkingWindowTest::saysWhyNotInTheWindowsLanguage()
+{
+    // The system's reasons in German need a German locale, which a CI machine seldom has made.
+    QTemporaryDir locales;
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"),
+                    {"-i", "de_DE", "-f", "UTF-8", locales.filePath(QStringLiteral("de_DE.UTF-8"))});
+    if (!localedef.waitForFinished(60000) || localedef.exitStatus() != QProcess::NormalExit
+        || localedef.exitCode() != 0)
+        QSKIP("localedef cannot make a German locale here");
+    ScratchFolder folder(ScratchFolder::State::Full, {{"review.csv", "No.\r\n"}});
+    if (!folder.Skip().isEmpty())
+        QSKIP(qPrintable(folder.Skip()));
+    const QHash<QString, QString> german{
+        {"No space left on device", "Auf dem Gerät ist kein Speicherplatz mehr verfügbar"},
+        {"File too large", "Datei zu groß"}};
+    QVERIFY(german.contains(folder.Reason()));
+
+    const QByteArray locale = std::setlocale(LC_ALL, nullptr);
+    qputenv("LOCPATH", QFile::encodeName(locales.path()));
+    const auto restore = qScopeGuard([&] {
+        std::setlocale(LC_ALL, locale.constData());
+        qunsetenv("LOCPATH");
+        InstallTranslations(QStringLiteral(":/i18n/velmora"), {QStringLiteral("C")});
+    });
+    QVERIFY(std::setlocale(LC_ALL, "de_DE.UTF-8"));
+    CloseWindow();
+    InstallTranslations(QStringLiteral(":/i18n/velmora"), {QStringLiteral("de-DE")});
+    OpenWindow();
+    Click(Form1->btStart);
+    Answer(QStringLiteral("1"));
+    OpenWorking();
+
+    SaveDialogAnswers answers(folder.FilePath(QStringLiteral("review.csv")), QMessageBox::Yes, [] {});
+    Click(Working()->btSave);
+    QCOMPARE(answers.told,
+             QStringList{QStringLiteral("Die Übersicht konnte nicht nach %1 geschrieben werden: %2.")
+                             .arg(folder.FilePath(QStringLiteral("review.csv")), german.value(folder.Reason()))});
+    QCOMPARE(folder.Content(QStringLiteral("review.csv")), std::optional<QByteArray>("No.\r\n"));
 }
 
 void WorkingWindowTest::readableInADarkPalette()
