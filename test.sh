@@ -24,31 +24,28 @@ jobs=$(nproc)
 cd "$velmora_root"
 
 velmora_build normal
-# A failed test runs once more: now and then, under a full machine, an AT-SPI end-to-end test's
-# registry never lists the program it started (its desktop stays empty), which a second run of
-# that test does not meet. A fault that is there every time fails both runs.
-ctest --preset normal -j "$jobs" --repeat until-pass:2
+ctest --preset normal -j "$jobs"
 
 if [ "$sanitize" -eq 1 ]; then
     velmora_build sanitize
-    ctest --preset sanitize -j "$jobs" --repeat until-pass:2
+    ctest --preset sanitize -j "$jobs"
 
     # Ninja makes the folders that custom commands write into, Make does not: this build
     # fails where CMake does not make them.
     velmora_build makefiles
-    ctest --preset makefiles -j "$jobs" --repeat until-pass:2
+    ctest --preset makefiles -j "$jobs"
 fi
 
 # Fuzzing: with clang++ at hand, each target runs for a bounded time on a scratch copy of
 # its seed corpus (the long seed is cut to -max_len there; the replay tests above run it
 # whole). A crash or a broken property fails the run and leaves its input in build-fuzz.
-# The three targets share two minutes; their oracles reach the rules' edges within the
-# first inputs, so the time goes to looking further, not to getting there.
+# The four targets have 40 s each; their oracles reach the rules' edges within the first
+# inputs, so the time goes to looking further, not to getting there.
 if [ "$sanitize" -eq 1 ] && command -v clang++ >/dev/null; then
     fuzz_dir=$velmora_root/build-fuzz
     velmora_build fuzz
     fuzz_runs=0
-    for target in answer text_form exercise; do
+    for target in answer text_form exercise practice_answer; do
         corpus=$(mktemp -d)
         cp -r "$velmora_root/fuzz/corpus/$target/." "$corpus"
         log=$fuzz_dir/fuzz/$target.log

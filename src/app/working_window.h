@@ -3,6 +3,7 @@
 #include "argand_plane.h"
 #include "drill_history.h"
 #include "review_table.h"
+#include "safe_file.h"
 #include "spoken_text_edit.h"
 #include "tbutton.h"
 #include "tform.h"
@@ -14,6 +15,7 @@
 #include <QTextEdit>
 
 #include <limits>
+#include <optional>
 
 class QCloseEvent;
 class QEvent;
@@ -48,8 +50,9 @@ public:
     // Shows the drill's exercise at `index` of its history above the review, -1 none.
     void ShowExercise(int index);
 
-    // Writes the review as CSV to `path`; false when the file could not be written.
-    bool SaveReview(const QString& path) const;
+    // Writes the review as CSV to `path`, whole or not at all (WriteFileSafely): nothing, or why
+    // the file was not written.
+    std::optional<SafeFile::Error> SaveReview(const QString& path) const;
 
     QLabel* laExercise = nullptr;
     SpokenTextEdit* txWorking = nullptr;
@@ -60,8 +63,9 @@ public:
     TButton* btClose = nullptr;
 
 public slots:
-    // Asks for a file with a file dialog and saves the review there; nothing is written
-    // unless the user names one.
+    // Asks for a file with a file dialog and saves the review there, a name without a suffix
+    // taking ".csv"; nothing is written unless the user names one, and a file that cannot be
+    // written is left as it was and the user told why.
     void btSaveClick();
 
 protected:

@@ -18,10 +18,10 @@ import pathlib
 import re
 import time
 
-from orca_e2e import CODE, LAYOUT, SPOKEN, WORKING_CODE, is_key_echo
-from orca_session import ScreenReader
-from translated_e2e import english, read_catalogue
-from velmora_window import TITLE, ProgramTest, main
+from harness.catalogue import CODE, LAYOUT, english, read_catalogue
+from harness.screen_reader import ScreenReader
+from harness.window import TITLE, ProgramTest, main
+from orca_e2e import SPOKEN, WORKING_CODE, is_key_echo
 
 # The first division of this seed is (-9-20i) : (-2-10i), whose result is 2.096-0.481i.
 DIVISIONS = ["--seed", "2026", "--operators", ":"]

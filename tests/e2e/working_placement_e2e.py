@@ -14,8 +14,9 @@ import shutil
 import subprocess
 import time
 
-from velmora_window import TITLE, ProgramTest, main
-from xsession import Program, Window, XServer, _die_with_parent, stop
+from harness.processes import start, stop
+from harness.window import TITLE, ProgramTest, main
+from harness.x11 import Program, Window, XServer
 
 WORKING = "Working"
 OPENINGS = 40
@@ -42,8 +43,7 @@ class WorkingPlacementTest(ProgramTest):
     def window_manager(self, server, command):
         log = open(self.files_dir() / f"{command[0]}.log", "w")
         self.addCleanup(log.close)
-        process = subprocess.Popen(command, env=server.environment(), stdin=subprocess.DEVNULL, stdout=log,
-                                   stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
+        process = start(command, server.environment(), stdout=log, stderr=subprocess.STDOUT)
         self.addCleanup(stop, process)
         # It owns the screen once the root window's substructure is redirected to it.
         deadline = time.monotonic() + TIMEOUT
