@@ -31,7 +31,10 @@
 #include <QTimer>
 
 #include <clocale>
+#include <cmath>
 #include <functional>
+
+Q_DECLARE_METATYPE(velmora::PlanePoint)
 
 using namespace velmora;
 using namespace drill;
@@ -225,6 +228,8 @@ private slots:
     void saysWhyNotInTheWindowsLanguage();
     void readableInADarkPalette();
     void planeMarksThePointsWhereTheNumbersSay();
+    void planeLabelsStandApart_data();
+    void planeLabelsStandApart();
     void closesWithTheDrillWindow();
     void speaksTheWindowsLanguage();
 
@@ -743,6 +748,70 @@ void WorkingWindowTest::planeMarksThePointsWhereTheNumbersSay()
              qPrintable(plane.accessibleDescription()));
     QVERIFY(plane.accessibleDescription().contains(
         QStringLiteral("z 2 is minus 2 plus 5 i, real part minus 2, imaginary part 5.")));
+}
+
+void WorkingWindowTest::planeLabelsStandApart_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QList<PlanePoint>>("points");
+    QTest::addColumn<int>("beyond");
+    const QList<PlanePoint> close{{"z₁", {-9, -20}, PlanePoint::Mark::Operand},
+                                  {"z₂", {-2, -10}, PlanePoint::Mark::Operand},
+                                  {"result", {2.096, -0.481}, PlanePoint::Mark::Result},
+                                  {"your answer", {4.5, 2}, PlanePoint::Mark::Answer}};
+    // An answer a slip of a factor out, as "500" for a result near 5, is no point to scale.
+    const QList<PlanePoint> farOff{{"z₁", {3, -1}, PlanePoint::Mark::Operand},
+                                   {"z₂", {-2, 5}, PlanePoint::Mark::Operand},
+                                   {"result", {-1, 17}, PlanePoint::Mark::Result},
+                                   {"your answer", {500, -300}, PlanePoint::Mark::Answer}};
+    // Marks side by side, each label looking for a corner of its own.
+    const QList<PlanePoint> crowded{{"z₁", {1, 1}, PlanePoint::Mark::Operand},
+                                    {"z₂", {1, 2}, PlanePoint::Mark::Operand},
+                                    {"result", {2, 1}, PlanePoint::Mark::Result},
+                                    {"your answer", {2, 2}, PlanePoint::Mark::Answer}};
+    for (const int size : {9, 16}) {
+        const QByteArray at = " at " + QByteArray::number(size) + " pt";
+        QTest::newRow("points near the origin" + at) << size << close << 0;
+        QTest::newRow("a far-off answer" + at) << size << farOff << 1;
+        QTest::newRow("crowded marks" + at) << size << crowded << 0;
+    }
+}
+
+void WorkingWindowTest::planeLabelsStandApart()
+{
+    QFETCH(int, pointSize);
+    QFETCH(QList<PlanePoint>, points);
+    QFETCH(int, beyond);
+    ArgandPlane plane;
+    QFont font = plane.font();
+    font.setPointSize(pointSize);
+    plane.setFont(font);
+    // Wider than high, as the Working window lays it out.
+    plane.resize(2 * plane.sizeHint().width(), plane.sizeHint().height());
+    plane.SetPoints(points);
+
+    QCOMPARE(plane.Beyond().size(), beyond);
+    QCOMPARE(plane.Points().size() + plane.Beyond().size(), points.size());
+    const QList<QRectF> labels = plane.LabelBoxes();
+    QCOMPARE(labels.size(), points.size());
+    for (qsizetype at = 0; at < labels.size(); ++at) {
+        QVERIFY2(QRectF(plane.rect()).contains(labels[at]), qPrintable(QString::number(at)));
+        QVERIFY2(!labels[at].intersects(plane.RealAxis()), qPrintable(QString::number(at)));
+        QVERIFY2(!labels[at].intersects(plane.ImaginaryAxis()), qPrintable(QString::number(at)));
+        for (qsizetype other = at + 1; other < labels.size(); ++other)
+            QVERIFY2(!labels[at].intersects(labels[other]), qPrintable(QStringLiteral("%1 %2").arg(at).arg(other)));
+    }
+    for (const PlanePoint& point : plane.Points())
+        QVERIFY(QRectF(plane.rect()).contains(plane.PositionOf(point.value)));
+    // An arrow's tip on the edge of the plot, the axes' ends, in the answer's direction.
+    const QPointF origin(plane.ImaginaryAxis().center().x(), plane.RealAxis().center().y());
+    const qreal half = plane.RealAxis().width() / 2.0;
+    for (const QPointF& tip : plane.ArrowTips()) {
+        QCOMPARE(std::max(std::fabs(tip.x() - origin.x()), std::fabs(tip.y() - origin.y())), half);
+        QVERIFY(tip.x() > origin.x() && tip.y() > origin.y());
+    }
+    // The scale is the exercise's own: the far-off answer does not shrink the operands.
+    QVERIFY(plane.Reach() <= 20.0);
 }
 
 void WorkingWindowTest::closesWithTheDrillWindow()
