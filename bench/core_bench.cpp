@@ -4,6 +4,7 @@
 // quotient costs the core beyond the check: its working and its slip.
 #include "answer_reading.h"
 #include "complex.h"
+#include "feedback.h"
 #include "question.h"
 #include "random_source.h"
 #include "slip.h"
@@ -114,8 +115,7 @@ void ExplainWrongQuotient(benchmark::State& state)
     std::size_t next = 0;
     for (auto _ : state) {
         const auto& [exercise, typed] = answered[next];
-        benchmark::DoNotOptimize(WorkingOf(exercise));
-        benchmark::DoNotOptimize(ClassifySlip(exercise, ReadAnswer(typed, exercise.solution)));
+        benchmark::DoNotOptimize(FeedbackOf(exercise, typed));
         next = (next + 1) % answered.size();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dorvane_u1.h"
+#include "program.h"
 #include "tapplication.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +19,7 @@ inline int RunDrillWindowBenchmarks(int argc, char* argv[])
     TApplication application(argc, argv);
     RequireDerivedFormResource = true;
     Application->Initialize();
-    Application->CreateForm(Form1);
+    CreateDrillWindow();
     Form1->show();
     if (!QTest::qWaitForWindowExposed(Form1)) {
         std::fputs("the window was not shown\n", stderr);

@@ -25,6 +25,7 @@
 #include "question.h"
 #include "slip.h"
 #include "three_decimal_rounding.h"
+#include "working.h"
 
 #include <array>
 #include <bit>
@@ -304,12 +305,12 @@ void CheckPartByPartReading(std::string_view text, const velmora::Complex& readi
             std::abort();
 
     velmora::Exercise exercise;
-    exercise.op = ':';
+    exercise.op = velmora::Operation::Division;
     exercise.z1 = {19, -3};
     exercise.z2 = {-19, 13};
     exercise.solution = exercise.z1 / exercise.z2;
     const velmora::AnswerReading against = velmora::ReadAnswer(text, exercise.solution);
-    if (velmora::ClassifySlip(exercise, against)
+    if (velmora::ClassifySlip(velmora::WorkingOf(exercise), against)
         && (against.right || against.re.kind == velmora::PartKind::NotANumber
             || against.im.kind == velmora::PartKind::NotANumber))
         std::abort();

@@ -5,15 +5,15 @@
 // do. Run it on an X server, as tools/screenshot.sh does:
 //   LANGUAGE=en QT_QPA_PLATFORM=xcb working_screenshot docs/screenshot-working.png
 
-#include "answer_reading.h"
 #include "complex.h"
 #include "dorvane_u1.h"
+#include "feedback.h"
 #include "random_source.h"
 #include "slip.h"
 #include "tapplication.h"
 #include "three_decimal_rounding.h"
 #include "translations.h"
-#include "workingwindow.h"
+#include "working_window.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -56,14 +56,14 @@ int main(int argc, char* argv[])
             continue;
         const Complex answer{*RoundedToThreeDecimals(slipped->re), *RoundedToThreeDecimals(slipped->im)};
         const std::string text = ComplexToString(answer);
-        if (ClassifySlip(exercise, ReadAnswer(text, exercise.solution)) != Slip::PairwiseQuotient)
+        if (FeedbackOf(exercise, text).slip != Slip::PairwiseQuotient)
             continue;
         form.edAnswer->setText(QString::fromStdString(text));
         form.btSolve->click();
         break;
     }
 
-    WorkingWindow* working = WorkingWindow::Open(form);
+    WorkingWindow* working = WorkingWindow::Open(form.History, form);
     if (!QTest::qWaitForWindowExposed(working)) {
         std::fputs("the working window was not shown\n", stderr);
         return 1;

@@ -7,7 +7,7 @@
 #include "dorvane_u1.h"
 #include "drill_window_main.h"
 #include "random_source.h"
-#include "workingwindow.h"
+#include "working_window.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "dorvane_u1.h"
 
 #include "controls.h"
-#include "workingwindow.h"
+#include "operation.h"
 
 #include <QKeySequence>
 #include <QObject>
@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace velmora {
@@ -39,15 +38,20 @@ void BindKey(const QKeySequence& keys, Control* control, const QString& tip, Pre
     control->setToolTip(tip.arg(keys.toString(QKeySequence::NativeText)));
 }
 
-// The operator boxes with their characters, in the order GetOperators reads them.
-std::array<std::pair<QCheckBox*, char>, 4> OperatorBoxes()
+// The key that toggles `operation`'s box, and the box's tooltip that names it.
+std::pair<QKeySequence, QString> BoxKey(Operation operation)
 {
-    return {{
-        {Form1->cbAddition, '+'},
-        {Form1->cbSubtraction, '-'},
-        {Form1->cbMultiplication, 'x'},
-        {Form1->cbDivision, ':'},
-    }};
+    switch (operation) {
+    case Operation::Addition:
+        return {QKeySequence(Qt::ALT | Qt::Key_A), TForm1::tr("Practise additions (%1)")};
+    case Operation::Subtraction:
+        return {QKeySequence(Qt::ALT | Qt::Key_S), TForm1::tr("Practise subtractions (%1)")};
+    case Operation::Multiplication:
+        return {QKeySequence(Qt::ALT | Qt::Key_M), TForm1::tr("Practise multiplications (%1)")};
+    case Operation::Division:
+        return {QKeySequence(Qt::ALT | Qt::Key_D), TForm1::tr("Practise divisions (%1)")};
+    }
+    return {};
 }
 
 } // namespace
@@ -59,10 +63,8 @@ void ResetAll(std::int32_t& QuestionCount, std::int32_t& CorrectCount)
     Form1->edAnswer->setText(QString());
     Form1->edEvaluation->setText(QString());
     SetFontColor(Form1->edEvaluation, clDefault);
-    Form1->cbAddition->setEnabled(true);
-    Form1->cbSubtraction->setEnabled(true);
-    Form1->cbMultiplication->setEnabled(true);
-    Form1->cbDivision->setEnabled(true);
+    for (const OperationFacts& facts : kOperations)
+        Form1->Box(facts.operation)->setEnabled(true);
     Form1->btStart->setText(TForm1::tr("Start"));
     Form1->btReset->setEnabled(false);
     Form1->btSolve->setEnabled(false);
@@ -72,34 +74,26 @@ void ResetAll(std::int32_t& QuestionCount, std::int32_t& CorrectCount)
 
 void GetOperators(std::int32_t& OpCount, OperatorSlots& Ops)
 {
-    OpCount = 0;
-    Ops.fill(' ');
-    for (const auto& [box, op] : OperatorBoxes()) {
-        if (box->isChecked()) {
-            ++OpCount;
-            Ops[static_cast<std::size_t>(OpCount - 1)] = op;
-        }
-    }
+    OperationChoice ticked{};
+    for (const OperationFacts& facts : kOperations)
+        ticked[IndexOf(facts.operation)] = Form1->Box(facts.operation)->isChecked();
+    Ops = SlotsOf(ticked, OpCount);
 }
 
 void SetOperators(const OperatorSlots& Ops)
 {
-    for (const auto& [box, op] : OperatorBoxes())
-        box->setChecked(std::find(Ops.begin(), Ops.end(), op) != Ops.end());
+    for (const OperationFacts& facts : kOperations)
+        Form1->Box(facts.operation)->setChecked(std::find(Ops.begin(), Ops.end(), facts.symbol) != Ops.end());
 }
 
 void BindShortcuts()
 {
     // A box toggles at once and keeps the focus where it is; animateClick would give the box the
     // focus, and Space would then toggle it instead of pressing Start.
-    BindKey(QKeySequence(Qt::ALT | Qt::Key_A), Form1->cbAddition, TForm1::tr("Practise additions (%1)"),
-            &QCheckBox::click);
-    BindKey(QKeySequence(Qt::ALT | Qt::Key_S), Form1->cbSubtraction, TForm1::tr("Practise subtractions (%1)"),
-            &QCheckBox::click);
-    BindKey(QKeySequence(Qt::ALT | Qt::Key_M), Form1->cbMultiplication, TForm1::tr("Practise multiplications (%1)"),
-            &QCheckBox::click);
-    BindKey(QKeySequence(Qt::ALT | Qt::Key_D), Form1->cbDivision, TForm1::tr("Practise divisions (%1)"),
-            &QCheckBox::click);
+    for (const OperationFacts& facts : kOperations) {
+        const auto [keys, tip] = BoxKey(facts.operation);
+        BindKey(keys, Form1->Box(facts.operation), tip, &QCheckBox::click);
+    }
     // A button shows itself pressed for a moment, as under a shortcut of its own.
     BindKey(QKeySequence(Qt::ALT | Qt::Key_E), Form1->btReset, TForm1::tr("Show the score and start afresh (%1)"),
             &TButton::animateClick);
@@ -108,11 +102,11 @@ void BindShortcuts()
     BindKey(QKeySequence(Qt::ALT | Qt::Key_R), Form1->edAnswer,
             TForm1::tr("Type the result as a+bi or a-bi; Return solves it (%1)"),
             [] { Form1->edAnswer->setFocus(Qt::ShortcutFocusReason); });
-    // The working behind a verdict answers the question help's key stands for; it is made at the
-    // first press, so that the window's start does not grow.
+    // The working behind a verdict answers the question help's key stands for; the program opens
+    // it where it puts the windows together.
     BindKey(QKeySequence(Qt::Key_F1), Form1->edEvaluation,
             TForm1::tr("The verdict; the working behind it opens in a window of its own (%1)"),
-            [] { WorkingWindow::Open(*Form1); });
+            [] { emit Form1->WorkingAsked(); });
 }
 
 } // namespace velmora

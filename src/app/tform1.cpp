@@ -1,24 +1,37 @@
 #include "tform1.h"
 
-#include "answer.h"
 #include "complex.h"
 #include "controls.h"
-#include "decimaltext.h"
+#include "decimal_text.h"
 #include "dorvane_u1.h"
+#include "drill.h"
 #include "messagedlg.h"
-#include "question.h"
+#include "operation.h"
 #include "random_source.h"
-#include "spokendrill.h"
+#include "spoken_drill.h"
 #include "ui_tform1.h"
 
-#include <cstdint>
-#include <utility>
+#include <optional>
+#include <string>
 
 namespace velmora {
 
 namespace {
 
 SpokenDrill& Speech(TForm1& form) { return *form.findChild<SpokenDrill*>(QString(), Qt::FindDirectChildrenOnly); }
+
+TColor ScoreColor(ScoreBand band)
+{
+    switch (band) {
+    case ScoreBand::Low:
+        return clRed;
+    case ScoreBand::Middle:
+        return clYellow;
+    case ScoreBand::High:
+        return clLime;
+    }
+    return clDefault;
+}
 
 } // namespace
 
@@ -43,6 +56,31 @@ void TForm1::LoadStoredLayout(TForm1& form)
     form.btQuit = layout.btQuit;
 }
 
+QCheckBox* TForm1::Box(Operation operation) const
+{
+    switch (operation) {
+    case Operation::Addition:
+        return cbAddition;
+    case Operation::Subtraction:
+        return cbSubtraction;
+    case Operation::Multiplication:
+        return cbMultiplication;
+    case Operation::Division:
+        return cbDivision;
+    }
+    return nullptr;
+}
+
+void TForm1::ShowDrill()
+{
+    OpCount = drill_.OperatorCount();
+    Ops = drill_.Operators();
+    QuestionCount = drill_.Asked();
+    CorrectCount = drill_.Correct();
+    Question = drill_.Question();
+    Solution = drill_.Solution();
+}
+
 void TForm1::FormCreate()
 {
     ResetAll(QuestionCount, CorrectCount);
@@ -59,35 +97,31 @@ void TForm1::FormCreate()
 
 void TForm1::btStartClick()
 {
-    // The caption is the drill's running flag: "Start" until the operator set is read. The
-    // stored layout and ResetAll write it translated, so it is compared translated.
-    const QString startCaption = tr("Start");
-    if (btStart->text() == startCaption)
+    const bool first = !drill_.Running();
+    if (first) {
         GetOperators(OpCount, Ops);
-    if (OpCount <= 0) {
+        drill_.Choose(OpCount, Ops);
+    }
+    if (!drill_.CanDraw()) {
         MessageDlg(tr("Invalid selection"), tr("You must choose at least 1 operator!"), mtError, mbOK, 0);
         return;
     }
+    const DrillRecord& record = drill_.StartOrNext();
+    ShowDrill();
 
     edEvaluation->setText(QString());
     SetColor(edEvaluation, clDefault);
     SetFontColor(edEvaluation, clDefault);
-    if (btStart->text() == startCaption) {
-        cbAddition->setEnabled(false);
-        cbSubtraction->setEnabled(false);
-        cbMultiplication->setEnabled(false);
-        cbDivision->setEnabled(false);
+    if (first) {
+        for (const OperationFacts& facts : kOperations)
+            Box(facts.operation)->setEnabled(false);
         btStart->setText(tr("Next"));
     }
-    ++QuestionCount;
-    Exercise exercise = GenerateQuestion(OpCount, Ops);
-    History.Shown(QuestionCount, exercise);
-    Question = std::move(exercise.question);
-    Solution = exercise.solution;
+    History.Shown();
     //: Comes before the exercise's number, as in "Operation 3"; keep the blank at its end.
-    edOperation->setText(tr("Operation ") + DecimalText(QuestionCount));
+    edOperation->setText(tr("Operation ") + DecimalText(record.number));
     edQuestion->setText(QString::fromStdString(Question) + QStringLiteral(" = ?"));
-    Speech(*this).ExerciseShown(QuestionCount, Question);
+    Speech(*this).ExerciseShown(record.number, Question);
     // The focus first: a screen reader that hears of the cleared text before the focus arrives
     // takes the field for focused already and says nothing of it.
     SetFocus(edAnswer);
@@ -99,10 +133,12 @@ void TForm1::btStartClick()
 
 void TForm1::btSolveClick()
 {
-    if (CheckAnswer(edAnswer->text().toStdString(), Solution)) {
+    const std::string answer = edAnswer->text().toStdString();
+    const bool right = drill_.Solve(answer);
+    ShowDrill();
+    if (right) {
         SetFontColor(edEvaluation, clLime);
         edEvaluation->setText(tr("Your solution is correct!"));
-        ++CorrectCount;
     } else {
         SetFontColor(edEvaluation, clRed);
         const std::string solution = ComplexToString(Solution);
@@ -113,28 +149,26 @@ void TForm1::btSolveClick()
     btSolve->setEnabled(false);
     btReset->setEnabled(true);
     SetFocus(btStart);
-    History.Solved(edAnswer->text().toStdString());
+    History.Solved();
 }
 
 void TForm1::btResetClick()
 {
-    const std::int32_t asked = QuestionCount;
-    const std::int32_t correct = CorrectCount;
+    const std::optional<Score> score = drill_.Evaluate();
     ResetAll(QuestionCount, CorrectCount);
     History.Ended();
-    // Fewer exercises than this say too little to be scored.
-    if (asked < 5) {
+    if (!score) {
         Speech(*this).StartedAfresh();
         return;
     }
 
-    const auto percent = static_cast<std::int32_t>(std::int64_t{correct} * 100 / asked);
-    SetColor(edEvaluation, percent < 50 ? clRed : percent < 60 ? clYellow : clLime);
+    SetColor(edEvaluation, ScoreColor(score->band));
     //: %1 answers right out of %2 exercises, %3 the percentage right.
-    edEvaluation->setText(tr("Correct answers = %1 / %2; Success = %3%")
-                              .arg(DecimalText(correct), DecimalText(asked), DecimalText(percent)));
+    edEvaluation->setText(
+        tr("Correct answers = %1 / %2; Success = %3%")
+            .arg(DecimalText(score->correct), DecimalText(score->asked), DecimalText(score->percent)));
     SetFontColor(edEvaluation, clDefault);
-    Speech(*this).Evaluated(correct, asked, percent);
+    Speech(*this).Evaluated(score->correct, score->asked, score->percent);
 }
 
 void TForm1::ButtonQuitClick() { close(); }

@@ -3,9 +3,10 @@
 // The names kept from the program's first version are explained in README.md, "Inherited names".
 
 #include "complex.h"
-#include "drillhistory.h"
+#include "drill.h"
+#include "drill_history.h"
 #include "question.h"
-#include "startoptions.h"
+#include "start_options.h"
 #include "tbutton.h"
 #include "tform.h"
 
@@ -44,6 +45,9 @@ public:
     TButton* btReset = nullptr;
     TButton* btQuit = nullptr;
 
+    // The box of `operation`'s operator.
+    QCheckBox* Box(Operation operation) const;
+
 public slots:
     void FormCreate();
     void btStartClick();
@@ -51,8 +55,16 @@ public slots:
     void btResetClick();
     void ButtonQuitClick();
 
+private:
+    // Puts the drill's counts, operator set and exercise into the fields below.
+    void ShowDrill();
+
+    // The drill itself; the handlers ask it, then draw what it says.
+    Drill drill_;
+
 public:
-    // The drill's state besides what the controls show.
+    // The drill's counts, operator set and exercise as the handlers last drew them; the stored
+    // design names them.
     std::int32_t OpCount = 0;
     std::int32_t QuestionCount = 0;
     std::int32_t CorrectCount = 0;
@@ -63,7 +75,13 @@ public:
     // How FormCreate starts the run; CreateForm's caller sets it before the window's OnCreate.
     StartOptions startOptions;
     // What the working window explains: every exercise of the drill and its answer.
-    DrillHistory History;
+    DrillHistory History{drill_};
+
+    const Drill& Model() const { return drill_; }
+
+signals:
+    // F1 asks for the working behind the verdicts.
+    void WorkingAsked();
 };
 
 } // namespace velmora

@@ -26,26 +26,25 @@ Complex DrawOperand()
     return {re, im};
 }
 
-std::optional<Complex> Apply(char op, const Complex& z1, const Complex& z2)
+std::optional<Complex> Apply(Operation op, const Complex& z1, const Complex& z2)
 {
     switch (op) {
-    case '+':
+    case Operation::Addition:
         return z1 + z2;
-    case '-':
+    case Operation::Subtraction:
         return z1 - z2;
-    case 'x':
+    case Operation::Multiplication:
         return z1 * z2;
-    case ':':
+    case Operation::Division:
         if (NearlyEqual(z1, z2))
             return std::nullopt;
         return z1 / z2;
-    default:
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 // AcceptedSolution, inline for the generator's attempts.
-inline std::optional<Complex> Accepted(char op, const Complex& z1, const Complex& z2)
+inline std::optional<Complex> Accepted(Operation op, const Complex& z1, const Complex& z2)
 {
     const std::optional<Complex> result = Apply(op, z1, z2);
     if (!result || std::fabs(result->re) > kResultBound || std::fabs(result->im) > kResultBound)
@@ -55,11 +54,27 @@ inline std::optional<Complex> Accepted(char op, const Complex& z1, const Complex
 
 } // namespace
 
-std::optional<Complex> AcceptedSolution(char op, const Complex& z1, const Complex& z2) { return Accepted(op, z1, z2); }
+std::optional<Complex> AcceptedSolution(Operation op, const Complex& z1, const Complex& z2)
+{
+    return Accepted(op, z1, z2);
+}
+
+OperatorSlots SlotsOf(const OperationChoice& chosen, std::int32_t& count)
+{
+    OperatorSlots slots;
+    slots.fill(' ');
+    count = 0;
+    for (const OperationFacts& facts : kOperations) {
+        if (chosen[IndexOf(facts.operation)])
+            slots[static_cast<std::size_t>(count++)] = facts.symbol;
+    }
+    return slots;
+}
 
 Exercise GenerateQuestion(std::int32_t OpCount, const OperatorSlots& Ops)
 {
-    const char op = Ops[static_cast<std::size_t>(RandomBelow(OpCount))];
+    const Operation op =
+        OperationOfSymbol(Ops[static_cast<std::size_t>(RandomBelow(OpCount))]).value_or(Operation::Addition);
     for (;;) {
         const Complex z1 = DrawOperand();
         const Complex z2 = DrawOperand();
@@ -71,7 +86,7 @@ Exercise GenerateQuestion(std::int32_t OpCount, const OperatorSlots& Ops)
             *end++ = '(';
             end = WriteComplexText(end, z1);
             end = std::copy_n(") ", 2, end);
-            *end++ = op;
+            *end++ = SymbolOf(op);
             end = std::copy_n(" (", 2, end);
             end = WriteComplexText(end, z2);
             *end++ = ')';

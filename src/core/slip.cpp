@@ -34,46 +34,47 @@ bool SameParts(const Complex& l, const Complex& r) { return l.re == r.re && l.im
 
 std::optional<Complex> SlipAnswer(Slip slip, const Exercise& exercise) noexcept
 {
-    const char op = exercise.op;
-    const double a = exercise.z1.re, b = exercise.z1.im, c = exercise.z2.re, d = exercise.z2.im;
+    return SlipAnswer(slip, WorkingOf(exercise));
+}
+
+std::optional<Complex> SlipAnswer(Slip slip, const Working& working) noexcept
+{
+    const Operation op = working.op;
+    const double a = working.z1.re, b = working.z1.im, c = working.z2.re, d = working.z2.im;
     const double norm = (c * c) + (d * d);
     switch (slip) {
     case Slip::SubtrahendImaginarySignKept:
-        if (op == '-')
+        if (op == Operation::Subtraction)
             return Complex{a - c, b + d};
         break;
     case Slip::ISquaredAsPlusOne:
-        if (op == 'x')
+        if (op == Operation::Multiplication)
             return Complex{(a * c) + (b * d), (a * d) + (b * c)};
-        if (op == ':')
+        if (op == Operation::Division)
             return Complex{((a * c) - (b * d)) / norm, ((b * c) - (a * d)) / norm};
         break;
     case Slip::PairwiseProduct:
-        if (op == 'x')
+        if (op == Operation::Multiplication)
             return Complex{a * c, b * d};
         break;
     case Slip::ConjugateProductNotDivided:
-        if (op == ':')
+        if (op == Operation::Division)
             return Complex{(a * c) + (b * d), (b * c) - (a * d)};
         break;
     case Slip::DivisorConjugateNotTaken:
-        if (op == ':')
+        if (op == Operation::Division)
             return Complex{((a * c) - (b * d)) / norm, ((a * d) + (b * c)) / norm};
         break;
     case Slip::PairwiseQuotient:
-        if (op == ':')
+        if (op == Operation::Division)
             return Complex{a / c, b / d};
         break;
-    case Slip::ConjugateOfResult: {
-        const Complex right = WorkingOf(exercise).result;
-        return Complex{right.re, -right.im};
-    }
-    case Slip::PartsSwapped: {
-        const Complex right = WorkingOf(exercise).result;
-        return Complex{right.im, right.re};
-    }
+    case Slip::ConjugateOfResult:
+        return Complex{working.result.re, -working.result.im};
+    case Slip::PartsSwapped:
+        return Complex{working.result.im, working.result.re};
     case Slip::HalfRoundedAwayFromZero: {
-        const Complex right = WorkingOf(exercise).result;
+        const Complex& right = working.result;
         const std::optional<double> re = RoundedHalfAwayFromZero(right.re);
         const std::optional<double> im = RoundedHalfAwayFromZero(right.im);
         if (re && im)
@@ -84,15 +85,15 @@ std::optional<Complex> SlipAnswer(Slip slip, const Exercise& exercise) noexcept
     return std::nullopt;
 }
 
-std::optional<Slip> ClassifySlip(const Exercise& exercise, const AnswerReading& reading) noexcept
+std::optional<Slip> ClassifySlip(const Working& working, const AnswerReading& reading) noexcept
 {
     if (reading.right || reading.re.kind == PartKind::NotANumber || reading.im.kind == PartKind::NotANumber
         || !reading.re.rounded || !reading.im.rounded)
         return std::nullopt;
     const Complex answer{*reading.re.rounded, *reading.im.rounded};
-    const Complex right = WorkingOf(exercise).rounded;
+    const Complex& right = working.rounded;
     for (const Slip slip : kSlipsInOrder) {
-        const std::optional<Complex> wrong = RoundedParts(SlipAnswer(slip, exercise));
+        const std::optional<Complex> wrong = RoundedParts(SlipAnswer(slip, working));
         if (wrong && !SameParts(*wrong, right) && SameParts(*wrong, answer))
             return slip;
     }

@@ -7,6 +7,7 @@
 #include "answer_reading.h"
 #include "complex.h"
 #include "question.h"
+#include "working.h"
 
 #include <array>
 #include <optional>
@@ -59,11 +60,14 @@ inline constexpr std::array<Slip, 9> kSlipsInOrder{
 // Needs what WorkingOf needs. Never throws.
 std::optional<Complex> SlipAnswer(Slip slip, const Exercise& exercise) noexcept;
 
+// SlipAnswer from the exercise's working, which holds its operation, operands and result.
+std::optional<Complex> SlipAnswer(Slip slip, const Working& working) noexcept;
+
 // The first slip in kSlipsInOrder whose SlipAnswer, rounded to three decimals, equals the
 // answer's three-decimal parts while differing from the right answer's. nullopt when the
 // answer is right, when a part of it was not a number (PartKind::NotANumber) or has no
-// three-decimal value, or when no slip gives it. `reading` is ReadAnswer of the answer
-// against this exercise's Solution. Never throws.
-std::optional<Slip> ClassifySlip(const Exercise& exercise, const AnswerReading& reading) noexcept;
+// three-decimal value, or when no slip gives it. `working` is WorkingOf the exercise and
+// `reading` ReadAnswer of the answer against its Solution. Never throws.
+std::optional<Slip> ClassifySlip(const Working& working, const AnswerReading& reading) noexcept;
 
 } // namespace velmora

@@ -1,6 +1,9 @@
 #include "spoken_form.h"
 
+#include "operation.h"
+
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 namespace velmora {
@@ -49,6 +52,15 @@ std::vector<SpokenToken> Tokens(std::string_view text, bool operatorsOutsidePare
             continue;
         }
         ++at;
+        if (const std::optional<Operation> op = OperationOfSymbol(c)) {
+            const SpokenKind kind = FactsOf(*op).spoken;
+            if (operatorsOutsideParentheses && depth == 0)
+                PushOperator(kind, tokens);
+            else if (kind == SpokenKind::Plus || kind == SpokenKind::Minus)
+                // A sign; no number has the other operators' symbols.
+                tokens.push_back(Word(kind));
+            continue;
+        }
         switch (c) {
         case '(':
             ++depth;
@@ -58,19 +70,6 @@ std::vector<SpokenToken> Tokens(std::string_view text, bool operatorsOutsidePare
             break;
         case 'i':
             tokens.push_back(Word(SpokenKind::ImaginaryUnit));
-            break;
-        case '+':
-        case '-':
-            if (operatorsOutsideParentheses && depth == 0)
-                PushOperator(c == '+' ? SpokenKind::Plus : SpokenKind::Minus, tokens);
-            else
-                tokens.push_back(Word(c == '+' ? SpokenKind::Plus : SpokenKind::Minus));
-            break;
-        case 'x':
-        case ':':
-            // No number has these; they are only ever the exercise's operator.
-            if (operatorsOutsideParentheses && depth == 0)
-                PushOperator(c == 'x' ? SpokenKind::Times : SpokenKind::DividedBy, tokens);
             break;
         default:
             break;

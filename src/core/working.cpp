@@ -56,21 +56,21 @@ Working WorkingOf(const Exercise& exercise) noexcept
     working.z1 = z1;
     working.z2 = z2;
     switch (exercise.op) {
-    case '-':
+    case Operation::Addition:
+        working.result = z1 + z2;
+        working.steps = PartwiseWorking{{z1.re, z2.re, working.result.re}, {z1.im, z2.im, working.result.im}};
+        break;
+    case Operation::Subtraction:
         working.result = z1 - z2;
         working.steps = PartwiseWorking{{z1.re, z2.re, working.result.re}, {z1.im, z2.im, working.result.im}};
         break;
-    case 'x':
+    case Operation::Multiplication:
         working.result = z1 * z2;
         working.steps = TermByTerm(z1, z2);
         break;
-    case ':':
+    case Operation::Division:
         working.result = z1 / z2;
         working.steps = ByTheConjugate(z1, z2);
-        break;
-    default:
-        working.result = z1 + z2;
-        working.steps = PartwiseWorking{{z1.re, z2.re, working.result.re}, {z1.im, z2.im, working.result.im}};
         break;
     }
     working.rounded = {RoundedToThreeDecimals(working.result.re).value_or(working.result.re),

@@ -65,11 +65,11 @@ struct QuotientWorking {
 };
 
 struct Working {
-    char op = '+';
+    Operation op = Operation::Addition;
     Complex z1;
     Complex z2;
-    // PartwiseWorking for "+" and "-", ProductWorking for "x" (left z1, right z2),
-    // QuotientWorking for ":".
+    // PartwiseWorking for an addition or a subtraction, ProductWorking for a multiplication
+    // (left z1, right z2), QuotientWorking for a division.
     std::variant<PartwiseWorking, ProductWorking, QuotientWorking> steps;
     // z1 op z2 by the core's own arithmetic (Smith's method for ":"): bit for bit the
     // exercise's Solution. A quotient's part is then not always the double nearest to its
@@ -83,7 +83,7 @@ struct Working {
 };
 
 // The working of the exercise from its op, z1 and z2 alone (question and solution are not
-// read). Needs op one of "+", "-", "x", ":", whole-number parts of magnitude at most 2^24
+// read). Needs whole-number parts of magnitude at most 2^24
 // (the drill's lie within 20), so that every product and sum is exact and every fraction
 // fits, and for ":" a divisor other than 0. Never throws.
 Working WorkingOf(const Exercise& exercise) noexcept;

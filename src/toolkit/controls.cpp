@@ -1,6 +1,6 @@
 #include "controls.h"
 
-#include "controlcolors.h"
+#include "control_colors.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "tapplication.h"
 
-#include "captionfit.h"
-#include "platformstart.h"
-#include "scalefactors.h"
+#include "caption_fit.h"
+#include "platform_start.h"
+#include "scale_factors.h"
 
 #include <QCheckBox>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 #include "tbutton.h"
 
-#include "captionfit.h"
+#include "caption_fit.h"
 
 #include <QFontMetrics>
 #include <QStyle>

@@ -1,7 +1,7 @@
 #include "tedit.h"
 
-#include "decimaltext.h"
-#include "noticeballoon.h"
+#include "decimal_text.h"
+#include "notice_balloon.h"
 
 #include <QAction>
 #include <QClipboard>

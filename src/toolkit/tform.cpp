@@ -1,6 +1,6 @@
 #include "tform.h"
 
-#include "frameplacement.h"
+#include "frame_placement.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -124,7 +124,7 @@ TEST(ComplexToString, BothWaysWriteTheDrillResultsAlike)
                     for (const double d : parts) {
                         if (pair++ % stride != 0)
                             continue;
-                        const std::optional<Complex> result = AcceptedSolution(op, {a, b}, {c, d});
+                        const std::optional<Complex> result = AcceptedSolution(*OperationOfSymbol(op), {a, b}, {c, d});
                         if (!result)
                             continue;
                         for (const double part : {result->re, result->im}) {

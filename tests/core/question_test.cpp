@@ -103,14 +103,14 @@ TEST(AcceptedSolution, ExhaustiveProductCount)
             for (double c : parts)
                 for (double d : parts) {
                     ++pairs;
-                    accepted += AcceptedSolution('x', {a, b}, {c, d}).has_value();
+                    accepted += AcceptedSolution(Operation::Multiplication, {a, b}, {c, d}).has_value();
                 }
     EXPECT_EQ(pairs, 2560000);
     EXPECT_EQ(accepted, 404560);
 }
 
 struct AcceptanceCase {
-    char op;
+    Operation op;
     Complex z1;
     Complex z2;
     bool accepted;
@@ -120,12 +120,12 @@ struct AcceptanceCase {
 TEST(AcceptedSolution, BoundAndEqualOperands)
 {
     const AcceptanceCase cases[] = {
-        {'x', {9, -7}, {4, -8}, true, "a part of exactly -100 passes"},
-        {'x', {15, -6}, {11, -18}, false, "57-336i is beyond the bound"},
-        {':', {4, 2}, {4, 2}, false, "a quotient of equal operands is refused"},
-        {'-', {4, 2}, {4, 2}, true, "other operators may use equal operands"},
-        {'x', {1, 1}, {1, 1}, true, "(1+i) x (1+i) = 2i"},
-        {'+', {20, 20}, {20, 20}, true, "sums stay within 40"},
+        {Operation::Multiplication, {9, -7}, {4, -8}, true, "a part of exactly -100 passes"},
+        {Operation::Multiplication, {15, -6}, {11, -18}, false, "57-336i is beyond the bound"},
+        {Operation::Division, {4, 2}, {4, 2}, false, "a quotient of equal operands is refused"},
+        {Operation::Subtraction, {4, 2}, {4, 2}, true, "other operators may use equal operands"},
+        {Operation::Multiplication, {1, 1}, {1, 1}, true, "(1+i) x (1+i) = 2i"},
+        {Operation::Addition, {20, 20}, {20, 20}, true, "sums stay within 40"},
     };
     for (const AcceptanceCase& c : cases)
         EXPECT_EQ(AcceptedSolution(c.op, c.z1, c.z2).has_value(), c.accepted) << c.why;

@@ -18,16 +18,16 @@ Exercise ExerciseOf(char op, Complex z1, Complex z2)
 {
     Exercise exercise;
     exercise.question = "(" + ComplexToString(z1) + ") " + op + " (" + ComplexToString(z2) + ")";
-    exercise.op = op;
+    exercise.op = *OperationOfSymbol(op);
     exercise.z1 = z1;
     exercise.z2 = z2;
-    exercise.solution = AcceptedSolution(op, z1, z2).value();
+    exercise.solution = AcceptedSolution(*OperationOfSymbol(op), z1, z2).value();
     return exercise;
 }
 
 std::optional<Slip> SlipOf(const Exercise& exercise, std::string_view answer)
 {
-    return ClassifySlip(exercise, ReadAnswer(answer, exercise.solution));
+    return ClassifySlip(WorkingOf(exercise), ReadAnswer(answer, exercise.solution));
 }
 
 struct SlipCase {
@@ -131,7 +131,7 @@ TEST(ClassifySlip, EveryWrongMethodsAnswerIsNamed)
                 const std::string typed = ComplexToString(
                     {RoundedToThreeDecimals(wrong->re).value(), RoundedToThreeDecimals(wrong->im).value()});
                 const AnswerReading reading = ReadAnswer(typed, exercise.solution);
-                const std::optional<Slip> found = ClassifySlip(exercise, reading);
+                const std::optional<Slip> found = ClassifySlip(WorkingOf(exercise), reading);
                 if (reading.right) {
                     EXPECT_EQ(found, std::nullopt) << exercise.question << " answered " << typed;
                     continue;

@@ -19,7 +19,7 @@ Exercise ExerciseOf(char op, Complex z1, Complex z2)
 {
     Exercise exercise;
     exercise.question = "(" + ComplexToString(z1) + ") " + op + " (" + ComplexToString(z2) + ")";
-    exercise.op = op;
+    exercise.op = *OperationOfSymbol(op);
     exercise.z1 = z1;
     exercise.z2 = z2;
     return exercise;
@@ -231,9 +231,9 @@ TEST(WorkingOf, EndsAtTheSolutionOfEveryGeneratedExercise)
         SeedRandom(seed);
         for (const char op : {'+', '-', 'x', ':'}) {
             const Exercise exercise = GenerateQuestion(1, {op, ' ', ' ', ' '});
-            ASSERT_EQ(exercise.op, op);
+            ASSERT_EQ(SymbolOf(exercise.op), op);
             const Working working = WorkingOf(exercise);
-            EXPECT_EQ(working.op, op);
+            EXPECT_EQ(SymbolOf(working.op), op);
             ExpectSameComplex(working.z1, exercise.z1);
             ExpectSameComplex(working.z2, exercise.z2);
             ExpectSameComplex(working.result, exercise.solution);
@@ -263,7 +263,8 @@ TEST(WorkingOf, FractionsOfEveryPossibleQuotient)
             for (int c = -20; c <= 20; ++c)
                 for (int d = -20; d <= 20; ++d) {
                     const Exercise exercise = ExerciseOf(':', {double(a), double(b)}, {double(c), double(d)});
-                    if (a == 0 || b == 0 || c == 0 || d == 0 || !AcceptedSolution(':', exercise.z1, exercise.z2))
+                    if (a == 0 || b == 0 || c == 0 || d == 0
+                        || !AcceptedSolution(Operation::Division, exercise.z1, exercise.z2))
                         continue;
                     ExpectExactFractions(exercise, WorkingOf(exercise));
                     if (::testing::Test::HasFailure())

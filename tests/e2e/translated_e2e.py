@@ -15,7 +15,7 @@ from accessibility import AccessibilityBus
 from screen_reader_e2e import CONTROLS, WRONG_ANSWER
 from velmora_window import TITLE, ProgramTest, main
 
-CATALOGUE = pathlib.Path(__file__).resolve().parents[2] / "src" / "app" / "translations" / "velmora_de.ts"
+CATALOGUE = pathlib.Path(__file__).resolve().parents[2] / "translations" / "velmora_de.ts"
 # The catalogue's contexts: the texts of the stored layout, and those the code writes.
 LAYOUT = "TForm1"
 CODE = "velmora::TForm1"

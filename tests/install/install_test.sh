@@ -45,7 +45,7 @@ grep -q "<release version=\"$version\"" "$metainfo" || { echo "no release $versi
 
 # The desktop entry and the metainfo speak every language the window does.
 desktop=$prefix/share/applications/io.velmora.Velmora.desktop
-for catalogue in "$(dirname "$0")"/../../src/app/translations/velmora_*.ts; do
+for catalogue in "$(dirname "$0")"/../../translations/velmora_*.ts; do
     language=$(basename "$catalogue" .ts)
     language=${language#velmora_}
     for key in GenericName Comment Keywords; do
@@ -62,7 +62,7 @@ actions=$(sed -n 's/^Actions=//p' "$desktop" | tr ';' ' ')
 [ -n "$actions" ] || { echo "the desktop entry has no actions"; exit 1; }
 for action in $actions; do
     group=$(sed -n "/^\[Desktop Action $action\]$/,/^\[/p" "$desktop")
-    for catalogue in "$(dirname "$0")"/../../src/app/translations/velmora_*.ts; do
+    for catalogue in "$(dirname "$0")"/../../translations/velmora_*.ts; do
         language=$(basename "$catalogue" .ts)
         language=${language#velmora_}
         grep -q "^Name\[$language\]=" <<< "$group" || { echo "no Name[$language] in action $action"; exit 1; }

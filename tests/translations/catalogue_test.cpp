@@ -91,8 +91,7 @@ void CatalogueTest::initTestCase()
     QProcess lupdate;
     lupdate.start(QStringLiteral(VELMORA_LUPDATE),
                   {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral(VELMORA_TRANSLATED_APP_DIR), QStringLiteral(VELMORA_TRANSLATED_TOOLKIT_DIR),
-                   QStringLiteral("-ts"), extracted});
+                   QStringLiteral(VELMORA_TRANSLATED_SOURCES), QStringLiteral("-ts"), extracted});
     QVERIFY2(lupdate.waitForFinished(60000), qPrintable(lupdate.errorString()));
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
              lupdate.readAllStandardError().constData());

@@ -1,4 +1,5 @@
 #include "application_test_main.h"
+#include "catalogue.h"
 #include "dorvane_u1.h"
 #include "drill_window.h"
 #include "tapplication.h"
@@ -130,9 +131,12 @@ void CaptionFitTest::noCaptionIsCutOff_data()
     QTest::addColumn<QString>("language");     // empty: English
     QTest::addColumn<QString>("resetCaption"); // empty: as laid out
 
+    QStringList languages{QString()};
+    for (const QString& file : catalogue::Files())
+        languages << catalogue::LanguageOf(file);
     for (const int points : {8, 10, 12, 14, 16})
-        for (const char* language : {"", "de", "es", "fr", "it", "nl", "pl", "pt_BR", "uk"})
-            QTest::addRow("%d pt %s", points, language) << points << QString::fromLatin1(language) << QString();
+        for (const QString& language : languages)
+            QTest::addRow("%d pt %s", points, qPrintable(language)) << points << language << QString();
     // A longer caption, set while the window is open.
     QTest::newRow("16 pt, a longer caption") << 16 << QString() << QStringLiteral("Evaluate/Reset");
     QTest::newRow("8 pt, a longer caption") << 8 << QString() << QStringLiteral("Evaluate/Reset");

@@ -1,5 +1,5 @@
 #include "catalogue.h"
-#include "commandline.h"
+#include "command_line.h"
 #include "translations.h"
 
 #include <QRegularExpression>

@@ -2,6 +2,7 @@
 
 #include "complex.h"
 #include "dorvane_u1.h"
+#include "program.h"
 #include "tapplication.h"
 #include "tcolor.h"
 #include "three_decimal_rounding.h"
@@ -29,7 +30,7 @@ inline void ShowActive(QWidget* form)
 // keyboard on Start.
 inline void OpenWindow()
 {
-    velmora::Application->CreateForm(velmora::Form1);
+    velmora::CreateDrillWindow();
     ShowActive(velmora::Form1);
     QTRY_COMPARE(QApplication::focusWidget(), velmora::Form1->btStart);
 }

@@ -3,8 +3,8 @@
 #include "dorvane_u1.h"
 #include "drill_window.h"
 #include "random_source.h"
+#include "spoken_drill.h"
 #include "spoken_form.h"
-#include "spokendrill.h"
 #include "tapplication.h"
 #include "translations.h"
 

@@ -3,7 +3,7 @@
 #include "drill_window.h"
 #include "question.h"
 #include "random_source.h"
-#include "startoptions.h"
+#include "start_options.h"
 #include "tapplication.h"
 
 #include <QCheckBox>

@@ -1,13 +1,11 @@
 #include "application_test_main.h"
-#include "argandplane.h"
+#include "argand_plane.h"
 #include "contrast.h"
 #include "dorvane_u1.h"
 #include "drill_window.h"
-#include "frameplacement.h"
-#include "reviewcsv.h"
 #include "tapplication.h"
 #include "translations.h"
-#include "workingwindow.h"
+#include "working_window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -121,8 +119,6 @@ private slots:
     void init();
     void cleanup();
 
-    void framePlacedBesideInsideTheScreen_data();
-    void framePlacedBesideInsideTheScreen();
     void keyOpensItWithTheFocus_data();
     void keyOpensItWithTheFocus();
     void escapeGivesTheFocusBack_data();
@@ -134,8 +130,6 @@ private slots:
     void describesTheLinesBelowTheFirst();
     void copiesTheSelectedRows();
     void savesCsvOnlyThroughTheDialog();
-    void csvQuotesWhatNeedsIt_data();
-    void csvQuotesWhatNeedsIt();
     void readableInADarkPalette();
     void planeMarksThePointsWhereTheNumbersSay();
     void closesWithTheDrillWindow();
@@ -158,36 +152,6 @@ void WorkingWindowTest::cleanup()
 {
     CloseWindow();
     QApplication::setPalette(light_);
-}
-
-void WorkingWindowTest::framePlacedBesideInsideTheScreen_data()
-{
-    QTest::addColumn<QRect>("beside");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<QPoint>("position");
-
-    const QRect wide(0, 0, 1920, 1080);
-    const QRect laptop(0, 0, 1280, 800);
-    QTest::newRow("room on the right") << QRect(238, 149, 592, 327) << QSize(450, 670) << wide << QPoint(830, 149);
-    QTest::newRow("room on the left only")
-        << QRect(1000, 100, 592, 327) << QSize(450, 600) << laptop << QPoint(550, 100);
-    QTest::newRow("room on the right, up to stay inside")
-        << QRect(238, 149, 592, 327) << QSize(450, 670) << laptop << QPoint(830, 130);
-    // Neither side holds it: the side with more room, then inside, over the drill window.
-    QTest::newRow("no room either side") << QRect(300, 149, 592, 327) << QSize(450, 600) << laptop << QPoint(830, 149);
-    QTest::newRow("taller than the screen: top")
-        << QRect(10, 149, 592, 327) << QSize(450, 900) << laptop << QPoint(602, 0);
-}
-
-void WorkingWindowTest::framePlacedBesideInsideTheScreen()
-{
-    QFETCH(QRect, beside);
-    QFETCH(QSize, size);
-    QFETCH(QRect, available);
-    QFETCH(QPoint, position);
-
-    QCOMPARE(FramePositionBeside(beside, size, available), position);
 }
 
 void WorkingWindowTest::keyOpensItWithTheFocus_data()
@@ -443,30 +407,6 @@ void WorkingWindowTest::savesCsvOnlyThroughTheDialog()
         + Cell(0, 1).toUtf8() + ",1.5," + Cell(0, 3).toUtf8() + ',' + Cell(0, 4).toUtf8() + ',' + Cell(0, 5).toUtf8()
         + "\r\n";
     QCOMPARE(file.readAll(), expected);
-}
-
-void WorkingWindowTest::csvQuotesWhatNeedsIt_data()
-{
-    QTest::addColumn<QStringList>("cells");
-    QTest::addColumn<QByteArray>("line");
-
-    QTest::newRow("plain fields as they are")
-        << QStringList{"1", "(3-i) x (-2+5i)", "-1+17i"} << QByteArray("1,(3-i) x (-2+5i),-1+17i\r\n");
-    QTest::newRow("a comma quoted") << QStringList{"a, b"} << QByteArray("\"a, b\"\r\n");
-    QTest::newRow("quotes doubled") << QStringList{"say \"i\"", "x"} << QByteArray("\"say \"\"i\"\"\",x\r\n");
-    QTest::newRow("line ends kept inside quotes")
-        << QStringList{"one\ntwo", "\r"} << QByteArray("\"one\ntwo\",\"\r\"\r\n");
-    QTest::newRow("edge blanks kept inside quotes") << QStringList{" a", "b "} << QByteArray("\" a\",\"b \"\r\n");
-    QTest::newRow("empty fields") << QStringList{"", ""} << QByteArray(",\r\n");
-    QTest::newRow("UTF-8") << QStringList{"„Hälfte“"} << QByteArray("„Hälfte“\r\n");
-}
-
-void WorkingWindowTest::csvQuotesWhatNeedsIt()
-{
-    QFETCH(QStringList, cells);
-    QFETCH(QByteArray, line);
-
-    QCOMPARE(ReviewCsv({"h"}, {cells}), QByteArray("h\r\n") + line);
 }
 
 void WorkingWindowTest::readableInADarkPalette()

@@ -1,4 +1,4 @@
-#include "qtoptions.h"
+#include "qt_options.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "reviewtable.h"
+#include "review_table.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

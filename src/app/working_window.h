@@ -1,7 +1,8 @@
 #pragma once
 
-#include "argandplane.h"
-#include "reviewtable.h"
+#include "argand_plane.h"
+#include "drill_history.h"
+#include "review_table.h"
 #include "tbutton.h"
 #include "tform.h"
 
@@ -17,8 +18,6 @@ class QKeyEvent;
 
 namespace velmora {
 
-class TForm1;
-
 // The companion window Working: the working behind the drill's verdicts. Above, one exercise:
 // how the answer was read, the steps with the exercise's numbers, the slip where one is known,
 // and the complex plane; below, the review of the drill, one row an exercise. While the drill
@@ -29,6 +28,7 @@ class TForm1;
 // its last row current. A row made current shows its exercise above. Escape, Close or the
 // title bar close it; closed while active, it gives the keyboard back to the drill window's
 // control that had it when it opened. It closes with the drill window, whose child it is.
+// `history` is the drill window's, and outlives it.
 class WorkingWindow : public TForm {
     Q_OBJECT
 
@@ -36,9 +36,9 @@ public:
     // The drill window's working window, made at the first call: shown beside the drill window
     // inside the screen, in front, active and with the keyboard in it, so that a screen reader
     // reads it.
-    static WorkingWindow* Open(TForm1& drill);
+    static WorkingWindow* Open(const DrillHistory& history, QWidget& drill);
 
-    explicit WorkingWindow(TForm1& drill);
+    WorkingWindow(const DrillHistory& history, QWidget& drill);
 
     // Shows the drill's exercise at `index` of its history above the review, -1 none.
     void ShowExercise(int index);
@@ -71,7 +71,8 @@ private:
     // The working's lines in txWorking, and for a screen reader in its description too.
     void ShowWorkingText(const QStringList& lines);
 
-    TForm1& drill_;
+    const DrillHistory& history_;
+    QWidget& drill_;
     QPointer<QWidget> returnFocus_;
     int shown_ = -1;
 };

@@ -1,4 +1,4 @@
-#include "frameplacement.h"
+#include "frame_placement.h"
 
 #include <QTest>
 
@@ -10,6 +10,8 @@ class FramePlacementTest : public QObject {
 private slots:
     void frameMovesTheLeastDistanceInside_data();
     void frameMovesTheLeastDistanceInside();
+    void framePlacedBesideInsideTheScreen_data();
+    void framePlacedBesideInsideTheScreen();
 };
 
 void FramePlacementTest::frameMovesTheLeastDistanceInside_data()
@@ -46,6 +48,36 @@ void FramePlacementTest::frameMovesTheLeastDistanceInside()
     QFETCH(QPoint, position);
 
     QCOMPARE(FramePositionInside(frame, available), position);
+}
+
+void FramePlacementTest::framePlacedBesideInsideTheScreen_data()
+{
+    QTest::addColumn<QRect>("beside");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("position");
+
+    const QRect wide(0, 0, 1920, 1080);
+    const QRect laptop(0, 0, 1280, 800);
+    QTest::newRow("room on the right") << QRect(238, 149, 592, 327) << QSize(450, 670) << wide << QPoint(830, 149);
+    QTest::newRow("room on the left only")
+        << QRect(1000, 100, 592, 327) << QSize(450, 600) << laptop << QPoint(550, 100);
+    QTest::newRow("room on the right, up to stay inside")
+        << QRect(238, 149, 592, 327) << QSize(450, 670) << laptop << QPoint(830, 130);
+    // Neither side holds it: the side with more room, then inside, over the drill window.
+    QTest::newRow("no room either side") << QRect(300, 149, 592, 327) << QSize(450, 600) << laptop << QPoint(830, 149);
+    QTest::newRow("taller than the screen: top")
+        << QRect(10, 149, 592, 327) << QSize(450, 900) << laptop << QPoint(602, 0);
+}
+
+void FramePlacementTest::framePlacedBesideInsideTheScreen()
+{
+    QFETCH(QRect, beside);
+    QFETCH(QSize, size);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, position);
+
+    QCOMPARE(FramePositionBeside(beside, size, available), position);
 }
 
 QTEST_APPLESS_MAIN(FramePlacementTest)

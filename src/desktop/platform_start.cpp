@@ -1,4 +1,4 @@
-#include "platformstart.h"
+#include "platform_start.h"
 
 #include <QByteArray>
 #include <QString>

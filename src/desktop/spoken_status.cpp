@@ -1,4 +1,4 @@
-#include "spokenstatus.h"
+#include "spoken_status.h"
 
 #include "announcer.h"
 

@@ -1,4 +1,4 @@
-#include "controlcolors.h"
+#include "control_colors.h"
 
 #include "contrast.h"
 

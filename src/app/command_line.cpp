@@ -1,6 +1,7 @@
-#include "commandline.h"
+#include "command_line.h"
 
-#include "qtoptions.h"
+#include "operation.h"
+#include "qt_options.h"
 #include "translations.h"
 
 #include <QCommandLineOption>
@@ -11,12 +12,11 @@
 #include <QString>
 #include <QStringList>
 
-#include <algorithm>
-#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
+#include <optional>
 
 namespace velmora {
 
@@ -32,16 +32,6 @@ constexpr int kUsageError = 2;
 // terminal's 80 columns, less the one that a full line would wrap at.
 constexpr qsizetype kDescriptionColumn = 42;
 constexpr qsizetype kLineWidth = 79;
-
-// The operator characters, in the order of the boxes, with the English names the command line
-// also takes. The names are English in every language, so that a desktop entry or a script that
-// a class shares means the same on every pupil's desktop.
-constexpr std::array<std::pair<char, const char*>, 4> kOperators{{
-    {'+', "addition"},
-    {'-', "subtraction"},
-    {'x', "multiplication"},
-    {':', "division"},
-}};
 
 struct Entry {
     QString term;
@@ -143,27 +133,27 @@ std::optional<std::uint32_t> ReadSeed(const QString& text)
     return seed;
 }
 
-using OperatorChoice = std::array<bool, kOperators.size()>;
-
-// The operators that one item of a set names, by its English name or as a run of their
-// characters; none where it names none.
-std::optional<OperatorChoice> OperatorsNamedBy(const QString& item)
+// The operators that one item of a set names, by its symbols or its English name; none where it
+// names none. The names are English in every language, so that a desktop entry or a script that
+// a class shares means the same on every pupil's desktop.
+std::optional<OperationChoice> OperatorsNamedBy(const QString& item)
 {
-    OperatorChoice named{};
-    for (std::size_t i = 0; i < kOperators.size(); ++i) {
-        if (item.compare(QLatin1StringView(kOperators[i].second), Qt::CaseInsensitive) == 0) {
-            named[i] = true;
+    OperationChoice named{};
+    for (const OperationFacts& facts : kOperations) {
+        const QLatin1StringView name(facts.name.data(), static_cast<qsizetype>(facts.name.size()));
+        if (item.compare(name, Qt::CaseInsensitive) == 0) {
+            named[IndexOf(facts.operation)] = true;
             return named;
         }
     }
     if (item.isEmpty())
         return std::nullopt;
     for (QChar character : item) {
-        const auto op = std::find_if(kOperators.begin(), kOperators.end(),
-                                     [character](const auto& known) { return character == QLatin1Char(known.first); });
-        if (op == kOperators.end())
+        const std::optional<Operation> op = character.unicode() < 0x80 ? OperationOfSymbol(character.toLatin1())
+                                                                       : std::nullopt;
+        if (!op)
             return std::nullopt;
-        named[static_cast<std::size_t>(op - kOperators.begin())] = true;
+        named[IndexOf(*op)] = true;
     }
     return named;
 }
@@ -172,10 +162,10 @@ std::optional<OperatorChoice> OperatorsNamedBy(const QString& item)
 // and `refused` the item that names no operator (all of `set` where an item is empty).
 std::optional<OperatorSlots> ReadOperators(const QString& set, QString& refused)
 {
-    OperatorChoice chosen{};
+    OperationChoice chosen{};
     for (const QString& item : set.split(u',')) {
         const QString word = item.trimmed();
-        const std::optional<OperatorChoice> named = OperatorsNamedBy(word);
+        const std::optional<OperationChoice> named = OperatorsNamedBy(word);
         if (!named) {
             refused = word.isEmpty() ? set : word;
             return std::nullopt;
@@ -183,14 +173,8 @@ std::optional<OperatorSlots> ReadOperators(const QString& set, QString& refused)
         for (std::size_t i = 0; i < chosen.size(); ++i)
             chosen[i] = chosen[i] || (*named)[i];
     }
-    OperatorSlots ops;
-    ops.fill(' ');
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-        if (chosen[i])
-            ops[count++] = kOperators[i].first;
-    }
-    return ops;
+    std::int32_t count = 0;
+    return SlotsOf(chosen, count);
 }
 
 void Write(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }

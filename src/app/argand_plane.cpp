@@ -1,7 +1,7 @@
-#include "argandplane.h"
+#include "argand_plane.h"
 
 #include "complex.h"
-#include "workingtext.h"
+#include "working_text.h"
 
 #include <QFontMetrics>
 #include <QPainter>

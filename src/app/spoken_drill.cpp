@@ -1,8 +1,9 @@
-#include "spokendrill.h"
+#include "spoken_drill.h"
 
 #include "announcer.h"
-#include "decimaltext.h"
-#include "spokenstatus.h"
+#include "decimal_text.h"
+#include "operation.h"
+#include "spoken_status.h"
 #include "tform1.h"
 
 #include <QAccessible>
@@ -23,8 +24,10 @@ SpokenDrill::SpokenDrill(TForm1& form)
     : QObject(&form), form_(form), announcer_(new Announcer(&form)),
       status_(new SpokenStatus(form.edEvaluation, announcer_))
 {
-    for (QCheckBox* box : {form.cbAddition, form.cbSubtraction, form.cbMultiplication, form.cbDivision})
+    for (const OperationFacts& facts : kOperations) {
+        QCheckBox* box = form.Box(facts.operation);
         connect(box, &QCheckBox::toggled, this, [this, box] { BoxToggled(box); });
+    }
     // Without an exercise the answer field describes itself by its tooltip again.
     connect(form.edQuestion, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text.isEmpty())

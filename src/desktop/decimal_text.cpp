@@ -1,4 +1,4 @@
-#include "decimaltext.h"
+#include "decimal_text.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "scalefactors.h"
+#include "scale_factors.h"
 
 #include <QByteArray>
 #include <QStringList>

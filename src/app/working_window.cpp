@@ -1,15 +1,15 @@
-#include "workingwindow.h"
+#include "working_window.h"
 
 #include "answer_reading.h"
-#include "decimaltext.h"
-#include "drillhistory.h"
-#include "frameplacement.h"
-#include "reviewcsv.h"
+#include "decimal_text.h"
+#include "drill_history.h"
+#include "feedback.h"
+#include "frame_placement.h"
+#include "review_csv.h"
 #include "slip.h"
-#include "tform1.h"
-#include "ui_workingwindow.h"
+#include "ui_working_window.h"
 #include "working.h"
-#include "workingtext.h"
+#include "working_text.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,11 +46,11 @@ enum Column { kNumber, kExercise, kAnswer, kCorrect, kVerdict, kSlip, kColumns }
 
 } // namespace
 
-WorkingWindow* WorkingWindow::Open(TForm1& drill)
+WorkingWindow* WorkingWindow::Open(const DrillHistory& history, QWidget& drill)
 {
     auto* working = drill.findChild<WorkingWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!working)
-        working = new WorkingWindow(drill);
+        working = new WorkingWindow(history, drill);
 
     QWidget* focus = QApplication::focusWidget();
     working->returnFocus_ = focus && focus->window() == &drill ? focus : drill.focusWidget();
@@ -72,7 +72,8 @@ WorkingWindow* WorkingWindow::Open(TForm1& drill)
     return working;
 }
 
-WorkingWindow::WorkingWindow(TForm1& drill) : TForm(&drill), drill_(drill)
+WorkingWindow::WorkingWindow(const DrillHistory& history, QWidget& drill)
+    : TForm(&drill), history_(history), drill_(drill)
 {
     Ui::WorkingWindow layout;
     layout.setupUi(this);
@@ -94,16 +95,15 @@ WorkingWindow::WorkingWindow(TForm1& drill) : TForm(&drill), drill_(drill)
             ShowExercise(row);
     });
 
-    const DrillHistory& history = drill_.History;
-    connect(&history, &DrillHistory::ExerciseShown, this, [this] {
+    connect(&history_, &DrillHistory::ExerciseShown, this, [this] {
         FillReview();
         FollowLastExercise();
     });
-    connect(&history, &DrillHistory::ExerciseSolved, this, [this] {
+    connect(&history_, &DrillHistory::ExerciseSolved, this, [this] {
         FillRow(tbReview->rowCount() - 1);
         FollowLastExercise();
     });
-    connect(&history, &DrillHistory::DrillEnded, this, [this] {
+    connect(&history_, &DrillHistory::DrillEnded, this, [this] {
         if (tbReview->rowCount() > 0)
             FillRow(tbReview->rowCount() - 1);
         FollowLastExercise();
@@ -114,7 +114,7 @@ WorkingWindow::WorkingWindow(TForm1& drill) : TForm(&drill), drill_(drill)
 
 void WorkingWindow::FillReview()
 {
-    const auto rows = static_cast<int>(drill_.History.Records().size());
+    const auto rows = static_cast<int>(history_.Records().size());
     if (rows < tbReview->rowCount())
         tbReview->setRowCount(0);
     const int filled = tbReview->rowCount();
@@ -127,22 +127,21 @@ void WorkingWindow::FillReview()
 void WorkingWindow::FillRow(int row)
 {
     const auto index = static_cast<std::size_t>(row);
-    const DrillRecord& record = drill_.History.Records().at(index);
-    const bool open = drill_.History.IsOpen(index);
+    const DrillRecord& record = history_.Records().at(index);
+    const bool open = history_.IsOpen(index);
     QString answer, correct, verdict, slip;
     if (open) {
         correct = tr("still open");
         verdict = tr("open");
     } else {
-        const Working working = WorkingOf(record.exercise);
-        correct = ComplexText(working.rounded);
+        const Feedback feedback = FeedbackOf(record.exercise, record.answer);
+        correct = ComplexText(feedback.working.rounded);
         verdict = tr("skipped");
-        if (record.answer) {
-            const AnswerReading reading = ReadAnswer(*record.answer, record.exercise.solution);
-            answer = ComplexText(AnswerToThreeDecimals(reading));
-            verdict = reading.right ? tr("right") : tr("wrong");
-            if (const std::optional<Slip> found = ClassifySlip(record.exercise, reading))
-                slip = SlipSentence(*found, working);
+        if (feedback.reading) {
+            answer = ComplexText(AnswerToThreeDecimals(*feedback.reading));
+            verdict = feedback.reading->right ? tr("right") : tr("wrong");
+            if (feedback.slip)
+                slip = SlipSentence(*feedback.slip, feedback.working);
         }
     }
     const QString cells[kColumns] = {
@@ -163,7 +162,7 @@ void WorkingWindow::FillRow(int row)
 
 void WorkingWindow::FollowLastExercise()
 {
-    const auto last = static_cast<int>(drill_.History.Records().size()) - 1;
+    const auto last = static_cast<int>(history_.Records().size()) - 1;
     ShowExercise(last);
     if (last >= 0) {
         // Moving the current row moves no keyboard focus, and shows nothing twice.
@@ -176,7 +175,7 @@ void WorkingWindow::FollowLastExercise()
 void WorkingWindow::ShowExercise(int index)
 {
     shown_ = index;
-    const auto& records = drill_.History.Records();
+    const auto& records = history_.Records();
     if (index < 0 || static_cast<std::size_t>(index) >= records.size()) {
         shown_ = -1;
         laExercise->setText(tr("No exercise yet"));
@@ -193,23 +192,24 @@ void WorkingWindow::ShowExercise(int index)
         tr("Exercise %1: %2").arg(DecimalText(record.number), QString::fromStdString(exercise.question)));
     QList<PlanePoint> points{{QStringLiteral("z₁"), exercise.z1, PlanePoint::Mark::Operand},
                              {QStringLiteral("z₂"), exercise.z2, PlanePoint::Mark::Operand}};
-    if (drill_.History.IsOpen(at)) {
+    if (history_.IsOpen(at)) {
         ShowWorkingText({tr("This exercise is still open to be solved. Its result and its steps show here once you "
                             "have solved it or moved on.")});
         plPlane->SetPoints(points);
         return;
     }
 
-    const Working working = WorkingOf(exercise);
+    const Feedback feedback = FeedbackOf(exercise, record.answer);
+    const Working& working = feedback.working;
     QStringList lines;
-    if (record.answer) {
-        const AnswerReading reading = ReadAnswer(*record.answer, exercise.solution);
+    if (feedback.reading) {
+        const AnswerReading& reading = *feedback.reading;
         //: %1 the answer as typed.
         lines << (reading.right ? tr("Your answer %1 is right.") : tr("Your answer %1 is wrong."))
                      .arg(QuotedAnswer(*record.answer));
         // The slip first, as it is what the answer most needs said.
-        if (const std::optional<Slip> slip = ClassifySlip(exercise, reading))
-            lines << SlipSentence(*slip, working);
+        if (feedback.slip)
+            lines << SlipSentence(*feedback.slip, working);
         lines << QString() << tr("How it was read:") << ReadingLines(reading);
         points << PlanePoint{tr("result"), working.result, PlanePoint::Mark::Result};
         if (reading.re.kind != PartKind::NotANumber && reading.im.kind != PartKind::NotANumber)

@@ -1,6 +1,6 @@
-#include "noticeballoon.h"
+#include "notice_balloon.h"
 
-#include "frameplacement.h"
+#include "frame_placement.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

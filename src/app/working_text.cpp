@@ -1,7 +1,9 @@
-#include "workingtext.h"
+#include "working_text.h"
 
-#include "decimaltext.h"
-#include "workingwindow.h"
+#include "decimal_text.h"
+#include "operation.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 #include <cstdint>
@@ -10,6 +12,11 @@
 namespace velmora {
 
 namespace {
+
+// The sentences are the Working window's and are translated as its own texts are.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(velmora::WorkingWindow)
+};
 
 QString Bracketed(const Complex& value) { return QLatin1Char('(') + ComplexText(value) + QLatin1Char(')'); }
 
@@ -66,27 +73,25 @@ QString ProductTerms(const ProductWorking& product)
 
 QString PartLine(const QString& name, const ReadPart& part, double correct)
 {
-    const QString verdict = part.matches ? WorkingWindow::tr("Right.") : WorkingWindow::tr("Wrong.");
+    const QString verdict = part.matches ? Texts::tr("Right.") : Texts::tr("Wrong.");
     const QString correctText = NumberText(correct);
     switch (part.kind) {
     case PartKind::NotANumber:
         //: %1 "Real part" or "Imaginary part", %2 the correct part, %3 "Right." or "Wrong."
-        return WorkingWindow::tr("%1: not a number, read as 0; the correct part is %2. %3")
-            .arg(name, correctText, verdict);
+        return Texts::tr("%1: not a number, read as 0; the correct part is %2. %3").arg(name, correctText, verdict);
     case PartKind::Absent:
         //: %1 "Real part" or "Imaginary part", %2 the correct part, %3 "Right." or "Wrong."
-        return WorkingWindow::tr("%1: nothing written, read as 0; the correct part is %2. %3")
-            .arg(name, correctText, verdict);
+        return Texts::tr("%1: nothing written, read as 0; the correct part is %2. %3").arg(name, correctText, verdict);
     case PartKind::Number:
         break;
     }
     if (!part.rounded)
         //: %1 "Real part" or "Imaginary part", %2 the number read, %3 the correct part, %4 "Wrong."
-        return WorkingWindow::tr("%1: read as %2, which has no value to three decimals; the correct part is %3. %4")
+        return Texts::tr("%1: read as %2, which has no value to three decimals; the correct part is %3. %4")
             .arg(name, NumberText(part.value), correctText, verdict);
     //: %1 "Real part" or "Imaginary part", %2 the number read, %3 it to three decimals, %4 the
     //: correct part to three decimals, %5 "Right." or "Wrong."
-    return WorkingWindow::tr("%1: read as %2, which is %3 to three decimals; the correct part is %4. %5")
+    return Texts::tr("%1: read as %2, which is %3 to three decimals; the correct part is %4. %5")
         .arg(name, NumberText(part.value), NumberText(*part.rounded), correctText, verdict);
 }
 
@@ -98,8 +103,8 @@ QString ComplexText(const Complex& value) { return QString::fromStdString(Comple
 
 QStringList ReadingLines(const AnswerReading& reading)
 {
-    return {PartLine(WorkingWindow::tr("Real part"), reading.re, reading.correct.re),
-            PartLine(WorkingWindow::tr("Imaginary part"), reading.im, reading.correct.im)};
+    return {PartLine(Texts::tr("Real part"), reading.re, reading.correct.re),
+            PartLine(Texts::tr("Imaginary part"), reading.im, reading.correct.im)};
 }
 
 QStringList StepLines(const Working& working)
@@ -108,33 +113,33 @@ QStringList StepLines(const Working& working)
     const QString z2 = Bracketed(working.z2);
     QStringList lines;
     if (const auto* parts = std::get_if<PartwiseWorking>(&working.steps)) {
-        const QString op = working.op == '-' ? QStringLiteral(" - ") : QStringLiteral(" + ");
+        const QString op = QStringLiteral(" ") + QLatin1Char(SymbolOf(working.op)) + QLatin1Char(' ');
         const auto part = [&op](const PartStep& step) {
             return NumberText(step.left) + op + BracketedIfNegative(step.right) + QStringLiteral(" = ")
                 + NumberText(step.result);
         };
         //: The real parts of both operands added or subtracted, such as "3 + (-2) = 1".
-        lines << WorkingWindow::tr("Real parts: %1").arg(part(parts->re));
+        lines << Texts::tr("Real parts: %1").arg(part(parts->re));
         //: The imaginary parts of both operands added or subtracted, such as "-1 + 5 = 4".
-        lines << WorkingWindow::tr("Imaginary parts: %1").arg(part(parts->im));
+        lines << Texts::tr("Imaginary parts: %1").arg(part(parts->im));
         lines << z1 + op + z2 + QStringLiteral(" = ") + ComplexText(working.result);
     } else if (const auto* product = std::get_if<ProductWorking>(&working.steps)) {
         lines << z1 + z2 + QStringLiteral(" = ") + ProductTerms(*product);
         //: %1 the product's terms with i² written as -1, such as "-6 + 5 + 17i".
-        lines << WorkingWindow::tr("Since i² = -1: %1")
+        lines << Texts::tr("Since i² = -1: %1")
                      .arg(Terms({{product->first, 0}, {product->lastAsReal, 0}, {product->im, 1}}));
         lines << QStringLiteral("= ") + ComplexText(working.result);
     } else if (const auto* quotient = std::get_if<QuotientWorking>(&working.steps)) {
         const QString conjugate = Bracketed(quotient->conjugate);
         //: %1 the divisor's conjugate, such as "(-19-13i)".
-        lines << WorkingWindow::tr("Multiply both by the divisor's conjugate %1:").arg(conjugate);
+        lines << Texts::tr("Multiply both by the divisor's conjugate %1:").arg(conjugate);
         lines << z1 + QStringLiteral(" : ") + z2 + QStringLiteral(" = ") + z1 + conjugate + QStringLiteral(" / (") + z2
                 + conjugate + QLatin1Char(')');
         lines << z1 + conjugate + QStringLiteral(" = ") + ProductTerms(quotient->numerator) + QStringLiteral(" = ")
                 + ComplexText({quotient->numerator.re, quotient->numerator.im});
         //: %1 the divisor's real part squared plus its imaginary part squared, such as
         //: "(-19)² + 13² = 361 + 169 = 530".
-        lines << WorkingWindow::tr("The divisor's c² + d²: %1")
+        lines << Texts::tr("The divisor's c² + d²: %1")
                      .arg(BracketedIfNegative(working.z2.re) + QStringLiteral("² + ")
                           + BracketedIfNegative(working.z2.im) + QStringLiteral("² = ") + NumberText(quotient->cSquared)
                           + QStringLiteral(" + ") + NumberText(quotient->dSquared) + QStringLiteral(" = ")
@@ -145,13 +150,13 @@ QStringList StepLines(const Working& working)
             + FractionText({im.numerator < 0 ? -im.numerator : im.numerator, im.denominator}) + QStringLiteral(")i");
         //: %1 the quotient as exact fractions in lowest terms, such as
         //: "(-400-190i) / 530 = -40/53 - (19/53)i".
-        lines << WorkingWindow::tr("As exact fractions: %1")
+        lines << Texts::tr("As exact fractions: %1")
                      .arg(QLatin1Char('(') + ComplexText({quotient->numerator.re, quotient->numerator.im})
                           + QStringLiteral(") / ") + norm + QStringLiteral(" = ") + FractionText(quotient->re)
                           + imaginary);
     }
     //: %1 the result rounded to three decimals, as the verdict shows it.
-    lines << WorkingWindow::tr("To three decimals: %1").arg(ComplexText(working.rounded));
+    lines << Texts::tr("To three decimals: %1").arg(ComplexText(working.rounded));
     return lines;
 }
 
@@ -159,32 +164,31 @@ QString SlipSentence(Slip slip, const Working& working)
 {
     switch (slip) {
     case Slip::SubtrahendImaginarySignKept:
-        return WorkingWindow::tr("Your answer keeps the sign of the subtracted imaginary part: subtract both parts.");
+        return Texts::tr("Your answer keeps the sign of the subtracted imaginary part: subtract both parts.");
     case Slip::ISquaredAsPlusOne:
-        return WorkingWindow::tr("Your answer takes i² as +1, but i² = -1.");
+        return Texts::tr("Your answer takes i² as +1, but i² = -1.");
     case Slip::PairwiseProduct:
-        return WorkingWindow::tr(
+        return Texts::tr(
             "Your answer multiplies the parts pairwise, but each part of one factor multiplies both parts of the "
             "other.");
     case Slip::ConjugateProductNotDivided: {
         const auto* quotient = std::get_if<QuotientWorking>(&working.steps);
         //: %1 the divisor's c² + d², such as "530".
-        return WorkingWindow::tr("Your answer is the product with the conjugate, not yet divided by c² + d² = %1.")
+        return Texts::tr("Your answer is the product with the conjugate, not yet divided by c² + d² = %1.")
             .arg(quotient ? NumberText(quotient->divisorNorm) : QString());
     }
     case Slip::DivisorConjugateNotTaken:
         //: %1 the divisor, such as "(-19+13i)", %2 its conjugate, such as "(-19-13i)".
-        return WorkingWindow::tr("Your answer multiplies by the divisor %1 where its conjugate %2 belongs.")
+        return Texts::tr("Your answer multiplies by the divisor %1 where its conjugate %2 belongs.")
             .arg(Bracketed(working.z2), Bracketed({working.z2.re, -working.z2.im}));
     case Slip::PairwiseQuotient:
-        return WorkingWindow::tr(
-            "Your answer divides the parts pairwise, but a quotient takes the conjugate of the divisor.");
+        return Texts::tr("Your answer divides the parts pairwise, but a quotient takes the conjugate of the divisor.");
     case Slip::ConjugateOfResult:
-        return WorkingWindow::tr("Your answer is the conjugate of the result: its imaginary part has the wrong sign.");
+        return Texts::tr("Your answer is the conjugate of the result: its imaginary part has the wrong sign.");
     case Slip::PartsSwapped:
-        return WorkingWindow::tr("Your answer has the real and the imaginary part swapped.");
+        return Texts::tr("Your answer has the real and the imaginary part swapped.");
     case Slip::HalfRoundedAwayFromZero:
-        return WorkingWindow::tr(
+        return Texts::tr(
             "Your answer rounds a half in the fourth decimal up, as at school, but halves go to the even digit.");
     }
     return {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startoptions.h"
+#include "start_options.h"
 
 #include <QString>
 #include <QStringList>

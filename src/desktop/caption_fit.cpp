@@ -1,4 +1,4 @@
-#include "captionfit.h"
+#include "caption_fit.h"
 
 #include <QFontInfo>
 

@@ -1,4 +1,4 @@
-#include "reviewcsv.h"
+#include "review_csv.h"
 
 #include <QString>
 

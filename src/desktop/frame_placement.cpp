@@ -1,4 +1,4 @@
-#include "frameplacement.h"
+#include "frame_placement.h"
 
 #include <algorithm>
 

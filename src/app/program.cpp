@@ -1,0 +1,40 @@
+#include "program.h"
+
+#include "command_line.h"
+#include "dorvane_u1.h"
+#include "tapplication.h"
+#include "translations.h"
+#include "working_window.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QObject>
+
+namespace velmora {
+
+void CreateDrillWindow(const StartOptions& options)
+{
+    Application->CreateForm(Form1, [&options](TForm1& form) {
+        form.startOptions = options;
+        // The working window is made at the first press, so that the window's start does not grow.
+        QObject::connect(&form, &TForm1::WorkingAsked, &form, [&form] { WorkingWindow::Open(form.History, form); });
+    });
+}
+
+int StartProgram(int argc, char* argv[], const std::function<void()>& beforeRun)
+{
+    const StartOptions options = ReadCommandLine(argc, argv);
+    // The desktop entry's id, by which Wayland shells match the window to the entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.velmora.Velmora"));
+    TApplication application(argc, argv);
+    InstallTranslations(QStringLiteral(":/i18n/velmora"), QLocale::system().uiLanguages());
+    RequireDerivedFormResource = true;
+    Application->Initialize();
+    CreateDrillWindow(options);
+    if (beforeRun)
+        beforeRun();
+    Application->Run();
+    return 0;
+}
+
+} // namespace velmora

@@ -1,0 +1,65 @@
+#include "review_csv.h"
+
+#include <QTest>
+
+using namespace velmora;
+
+class ReviewCsvTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void csvQuotesWhatNeedsIt_data();
+    void csvQuotesWhatNeedsIt();
+    void headingsThenALineARow_data();
+    void headingsThenALineARow();
+};
+
+void ReviewCsvTest::csvQuotesWhatNeedsIt_data()
+{
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("plain fields as they are")
+        << QStringList{"1", "(3-i) x (-2+5i)", "-1+17i"} << QByteArray("1,(3-i) x (-2+5i),-1+17i\r\n");
+    QTest::newRow("a comma quoted") << QStringList{"a, b"} << QByteArray("\"a, b\"\r\n");
+    QTest::newRow("quotes doubled") << QStringList{"say \"i\"", "x"} << QByteArray("\"say \"\"i\"\"\",x\r\n");
+    QTest::newRow("line ends kept inside quotes")
+        << QStringList{"one\ntwo", "\r"} << QByteArray("\"one\ntwo\",\"\r\"\r\n");
+    QTest::newRow("edge blanks kept inside quotes") << QStringList{" a", "b "} << QByteArray("\" a\",\"b \"\r\n");
+    QTest::newRow("empty fields") << QStringList{"", ""} << QByteArray(",\r\n");
+    QTest::newRow("UTF-8") << QStringList{"„Hälfte“"} << QByteArray("„Hälfte“\r\n");
+}
+
+void ReviewCsvTest::csvQuotesWhatNeedsIt()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(QByteArray, line);
+
+    QCOMPARE(ReviewCsv({"h"}, {cells}), QByteArray("h\r\n") + line);
+}
+
+void ReviewCsvTest::headingsThenALineARow_data()
+{
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QByteArray>("csv");
+
+    // A review saved before the first exercise is solved.
+    QTest::newRow("no rows: the headings alone")
+        << QStringList{"No.", "Verdict"} << QList<QStringList>{} << QByteArray("No.,Verdict\r\n");
+    QTest::newRow("rows in their order") << QStringList{"No.", "Verdict"}
+                                         << QList<QStringList>{{"1", "right"}, {"2", "wrong, i"}}
+                                         << QByteArray("No.,Verdict\r\n1,right\r\n2,\"wrong, i\"\r\n");
+}
+
+void ReviewCsvTest::headingsThenALineARow()
+{
+    QFETCH(QStringList, headings);
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QByteArray, csv);
+
+    QCOMPARE(ReviewCsv(headings, rows), csv);
+}
+
+QTEST_APPLESS_MAIN(ReviewCsvTest)
+#include "review_csv_test.moc"
