@@ -185,13 +185,13 @@ void WorkingWindowTest::keyOpensItWithTheFocus()
                 > Working()->screen()->availableGeometry().width());
     // Tab goes through its parts and stays in it.
     QList<QWidget*> reached;
-    for (int step = 0; step < 5; ++step) {
+    for (int step = 0; step < 6; ++step) {
         PressKey(Qt::Key_Tab);
         reached << QApplication::focusWidget();
     }
     QCOMPARE(reached,
-             (QList<QWidget*>{Working()->plPlane, Working()->tbReview, Working()->btSave, Working()->btClose,
-                              Working()->txWorking}));
+             (QList<QWidget*>{Working()->plPlane, Working()->tbReview, Working()->btPractice, Working()->btSave,
+                              Working()->btClose, Working()->txWorking}));
 }
 
 void WorkingWindowTest::escapeGivesTheFocusBack_data()
