@@ -310,7 +310,6 @@ void PracticeWindow::ShowChecked(const CheckResult& result)
 
     QStringList lines;
     QStringList words;
-    //: %1 the answer as typed.
     const QString answerLine = right ? Shared("velmora::WorkingWindow", "Your answer %1 is right.")
                                      : Shared("velmora::WorkingWindow", "Your answer %1 is wrong.");
     lines << answerLine.arg(Quoted(typed));
