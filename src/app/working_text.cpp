@@ -18,6 +18,12 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(velmora::WorkingWindow)
 };
 
+// The operation's symbol between blanks, as an exercise writes it.
+QString Spaced(Operation operation)
+{
+    return QStringLiteral(" ") + QLatin1Char(SymbolOf(operation)) + QLatin1Char(' ');
+}
+
 QString Bracketed(const Complex& value) { return QLatin1Char('(') + ComplexText(value) + QLatin1Char(')'); }
 
 // A whole number that stands after another term as a power, or alone: negative ones bracketed.
@@ -113,7 +119,7 @@ QStringList StepLines(const Working& working)
     const QString z2 = Bracketed(working.z2);
     QStringList lines;
     if (const auto* parts = std::get_if<PartwiseWorking>(&working.steps)) {
-        const QString op = QStringLiteral(" ") + QLatin1Char(SymbolOf(working.op)) + QLatin1Char(' ');
+        const QString op = Spaced(working.op);
         const auto part = [&op](const PartStep& step) {
             return NumberText(step.left) + op + BracketedIfNegative(step.right) + QStringLiteral(" = ")
                 + NumberText(step.result);
@@ -133,7 +139,7 @@ QStringList StepLines(const Working& working)
         const QString conjugate = Bracketed(quotient->conjugate);
         //: %1 the divisor's conjugate, such as "(-19-13i)".
         lines << Texts::tr("Multiply both by the divisor's conjugate %1:").arg(conjugate);
-        lines << z1 + QStringLiteral(" : ") + z2 + QStringLiteral(" = ") + z1 + conjugate + QStringLiteral(" / (") + z2
+        lines << z1 + Spaced(working.op) + z2 + QStringLiteral(" = ") + z1 + conjugate + QStringLiteral(" / (") + z2
                 + conjugate + QLatin1Char(')');
         lines << z1 + conjugate + QStringLiteral(" = ") + ProductTerms(quotient->numerator) + QStringLiteral(" = ")
                 + ComplexText({quotient->numerator.re, quotient->numerator.im});

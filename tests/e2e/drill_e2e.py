@@ -10,8 +10,8 @@ guesses; the verdicts read from the window decide which evaluation colour is due
 
 from velmora_window import (BT_QUIT, BT_RESET, BT_SOLVE, BT_START, CB_ADDITION, CB_DIVISION,
                             CB_MULTIPLICATION, CB_SUBTRACTION, ED_EVALUATION, ED_OPERATION,
-                            ED_QUESTION, LIME, RED, YELLOW, DrillSteps, ProgramTest, background,
-                            evaluation_colour, is_blank, is_enabled, main, shows_tick)
+                            ED_QUESTION, LIME, RED, SCORE_OF_FIVE, YELLOW, DrillSteps, ProgramTest,
+                            background, is_blank, is_enabled, main, shows_tick)
 
 EXERCISES = 5
 
@@ -76,7 +76,7 @@ class DrillTest(DrillSteps, ProgramTest):
             "edEvaluation's background coloured")
         self.assertIn(background(image, ED_EVALUATION), (RED, YELLOW, LIME))
         self.assertEqual(background(image, ED_EVALUATION),
-                         evaluation_colour(verdicts.count("right"), EXERCISES),
+                         SCORE_OF_FIVE[verdicts.count("right")][1],
                          f"verdicts {verdicts} of {EXERCISES} exercises")
         self.assertFalse(is_blank(image, ED_EVALUATION), "no score written")
         # Back in the start state: the boxes are enabled again with the ticks as chosen.

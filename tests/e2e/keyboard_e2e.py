@@ -10,8 +10,8 @@ window decide which evaluation colour is due.
 """
 
 from velmora_window import (CB_ADDITION, CB_DIVISION, CB_MULTIPLICATION, CB_SUBTRACTION, ED_ANSWER,
-                            ED_EVALUATION, ED_OPERATION, ED_QUESTION, DrillSteps, ProgramTest,
-                            background, evaluation_colour, inside, is_blank, main, shows_tick)
+                            ED_EVALUATION, ED_OPERATION, ED_QUESTION, SCORE_OF_FIVE, DrillSteps,
+                            ProgramTest, background, inside, is_blank, main, shows_tick)
 
 EXERCISES = 5
 
@@ -80,7 +80,7 @@ class KeyboardDrillTest(DrillSteps, ProgramTest):
             lambda image: background(image, ED_EVALUATION) != default_background,
             "edEvaluation's background coloured by Alt+E")
         self.assertEqual(background(image, ED_EVALUATION),
-                         evaluation_colour(verdicts.count("right"), EXERCISES),
+                         SCORE_OF_FIVE[verdicts.count("right")][1],
                          f"verdicts {verdicts} of {EXERCISES} exercises")
         self.assertTrue(shows_tick(image, CB_ADDITION))
         self.assertFalse(shows_tick(image, CB_SUBTRACTION))

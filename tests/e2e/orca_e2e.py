@@ -26,7 +26,7 @@ import sys
 from orca_session import ScreenReader
 from xsession import _die_with_parent
 from translated_e2e import english, german
-from velmora_window import TITLE, ProgramTest, main
+from velmora_window import SCORE_OF_FIVE, TITLE, ProgramTest, main
 
 # The contexts of the catalogue: the stored layout's texts, the window's code, the spoken words.
 LAYOUT = "TForm1"
@@ -178,7 +178,7 @@ class OrcaTest(ProgramTest):
             press(f"verdict {number}", "Return", expect=lambda said: any(message(u) == message(verdict) for u in said)
                   and any(u.startswith(next_caption) for u in said), description=f"{verdict!r} and {next_caption}")
 
-        percent = expected_right * 100 // 5
+        percent = SCORE_OF_FIVE[expected_right][0]
         score = (tr(SPOKEN, "Correct answers: %1 of %2; success: %3 percent.")
                  .replace("%1", str(expected_right)).replace("%2", "5").replace("%3", str(percent))
                  + " " + tr(SPOKEN, "%1 begins a new drill.").replace("%1", start))

@@ -81,10 +81,16 @@ def verdict(image):
     return None
 
 
-def evaluation_colour(correct, asked):
-    """The background of the evaluation after `correct` right answers in `asked` exercises."""
-    percent = correct * 100 // asked
-    return RED if percent < 50 else YELLOW if percent < 60 else LIME
+# The score of a drill of five exercises by its right answers, as the window shows it: the
+# percentage and the evaluation's background. Five exercises never score in yellow.
+SCORE_OF_FIVE = {
+    0: (0, RED),
+    1: (20, RED),
+    2: (40, RED),
+    3: (60, LIME),
+    4: (80, LIME),
+    5: (100, LIME),
+}
 
 
 class DrillSteps:

@@ -159,7 +159,7 @@ void CatalogueTest::translationKeepsWhatIsNotWords()
 void CatalogueTest::oneTextHasOneTranslation_data() { AddCatalogueRows(); }
 
 // The stored layout and the code both write the Start caption, each under its own context, and
-// the drill tells Start from Next by comparing them: they must be translated alike.
+// the usage names it from the stored layout's: the button must read the same either way.
 void CatalogueTest::oneTextHasOneTranslation()
 {
     QFETCH(QString, path);

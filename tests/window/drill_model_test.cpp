@@ -2,6 +2,7 @@
 #include "application_test_main.h"
 #include "complex.h"
 #include "dorvane_u1.h"
+#include "drill.h"
 #include "drill_window.h"
 #include "messagedlg.h"
 #include "random_source.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -59,6 +61,7 @@ struct View {
     QString focus;
     std::int32_t asked = 0;
     std::int32_t correct = 0;
+    DrillPhase phase = DrillPhase::BeforeFirst;
     int messageBoxes = 0;
 
     bool operator==(const View&) const = default;
@@ -87,13 +90,15 @@ QStringList Lines(const View& view)
             .arg(view.evaluationText, 0, 16),
         QStringLiteral("focus %1").arg(view.focus),
         QStringLiteral("asked %1, correct %2").arg(view.asked).arg(view.correct),
+        QStringLiteral("phase %1").arg(static_cast<int>(view.phase)),
         QStringLiteral("message boxes %1").arg(view.messageBoxes),
     };
 }
 
-// The drill by its state table: three phases, the events that move between them, and what the
-// window shows in each. It hears what the user does in the user's terms. The exercise that a
-// Start draws comes from the window, as the generator's own tests say which one it must be.
+// The drill by its state table: the drill's three phases, the events that move between them, and
+// what the window shows in each. It hears what the user does in the user's terms. The exercise
+// that a Start draws comes from the window, as the generator's own tests say which one it must
+// be, and the score from ScoreOf, whose own tests hold its rule.
 class DrillModel {
 public:
     using Draw = std::function<std::pair<QString, Complex>()>;
@@ -116,7 +121,7 @@ public:
     };
     std::array<int, RowCount> taken{};
 
-    bool Running() const { return phase_ != Phase::Start; }
+    bool Running() const { return phase_ != Phase::BeforeFirst; }
     const QString& Chosen() const { return chosen_; }
     const Complex& Solution() const { return solution_; }
 
@@ -140,7 +145,7 @@ public:
     {
         const QString at = focus_;
         if (key == Qt::Key_Tab)
-            focus_ = phase_ == Phase::QuestionShown && (at == kStart || at == kAnswer) ? kSolve : kStart;
+            focus_ = phase_ == Phase::ExerciseOpen && (at == kStart || at == kAnswer) ? kSolve : kStart;
         else if (at.startsWith(QLatin1String("bt"))
                  && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter))
             Press(at);
@@ -167,13 +172,13 @@ public:
         View view;
         view.open = open_;
         view.ticked = ticked_;
-        view.boxesEnabled.fill(phase_ == Phase::Start);
-        view.startCaption = phase_ == Phase::Start ? QStringLiteral("Start") : QStringLiteral("Next");
+        view.boxesEnabled.fill(phase_ == Phase::BeforeFirst);
+        view.startCaption = phase_ == Phase::BeforeFirst ? QStringLiteral("Start") : QStringLiteral("Next");
         view.startEnabled = true;
-        view.solveEnabled = phase_ == Phase::QuestionShown;
-        view.resetEnabled = phase_ != Phase::Start;
+        view.solveEnabled = phase_ == Phase::ExerciseOpen;
+        view.resetEnabled = phase_ != Phase::BeforeFirst;
         view.quitEnabled = true;
-        if (phase_ != Phase::Start) {
+        if (phase_ != Phase::BeforeFirst) {
             view.operation = QStringLiteral("Operation %1").arg(asked_);
             view.question = question_ + QStringLiteral(" = ?");
         }
@@ -191,31 +196,58 @@ public:
             break;
         case Evaluation::Score:
             view.evaluation = QStringLiteral("Correct answers = %1 / %2; Success = %3%")
-                                  .arg(scoredCorrect_)
-                                  .arg(scoredAsked_)
-                                  .arg(Percent());
-            view.evaluationBackground = Percent() < 50 ? clRed : Percent() < 60 ? clYellow : clLime;
+                                  .arg(score_->correct)
+                                  .arg(score_->asked)
+                                  .arg(score_->percent);
+            view.evaluationBackground = BandColor(score_->band);
             break;
         }
         view.focus = focus_;
         view.asked = asked_;
         view.correct = correct_;
+        view.phase = phase_;
         view.messageBoxes = messageBoxes_;
         return view;
     }
 
 private:
-    enum class Phase { Start, QuestionShown, Answered };
+    using Phase = DrillPhase;
     enum class Evaluation { None, Right, Wrong, Score };
+
+    static TColor BandColor(ScoreBand band)
+    {
+        switch (band) {
+        case ScoreBand::Low:
+            return clRed;
+        case ScoreBand::Middle:
+            return clYellow;
+        case ScoreBand::High:
+            return clLime;
+        }
+        return clDefault;
+    }
+
+    static Row BandRow(ScoreBand band)
+    {
+        switch (band) {
+        case ScoreBand::Low:
+            return ResetScoredRed;
+        case ScoreBand::Middle:
+            return ResetScoredYellow;
+        case ScoreBand::High:
+            return ResetScoredLime;
+        }
+        return ResetTooFew;
+    }
 
     bool Enabled(const QString& control) const
     {
         if (kBoxes.contains(control))
-            return phase_ == Phase::Start;
+            return phase_ == Phase::BeforeFirst;
         if (control == kSolve)
-            return phase_ == Phase::QuestionShown;
+            return phase_ == Phase::ExerciseOpen;
         if (control == kReset)
-            return phase_ != Phase::Start;
+            return phase_ != Phase::BeforeFirst;
         return true;
     }
 
@@ -239,7 +271,7 @@ private:
 
     void StartOrNext()
     {
-        if (phase_ == Phase::Start) {
+        if (phase_ == Phase::BeforeFirst) {
             chosen_.clear();
             for (std::size_t i = 0; i < ticked_.size(); ++i)
                 if (ticked_[i])
@@ -250,15 +282,15 @@ private:
                 return;
             }
         }
-        ++taken[phase_ == Phase::Start               ? FirstExercise
-                    : phase_ == Phase::QuestionShown ? NextUnanswered
-                                                     : NextAnswered];
+        ++taken[phase_ == Phase::BeforeFirst        ? FirstExercise
+                    : phase_ == Phase::ExerciseOpen ? NextUnanswered
+                                                    : NextAnswered];
         ++asked_;
         std::tie(question_, solution_) = draw_();
         answer_.clear();
         evaluation_ = Evaluation::None;
         focus_ = kAnswer;
-        phase_ = Phase::QuestionShown;
+        phase_ = Phase::ExerciseOpen;
     }
 
     void Solve()
@@ -269,27 +301,20 @@ private:
         correct_ += right ? 1 : 0;
         evaluation_ = right ? Evaluation::Right : Evaluation::Wrong;
         focus_ = kStart;
-        phase_ = Phase::Answered;
+        phase_ = Phase::Solved;
     }
 
     void EvalReset()
     {
-        evaluation_ = Evaluation::None;
-        if (asked_ >= 5) {
-            evaluation_ = Evaluation::Score;
-            scoredAsked_ = asked_;
-            scoredCorrect_ = correct_;
-        }
-        ++taken[evaluation_ == Evaluation::None ? ResetTooFew
-                    : Percent() < 50            ? ResetScoredRed
-                    : Percent() < 60            ? ResetScoredYellow
-                                                : ResetScoredLime];
+        score_ = ScoreOf(asked_, correct_);
+        evaluation_ = score_ ? Evaluation::Score : Evaluation::None;
+        ++taken[score_ ? BandRow(score_->band) : ResetTooFew];
         asked_ = 0;
         correct_ = 0;
         answer_.clear();
         // Eval/Reset had the focus and is disabled now: the focus moves on to the first tab stop.
         focus_ = kStart;
-        phase_ = Phase::Start;
+        phase_ = Phase::BeforeFirst;
     }
 
     void Close()
@@ -298,11 +323,9 @@ private:
         open_ = false;
     }
 
-    std::int64_t Percent() const { return std::int64_t{scoredCorrect_} * 100 / scoredAsked_; }
-
     Draw draw_;
     bool open_ = true;
-    Phase phase_ = Phase::Start;
+    Phase phase_ = Phase::BeforeFirst;
     std::array<bool, 4> ticked_{true, true, true, true};
     QString chosen_;
     std::int32_t asked_ = 0;
@@ -311,8 +334,7 @@ private:
     Complex solution_;
     QString answer_;
     Evaluation evaluation_ = Evaluation::None;
-    std::int32_t scoredAsked_ = 0;
-    std::int32_t scoredCorrect_ = 0;
+    std::optional<Score> score_;
     QString focus_ = kStart;
     int messageBoxes_ = 0;
 };
@@ -350,6 +372,7 @@ View Observe(int messageBoxes)
         view.focus = focused->objectName();
     view.asked = Form1->QuestionCount;
     view.correct = Form1->CorrectCount;
+    view.phase = Form1->Model().Phase();
     view.messageBoxes = messageBoxes;
     return view;
 }
