@@ -48,7 +48,7 @@ if [ "$sanitize" -eq 1 ] && command -v clang++ >/dev/null; then
     fuzz_dir=$velmora_root/build-fuzz
     velmora_build fuzz
     fuzz_runs=0
-    for target in answer text_form exercise; do
+    for target in answer text_form exercise practice_answer; do
         corpus=$(mktemp -d)
         cp -r "$velmora_root/fuzz/corpus/$target/." "$corpus"
         log=$fuzz_dir/fuzz/$target.log

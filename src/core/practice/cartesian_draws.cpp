@@ -31,7 +31,34 @@ ExactComplex DrawGaussianWithZeros(std::mt19937& random, std::int32_t largest)
     }
 }
 
-std::int64_t WholeOf(const ExactReal& part) { return part.AsRational().Numerator(); }
+std::int64_t WholeOf(const ExactReal& part)
+{
+    if (!part.IsRational() || !part.Coefficient().IsWhole())
+        throw std::invalid_argument("not a whole number");
+    return part.Coefficient().Numerator();
+}
+
+ExactComplex PrincipalRoot(const ExactComplex& w)
+{
+    const std::int64_t a = WholeOf(w.re);
+    const std::int64_t b = WholeOf(w.im);
+    const std::int64_t m = WholeOf(ExactReal::SquareRoot(Norm(w).AsRational()).AsRational());
+    const ExactReal y = ExactReal::SquareRoot(Rational(m - a, 2));
+    return {ExactReal::SquareRoot(Rational(m + a, 2)), b < 0 ? -y : y};
+}
+
+bool IsGaussianInteger(const ExactComplex& z)
+{
+    return z.re.IsRational() && z.re.Coefficient().IsWhole() && z.im.IsRational() && z.im.Coefficient().IsWhole();
+}
+
+bool HasWholeModulus(const ExactComplex& w)
+{
+    if (!IsGaussianInteger(w))
+        return false;
+    const ExactReal modulus = ExactReal::SquareRoot(Norm(w).AsRational());
+    return modulus.IsRational() && modulus.Coefficient().IsWhole();
+}
 
 Expr Given(const ExactComplex& value, Expr asked)
 {

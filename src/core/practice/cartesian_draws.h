@@ -20,8 +20,16 @@ ExactComplex DrawGaussian(std::mt19937& random, std::int32_t largest);
 // a + bi with both parts DrawSigned, never 0 itself.
 ExactComplex DrawGaussianWithZeros(std::mt19937& random, std::int32_t largest);
 
-// The whole number a rational part holds (Practice's given numbers are Gaussian integers).
+// The whole number a part holds; std::invalid_argument for any other.
 std::int64_t WholeOf(const ExactReal& part);
+
+// Whether w = a + bi (Gaussian integer) has a whole modulus, and so exact square roots
+// with parts q√n.
+bool HasWholeModulus(const ExactComplex& w);
+// The square root of such a w with a positive real part, or on the imaginary axis the
+// one above it: x = √((m + a)/2), y = ±√((m − a)/2) with the sign of b, for m = |w|.
+ExactComplex PrincipalRoot(const ExactComplex& w);
+bool IsGaussianInteger(const ExactComplex& z);
 
 // The form of "z = value; asked": a named number and what is asked of it.
 Expr Given(const ExactComplex& value, Expr asked);

@@ -16,10 +16,10 @@ std::string_view CartesianSkillFamily::Id() const { return "cartesian"; }
 std::span<const PracticeSkill* const> CartesianSkillFamily::Skills() const
 {
     using Asked = CartesianPartSkill::Asked;
-    static const CartesianOperationSkill add('+');
-    static const CartesianOperationSkill subtract('-');
-    static const CartesianOperationSkill multiply('x');
-    static const CartesianOperationSkill divide(':');
+    static const CartesianOperationSkill add(Operation::Addition);
+    static const CartesianOperationSkill subtract(Operation::Subtraction);
+    static const CartesianOperationSkill multiply(Operation::Multiplication);
+    static const CartesianOperationSkill divide(Operation::Division);
     static const CartesianPartSkill conjugate(Asked::Conjugate);
     static const CartesianPartSkill realPart(Asked::RealPart);
     static const CartesianPartSkill imaginaryPart(Asked::ImaginaryPart);

@@ -7,34 +7,35 @@
 #include "working.h"
 
 #include <stdexcept>
+#include <utility>
 #include <variant>
 
 namespace velmora::practice {
 
 namespace {
 
-ExactComplex Apply(char op, const ExactComplex& z1, const ExactComplex& z2)
+ExactComplex Apply(Operation op, const ExactComplex& z1, const ExactComplex& z2)
 {
     switch (op) {
-    case '+':
+    case Operation::Addition:
         return z1 + z2;
-    case '-':
+    case Operation::Subtraction:
         return z1 - z2;
-    case 'x':
+    case Operation::Multiplication:
         return z1 * z2;
     default:
         return z1 / z2;
     }
 }
 
-ExprKind KindOf(char op)
+ExprKind KindOf(Operation op)
 {
     switch (op) {
-    case '+':
+    case Operation::Addition:
         return ExprKind::Sum;
-    case '-':
+    case Operation::Subtraction:
         return ExprKind::Difference;
-    case 'x':
+    case Operation::Multiplication:
         return ExprKind::Product;
     default:
         return ExprKind::Quotient;
@@ -42,7 +43,7 @@ ExprKind KindOf(char op)
 }
 
 // The drill's exercise for the same operands, for its working and its slips.
-Exercise DrillExercise(char op, const PracticeExercise& exercise)
+Exercise DrillExercise(Operation op, const PracticeExercise& exercise)
 {
     Exercise drill;
     drill.op = *OperationOfSymbol(op);
@@ -127,20 +128,16 @@ void ProductLines(const ProductWorking& product, std::vector<WorkingLine>& lines
 
 } // namespace
 
-CartesianOperationSkill::CartesianOperationSkill(char op) : op_(op)
-{
-    if (op != '+' && op != '-' && op != 'x' && op != ':')
-        throw std::invalid_argument("not an operation");
-}
+CartesianOperationSkill::CartesianOperationSkill(Operation op) : op_(op) {}
 
 std::string_view CartesianOperationSkill::Id() const
 {
     switch (op_) {
-    case '+':
+    case Operation::Addition:
         return "cartesian.add";
-    case '-':
+    case Operation::Subtraction:
         return "cartesian.subtract";
-    case 'x':
+    case Operation::Multiplication:
         return "cartesian.multiply";
     default:
         return "cartesian.divide";
@@ -149,7 +146,7 @@ std::string_view CartesianOperationSkill::Id() const
 
 std::vector<PracticeLevel> CartesianOperationSkill::Levels() const
 {
-    if (op_ == ':')
+    if (op_ == Operation::Division)
         return {{50, false}, {90, false}, {20, false}, {20, true}};
     return {{5, false}, {10, false}, {20, false}, {20, true}};
 }
@@ -159,11 +156,13 @@ PracticeExercise CartesianOperationSkill::Generate(int level, std::mt19937& rand
     CheckLevel(*this, level);
     ExactComplex z1;
     ExactComplex z2;
-    if (op_ == ':' && level == 1) {
-        const ExactComplex quotient = DrawGaussian(random, 5);
-        z2 = DrawGaussian(random, 5);
-        z1 = quotient * z2;
-    } else if (op_ == ':' && level == 2) {
+    if (op_ == Operation::Division && level == 1) {
+        do {
+            const ExactComplex quotient = DrawGaussian(random, 5);
+            z2 = DrawGaussian(random, 5);
+            z1 = quotient * z2;
+        } while (HasZeroPart(z1));
+    } else if (op_ == Operation::Division && level == 2) {
         for (;;) {
             const std::int64_t p = DrawSigned(random, 9);
             const std::int64_t q = DrawSigned(random, 9);
@@ -171,7 +170,7 @@ PracticeExercise CartesianOperationSkill::Generate(int level, std::mt19937& rand
             if (p % 2 == 0 && q % 2 == 0)
                 continue;
             z1 = ExactComplex{ExactReal(Rational(p, 2)), ExactReal(Rational(q, 2))} * z2;
-            if (z1.re.Coefficient().IsWhole() && z1.im.Coefficient().IsWhole())
+            if (z1.re.Coefficient().IsWhole() && z1.im.Coefficient().IsWhole() && !HasZeroPart(z1))
                 break;
         }
     } else if (level <= 2) {
@@ -188,19 +187,31 @@ PracticeExercise CartesianOperationSkill::Generate(int level, std::mt19937& rand
         }
     }
 
+    return Build(level, {z1, z2});
+}
+
+PracticeExercise CartesianOperationSkill::Build(int level, std::vector<ExactComplex> given) const
+{
+    CheckLevel(*this, level);
+    if (given.size() != 2)
+        throw std::invalid_argument("two operands");
+    const ExactComplex z1 = given[0];
+    const ExactComplex z2 = given[1];
+    if (op_ == Operation::Division && IsZero(z2))
+        throw std::invalid_argument("a divisor of 0");
     PracticeExercise exercise;
     exercise.skill = this;
     exercise.level = level;
-    exercise.given = {z1, z2};
+    exercise.given = std::move(given);
     exercise.question = Op(KindOf(op_), {Bracketed(z1), Bracketed(z2)});
     exercise.text = TextOf(exercise.question);
     exercise.spoken = SpokenOf(exercise.question);
     exercise.answers = {Apply(op_, z1, z2)};
 
     switch (op_) {
-    case '+':
-    case '-': {
-        const ExprKind kind = op_ == '+' ? ExprKind::Sum : ExprKind::Difference;
+    case Operation::Addition:
+    case Operation::Subtraction: {
+        const ExprKind kind = op_ == Operation::Addition ? ExprKind::Sum : ExprKind::Difference;
         exercise.hints.method = MethodKind::PartByPart;
         exercise.hints.firstStep = Op(
             ExprKind::Sum,
@@ -208,7 +219,7 @@ PracticeExercise CartesianOperationSkill::Generate(int level, std::mt19937& rand
              Op(ExprKind::Product, {Op(ExprKind::Brackets, {Op(kind, {Num(z1.im), Num(z2.im)})}), I()})});
         break;
     }
-    case 'x':
+    case Operation::Multiplication:
         exercise.hints.method = MethodKind::MultiplyOut;
         exercise.hints.firstStep = TermByTerm(z1, z2);
         break;
@@ -234,7 +245,7 @@ PracticeWorking CartesianOperationSkill::Working(const PracticeExercise& exercis
     lines.push_back(Line(StepKind::Given, exercise.question));
 
     if (const auto* partwise = std::get_if<PartwiseWorking>(&drill.steps)) {
-        const ExprKind kind = op_ == '+' ? ExprKind::Sum : ExprKind::Difference;
+        const ExprKind kind = op_ == Operation::Addition ? ExprKind::Sum : ExprKind::Difference;
         lines.push_back(
             Line(StepKind::PartByPart,
                  Op(ExprKind::Sum,

@@ -2,6 +2,9 @@
 
 #include "cartesian_draws.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace velmora::practice {
 
 namespace {
@@ -66,10 +69,19 @@ PracticeExercise CartesianPartSkill::Generate(int level, std::mt19937& random) c
 {
     CheckLevel(*this, level);
     const ExactComplex z = level == 1 ? DrawGaussian(random, 9) : DrawGaussianWithZeros(random, 20);
+    return Build(level, {z});
+}
+
+PracticeExercise CartesianPartSkill::Build(int level, std::vector<ExactComplex> given) const
+{
+    CheckLevel(*this, level);
+    if (given.size() != 1)
+        throw std::invalid_argument("one number");
+    const ExactComplex z = given[0];
     PracticeExercise exercise;
     exercise.skill = this;
     exercise.level = level;
-    exercise.given = {z};
+    exercise.given = std::move(given);
     exercise.question = Given(z, AskedOf(asked_));
     exercise.text = TextOf(exercise.question);
     exercise.spoken = SpokenOf(exercise.question);

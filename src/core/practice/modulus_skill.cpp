@@ -2,6 +2,9 @@
 
 #include "cartesian_draws.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include <cmath>
 
 namespace velmora::practice {
@@ -32,10 +35,19 @@ PracticeExercise ModulusSkill::Generate(int level, std::mt19937& random) const
     } else {
         z = level == 2 ? DrawGaussian(random, 10) : DrawGaussianWithZeros(random, 20);
     }
+    return Build(level, {z});
+}
+
+PracticeExercise ModulusSkill::Build(int level, std::vector<ExactComplex> given) const
+{
+    CheckLevel(*this, level);
+    if (given.size() != 1)
+        throw std::invalid_argument("one number");
+    const ExactComplex z = given[0];
     PracticeExercise exercise;
     exercise.skill = this;
     exercise.level = level;
-    exercise.given = {z};
+    exercise.given = std::move(given);
     exercise.question = Op(ExprKind::Modulus, {Cx(z)});
     exercise.text = TextOf(exercise.question);
     exercise.spoken = SpokenOf(exercise.question);

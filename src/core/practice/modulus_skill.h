@@ -14,6 +14,7 @@ public:
     std::string_view Id() const override;
     std::vector<PracticeLevel> Levels() const override;
     PracticeExercise Generate(int level, std::mt19937& random) const override;
+    PracticeExercise Build(int level, std::vector<ExactComplex> given) const override;
     PracticeWorking Working(const PracticeExercise& exercise) const override;
     std::vector<SlipValue> Slips(const PracticeExercise& exercise) const override;
 };

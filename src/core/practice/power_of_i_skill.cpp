@@ -2,6 +2,9 @@
 
 #include "cartesian_draws.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include <array>
 
 namespace velmora::practice {
@@ -51,10 +54,19 @@ PracticeExercise PowerOfISkill::Generate(int level, std::mt19937& random) const
         n = DrawBetween(random, -20, 40);
     else
         n = DrawBetween(random, -100, 100);
+    return Build(level, {Whole(n, 0)});
+}
+
+PracticeExercise PowerOfISkill::Build(int level, std::vector<ExactComplex> given) const
+{
+    CheckLevel(*this, level);
+    if (given.size() != 1)
+        throw std::invalid_argument("one exponent");
+    const std::int64_t n = WholeOf(given[0].re);
     PracticeExercise exercise;
     exercise.skill = this;
     exercise.level = level;
-    exercise.given = {Whole(n, 0)};
+    exercise.given = std::move(given);
     exercise.question = Power(I(), n);
     exercise.text = TextOf(exercise.question);
     exercise.spoken = SpokenOf(exercise.question);

@@ -11,7 +11,8 @@ namespace velmora::practice {
 
 // What a level allows: every whole number shown in the question (each part of each given
 // number, an exponent, a coefficient, a numerator or denominator) has a magnitude of at
-// most largestShown, and a part of a given number is 0 only when zeroParts.
+// most largestShown, and a part of a given number is 0 only when zeroParts (always set
+// where the given numbers are real: an exponent, real coefficients).
 struct PracticeLevel {
     std::int64_t largestShown = 0;
     bool zeroParts = false;
@@ -29,6 +30,12 @@ public:
     virtual std::vector<PracticeLevel> Levels() const = 0;
     // Needs 1 <= level <= Levels().size().
     virtual PracticeExercise Generate(int level, std::mt19937& random) const = 0;
+    // The exercise of this level with these given numbers, as Generate would make it from
+    // them: for replaying a saved exercise and for tests. Throws std::invalid_argument
+    // for numbers the skill cannot ask about (a divisor of 0, a radicand without exact
+    // roots), std::out_of_range for a level outside 1..Levels().size(). The numbers need
+    // not keep the level's bounds.
+    virtual PracticeExercise Build(int level, std::vector<ExactComplex> given) const = 0;
     virtual PracticeWorking Working(const PracticeExercise& exercise) const = 0;
 
     // Reads `typed` with ReadPracticeAnswer; right when it lists as many numbers as the

@@ -3,6 +3,8 @@
 #include "cartesian_draws.h"
 
 #include <complex>
+#include <stdexcept>
+#include <utility>
 
 namespace velmora::practice {
 
@@ -38,12 +40,9 @@ Expr DiscriminantForm(const ExactComplex& a, const ExactComplex& b, const ExactC
               {Op(ExprKind::Power, {Value(b), Num(2)}), Op(ExprKind::Product, {Num(4), Value(a), Value(c)})});
 }
 
-// The roots of a real az² + bz + c with b² < 4ac.
-std::vector<ExactComplex> ConjugateRoots(std::int64_t a, std::int64_t b, std::int64_t c)
+ExactComplex Discriminant(const ExactComplex& a, const ExactComplex& b, const ExactComplex& c)
 {
-    const ExactReal re(Rational(-b, 2 * a));
-    const ExactReal im = ExactReal::Surd(Rational(1, 2 * a), (4 * a * c) - (b * b));
-    return {{re, im}, {re, -im}};
+    return (b * b) - (Whole(4, 0) * a * c);
 }
 
 // (−b ± √d) / 2a in doubles, for the slips.
@@ -70,46 +69,52 @@ std::vector<PracticeLevel> QuadraticSkill::Levels() const { return {{50, true}, 
 PracticeExercise QuadraticSkill::Generate(int level, std::mt19937& random) const
 {
     CheckLevel(*this, level);
-    ExactComplex a = Whole(1, 0);
-    ExactComplex b;
-    ExactComplex c;
-    std::vector<ExactComplex> roots;
     if (level == 1) {
         const std::int64_t p = DrawSigned(random, 5);
         const std::int64_t q = DrawBetween(random, 1, 5);
-        b = Whole(-2 * p, 0);
-        c = Whole((p * p) + (q * q), 0);
-        roots = {Whole(p, q), Whole(p, -q)};
-    } else if (level == 2) {
-        std::int64_t wa = 0, wb = 0, wc = 0;
-        do {
-            wa = DrawBetween(random, 1, 5);
-            wb = DrawSigned(random, 10);
-            wc = DrawBetween(random, 1, 20);
-        } while (wb * wb >= 4 * wa * wc);
-        a = Whole(wa, 0);
-        b = Whole(wb, 0);
-        c = Whole(wc, 0);
-        roots = ConjugateRoots(wa, wb, wc);
-    } else {
-        ExactComplex r1;
-        ExactComplex r2;
-        do {
-            r1 = DrawGaussianWithZeros(random, 5);
-            r2 = DrawGaussianWithZeros(random, 5);
-        } while (r1 == r2 || r2 == Conjugate(r1));
-        b = -(r1 + r2);
-        c = r1 * r2;
-        roots = {r1, r2};
+        return Build(level, {Whole(1, 0), Whole(-2 * p, 0), Whole((p * p) + (q * q), 0)});
     }
+    if (level == 2) {
+        for (;;) {
+            const std::int64_t a = DrawBetween(random, 1, 5);
+            const std::int64_t b = DrawSigned(random, 10);
+            const std::int64_t c = DrawBetween(random, 1, 20);
+            if (b * b < 4 * a * c)
+                return Build(level, {Whole(a, 0), Whole(b, 0), Whole(c, 0)});
+        }
+    }
+    for (;;) {
+        const ExactComplex r1 = DrawGaussianWithZeros(random, 5);
+        const ExactComplex r2 = DrawGaussianWithZeros(random, 5);
+        const ExactComplex b = -(r1 + r2);
+        const ExactComplex c = r1 * r2;
+        // Two real roots, or a conjugate pair, would make the coefficients real.
+        if (r1 != r2 && !(IsReal(b) && IsReal(c)))
+            return Build(level, {Whole(1, 0), b, c});
+    }
+}
+
+PracticeExercise QuadraticSkill::Build(int level, std::vector<ExactComplex> given) const
+{
+    CheckLevel(*this, level);
+    if (given.size() != 3 || IsZero(given[0]))
+        throw std::invalid_argument("three coefficients, the first not 0");
+    const ExactComplex a = given[0];
+    const ExactComplex b = given[1];
+    const ExactComplex c = given[2];
+    const ExactComplex discriminant = Discriminant(a, b, c);
+    const bool real = IsReal(a) && IsReal(b) && IsReal(c);
+    if ((real && discriminant.re.Sign() >= 0) || IsZero(discriminant) || !HasWholeModulus(discriminant))
+        throw std::invalid_argument("no two exact complex roots");
+    const ExactComplex root = PrincipalRoot(discriminant);
     PracticeExercise exercise;
     exercise.skill = this;
     exercise.level = level;
-    exercise.given = {a, b, c};
+    exercise.given = std::move(given);
     exercise.question = Equation(a, b, c);
     exercise.text = TextOf(exercise.question);
     exercise.spoken = SpokenOf(exercise.question);
-    exercise.answers = roots;
+    exercise.answers = {(-b + root) / (Whole(2, 0) * a), (-b - root) / (Whole(2, 0) * a)};
     exercise.hints.method = MethodKind::QuadraticFormula;
     exercise.hints.firstStep = DiscriminantForm(a, b, c);
     return exercise;
@@ -120,11 +125,8 @@ PracticeWorking QuadraticSkill::Working(const PracticeExercise& exercise) const
     const ExactComplex& a = exercise.given[0];
     const ExactComplex& b = exercise.given[1];
     const ExactComplex& c = exercise.given[2];
-    const ExactComplex discriminant = (b * b) - (Whole(4, 0) * a * c);
-    // A root of the discriminant: i√(4ac − b²) for a real equation, r1 − r2 (a = 1) otherwise.
-    const ExactComplex root = IsReal(a) && IsReal(b) && IsReal(c)
-        ? ExactComplex{{}, ExactReal::SquareRoot((-discriminant.re).AsRational())}
-        : exercise.answers[0] - exercise.answers[1];
+    const ExactComplex discriminant = Discriminant(a, b, c);
+    const ExactComplex root = PrincipalRoot(discriminant);
     PracticeWorking working;
     working.lines.push_back(Line(StepKind::Given, exercise.question));
     working.lines.push_back(Line(StepKind::Discriminant,

@@ -12,6 +12,16 @@ public:
     ExactOverflow() : std::overflow_error("exact value beyond 64 bits") {}
 };
 
+// Practice's own exact type rather than a library's. Held against Boost.Rational
+// (boost::rational<std::int64_t>) and GiNaC's numeric on the answer check's comparison
+// and the working's exact quotient (this machine, -O2): comparing -400/530 with -40/53
+// took 6.9 ns here, 16.9 ns with Boost, 86.7 ns with GiNaC; the quotient
+// (19-3i)/(-19+13i) 218 ns here, 133 ns with Boost, 412 ns with GiNaC. All lie far
+// below what a check may take, so the deciding points are others: Boost's operations on
+// int64 overflow silently ((2^62/3)·4 came out as 0/3), GiNaC pulls in CLN and a
+// computer-algebra system for fractions of small integers, and neither has the surd
+// k√n Practice needs, which builds on this type.
+//
 // An exact fraction, always in lowest terms: denominator > 0, gcd(|numerator|,
 // denominator) == 1, zero is 0/1. Every operation checks for 64-bit overflow and throws
 // ExactOverflow rather than wrap; dividing by zero throws std::domain_error.

@@ -2,31 +2,12 @@
 
 #include "cartesian_draws.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace velmora::practice {
 
 namespace {
-
-// The root with a positive real part, or on the imaginary axis the one above it, of a w
-// with a whole modulus m: x = √((m + a)/2), y = ±√((m − a)/2) with the sign of b.
-ExactComplex PrincipalRoot(const ExactComplex& w)
-{
-    const std::int64_t a = WholeOf(w.re);
-    const std::int64_t b = WholeOf(w.im);
-    const std::int64_t m = WholeOf(ExactReal::SquareRoot(Norm(w).AsRational()).AsRational());
-    const ExactReal y = ExactReal::SquareRoot(Rational(m - a, 2));
-    return {ExactReal::SquareRoot(Rational(m + a, 2)), b < 0 ? -y : y};
-}
-
-bool IsGaussianInteger(const ExactComplex& z)
-{
-    return z.re.IsRational() && z.re.Coefficient().IsWhole() && z.im.IsRational() && z.im.Coefficient().IsWhole();
-}
-
-bool HasWholeModulus(const ExactComplex& w)
-{
-    const ExactReal modulus = ExactReal::SquareRoot(Norm(w).AsRational());
-    return modulus.IsRational() && modulus.Coefficient().IsWhole();
-}
 
 Expr X() { return Var("x"); }
 Expr Y() { return Var("y"); }
@@ -50,7 +31,11 @@ PracticeExercise SquareRootSkill::Generate(int level, std::mt19937& random) cons
     CheckLevel(*this, level);
     ExactComplex w;
     if (level == 1) {
-        const ExactComplex root = DrawGaussian(random, 5);
+        // |x| = |y| would make w purely imaginary, which level 2 brings.
+        ExactComplex root;
+        do
+            root = DrawGaussian(random, 5);
+        while (root.re == root.im || root.re == -root.im);
         w = root * root;
     } else if (level == 2) {
         const ExactComplex root = DrawGaussianWithZeros(random, 10);
@@ -60,11 +45,20 @@ PracticeExercise SquareRootSkill::Generate(int level, std::mt19937& random) cons
             w = DrawGaussianWithZeros(random, 20);
         while (!HasWholeModulus(w) || IsGaussianInteger(PrincipalRoot(w)));
     }
+    return Build(level, {w});
+}
+
+PracticeExercise SquareRootSkill::Build(int level, std::vector<ExactComplex> given) const
+{
+    CheckLevel(*this, level);
+    if (given.size() != 1 || !HasWholeModulus(given[0]))
+        throw std::invalid_argument("one radicand with a whole modulus");
+    const ExactComplex w = given[0];
     const ExactComplex root = PrincipalRoot(w);
     PracticeExercise exercise;
     exercise.skill = this;
     exercise.level = level;
-    exercise.given = {w};
+    exercise.given = std::move(given);
     exercise.question = Op(ExprKind::SquareRoot, {Cx(w)});
     exercise.text = TextOf(exercise.question);
     exercise.spoken = SpokenOf(exercise.question);
