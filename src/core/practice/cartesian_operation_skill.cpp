@@ -1,7 +1,6 @@
 #include "cartesian_operation_skill.h"
 
 #include "cartesian_draws.h"
-#include "operation.h"
 #include "question.h"
 #include "slip.h"
 #include "working.h"
@@ -46,7 +45,7 @@ ExprKind KindOf(Operation op)
 Exercise DrillExercise(Operation op, const PracticeExercise& exercise)
 {
     Exercise drill;
-    drill.op = *OperationOfSymbol(op);
+    drill.op = op;
     drill.z1 = ToComplex(exercise.given[0]);
     drill.z2 = ToComplex(exercise.given[1]);
     return drill;
@@ -182,7 +181,7 @@ PracticeExercise CartesianOperationSkill::Generate(int level, std::mt19937& rand
             z2 = level == 3 ? DrawGaussian(random, 20) : DrawGaussianWithZeros(random, 20);
             if (level == 4 && !HasZeroPart(z1) && !HasZeroPart(z2))
                 continue;
-            if (AcceptedSolution(*OperationOfSymbol(op_), ToComplex(z1), ToComplex(z2)))
+            if (AcceptedSolution(op_, ToComplex(z1), ToComplex(z2)))
                 break;
         }
     }
