@@ -269,8 +269,8 @@
         <translation>Jeder Term mal jeder Term</translation>
     </message>
     <message>
-        <source>With i² = −1</source>
-        <translation>Mit i² = −1</translation>
+        <source>With i squared equal to minus one</source>
+        <translation>Mit i zum Quadrat gleich minus eins</translation>
     </message>
     <message>
         <source>The parts collected</source>

@@ -269,8 +269,8 @@
         <translation>Cada término por cada término</translation>
     </message>
     <message>
-        <source>With i² = −1</source>
-        <translation>Con i² = −1</translation>
+        <source>With i squared equal to minus one</source>
+        <translation>Con i al cuadrado igual a menos uno</translation>
     </message>
     <message>
         <source>The parts collected</source>

@@ -269,8 +269,8 @@
         <translation>Chaque terme fois chaque terme</translation>
     </message>
     <message>
-        <source>With i² = −1</source>
-        <translation>Avec i² = −1</translation>
+        <source>With i squared equal to minus one</source>
+        <translation>Avec i au carré égal à moins un</translation>
     </message>
     <message>
         <source>The parts collected</source>

@@ -269,8 +269,8 @@
         <translation>Ogni termine per ogni termine</translation>
     </message>
     <message>
-        <source>With i² = −1</source>
-        <translation>Con i² = −1</translation>
+        <source>With i squared equal to minus one</source>
+        <translation>Con i al quadrato uguale a meno uno</translation>
     </message>
     <message>
         <source>The parts collected</source>

@@ -269,8 +269,8 @@
         <translation>Elke term keer elke term</translation>
     </message>
     <message>
-        <source>With i² = −1</source>
-        <translation>Met i² = −1</translation>
+        <source>With i squared equal to minus one</source>
+        <translation>Met i kwadraat gelijk aan min één</translation>
     </message>
     <message>
         <source>The parts collected</source>

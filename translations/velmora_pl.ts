@@ -269,8 +269,8 @@
         <translation>Każdy wyraz razy każdy wyraz</translation>
     </message>
     <message>
-        <source>With i² = −1</source>
-        <translation>Z i² = −1</translation>
+        <source>With i squared equal to minus one</source>
+        <translation>Gdy i do kwadratu równa się minus jeden</translation>
     </message>
     <message>
         <source>The parts collected</source>

@@ -269,8 +269,8 @@
         <translation>Cada termo vezes cada termo</translation>
     </message>
     <message>
-        <source>With i² = −1</source>
-        <translation>Com i² = −1</translation>
+        <source>With i squared equal to minus one</source>
+        <translation>Com i ao quadrado igual a menos um</translation>
     </message>
     <message>
         <source>The parts collected</source>

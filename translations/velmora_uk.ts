@@ -269,8 +269,8 @@
         <translation>Кожен доданок на кожен доданок</translation>
     </message>
     <message>
-        <source>With i² = −1</source>
-        <translation>З i² = −1</translation>
+        <source>With i squared equal to minus one</source>
+        <translation>Коли i у квадраті дорівнює мінус одиниці</translation>
     </message>
     <message>
         <source>The parts collected</source>

@@ -175,7 +175,7 @@ QString PracticeText::StepText(StepKind step)
     case StepKind::ExpandProduct:
         return tr("Every term times every term");
     case StepKind::ISquaredIsMinusOne:
-        return tr("With i² = −1");
+        return tr("With i squared equal to minus one");
     case StepKind::CollectParts:
         return tr("The parts collected");
     case StepKind::MultiplyByConjugate:
