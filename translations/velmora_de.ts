@@ -766,6 +766,10 @@
         <extracomment>The end of a set: %1 answers right out of %2 exercises.</extracomment>
         <translation>%1 von %2 richtig.</translation>
     </message>
+    <message>
+        <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
+        <translation>Mehrere Antworten stehen durch Semikolons getrennt, in beliebiger Reihenfolge. Ein exakt geschriebener Teil, als ganze Zahl, als Bruch wie 2/3 oder als Wurzel wie 2√5, ist richtig, wenn er genau dem Teil der Lösung gleicht; ein Teil mit Dezimalstellen ist richtig, wenn er ihm auf drei Nachkommastellen gerundet gleicht.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SpokenDrill</name>

@@ -766,6 +766,10 @@
         <extracomment>The end of a set: %1 answers right out of %2 exercises.</extracomment>
         <translation>%1 sur %2 justes.</translation>
     </message>
+    <message>
+        <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
+        <translation>Plusieurs réponses se séparent par des points-virgules, dans n’importe quel ordre. Une partie écrite exactement, en nombre entier, en fraction comme 2/3 ou en racine comme 2√5, est juste quand elle est exactement égale à la partie de la solution&#xa0;; une partie écrite avec des décimales est juste quand elle lui est égale arrondie à trois décimales.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SpokenDrill</name>

@@ -766,6 +766,10 @@
         <extracomment>The end of a set: %1 answers right out of %2 exercises.</extracomment>
         <translation>%1 su %2 giuste.</translation>
     </message>
+    <message>
+        <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
+        <translation>Più risposte stanno tra punti e virgola, in qualsiasi ordine. Una parte scritta in modo esatto, come numero intero, come frazione quale 2/3 o come radice quale 2√5, è giusta se è esattamente uguale alla parte della soluzione; una parte scritta con i decimali è giusta se le è uguale arrotondata a tre decimali.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SpokenDrill</name>

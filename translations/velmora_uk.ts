@@ -766,6 +766,10 @@
         <extracomment>The end of a set: %1 answers right out of %2 exercises.</extracomment>
         <translation>Правильно %1 з %2.</translation>
     </message>
+    <message>
+        <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
+        <translation>Кілька відповідей пишуть через крапку з комою, у будь-якому порядку. Частина, записана точно, як ціле число, дріб на кшталт 2/3 чи корінь на кшталт 2√5, правильна, коли точно дорівнює частині розв’язку; частина з десятковими знаками правильна, коли дорівнює їй після округлення до трьох знаків.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SpokenDrill</name>

@@ -221,8 +221,12 @@ void PracticeWindow::ShowExercise()
     btHint->setEnabled(true);
     btCheck->setEnabled(true);
     btNext->setEnabled(true);
-    const QString waiting = tr("Type your answer and press Return. The working shows here once it is checked.");
-    ShowWorkingText({waiting}, {waiting});
+    const QStringList waiting{
+        tr("Type your answer and press Return. The working shows here once it is checked."),
+        tr("Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a "
+           "fraction such as 2/3 or a root such as 2√5, is right when it equals the answer's part exactly; a part "
+           "written with decimals is right when it equals it rounded to three decimals.")};
+    ShowWorkingText(waiting, waiting);
     plPlane->SetPoints({});
     DescribeAnswer();
     edAnswer->setFocus(Qt::OtherFocusReason);
