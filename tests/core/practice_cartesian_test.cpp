@@ -382,6 +382,9 @@ TEST_P(PracticeSeeds, KeepTheLevelAndAgreeWithThemselves)
                 ASSERT_TRUE(!given.re.IsZero() && !given.im.IsZero());
         }
         ASSERT_EQ(exercise.text, TextOf(exercise.question));
+        ASSERT_EQ(exercise.spoken, SpokenOf(exercise.question));
+        for (const PracticeToken& token : exercise.spoken)
+            ASSERT_TRUE(token.kind != PracticeTokenKind::Number || !token.whole.empty());
 
         ASSERT_FALSE(exercise.answers.empty());
         for (const ExactComplex& answer : exercise.answers)

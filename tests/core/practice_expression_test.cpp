@@ -39,6 +39,13 @@ TEST(TextOf, WritesUnicodeWithBracketsWherePrecedenceNeedsThem)
          "z\u00b2 + (1 + i)z + (2 \u2212 3i)", "complex coefficients in brackets"},
         {Op(ExprKind::Quotient, {Op(ExprKind::PlusMinus, {Num(7), Cx({{}, ExactReal::Surd(1, 143)})}), Num(8)}),
          "(7 \u00b1 (\u221a143)i)/8", "the formula's numerator is bracketed"},
+        {Op(ExprKind::Power,
+            {Op(ExprKind::EulerE, {}),
+             Op(ExprKind::Product, {I(), Op(ExprKind::Quotient, {Op(ExprKind::Pi, {}), Num(3)})})}),
+         "e^(i(\u03c0/3))", "an exponent other than a whole number"},
+        {Op(ExprKind::Cosine, {Op(ExprKind::Quotient, {Op(ExprKind::Pi, {}), Num(4)})}), "cos(\u03c0/4)",
+         "a named function"},
+        {Op(ExprKind::Quotient, {Op(ExprKind::PlusMinus, {Cx(Whole(0, 8))}), Num(2)}), "(\u00b18i)/2", "a lone ±"},
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(TextOf(c.expr), c.text) << c.why;

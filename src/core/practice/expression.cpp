@@ -92,9 +92,10 @@ int TightnessOf(const Expr& expr)
         return kList;
     case ExprKind::Equals:
         return kEquation;
+    case ExprKind::PlusMinus:
+        return expr.operands.size() == 1 ? kProduct : kSum;
     case ExprKind::Sum:
     case ExprKind::Difference:
-    case ExprKind::PlusMinus:
         return kSum;
     case ExprKind::Product:
     case ExprKind::Quotient:
@@ -199,13 +200,20 @@ public:
         case ExprKind::Negate:
             text += kMinus;
             Token(PracticeTokenKind::Minus);
-            Operand(expr.operands.front(), kProduct + 1);
+            Operand(expr.operands.front(), kProduct);
             break;
         case ExprKind::Sum:
             WriteSum(expr);
             break;
-        case ExprKind::Difference:
         case ExprKind::PlusMinus:
+            if (expr.operands.size() == 1) {
+                text += "\u00b1";
+                Token(PracticeTokenKind::PlusOrMinus);
+                Operand(expr.operands.front(), kProduct);
+                break;
+            }
+            [[fallthrough]];
+        case ExprKind::Difference:
             Operand(expr.operands[0], kSum, true);
             text += expr.kind == ExprKind::Difference ? std::string(" ") + std::string(kMinus) + " " : " \u00b1 ";
             Token(expr.kind == ExprKind::Difference ? PracticeTokenKind::Minus : PracticeTokenKind::PlusOrMinus);
@@ -245,6 +253,23 @@ public:
             } else {
                 Named("conj", PracticeTokenKind::ConjugateOf, expr.operands.front());
             }
+            break;
+        case ExprKind::Pi:
+            text += "\u03c0";
+            Token(PracticeTokenKind::Pi);
+            break;
+        case ExprKind::EulerE:
+            text += "e";
+            Token(PracticeTokenKind::EulerE);
+            break;
+        case ExprKind::Cosine:
+            Named("cos", PracticeTokenKind::CosineOf, expr.operands.front());
+            break;
+        case ExprKind::Sine:
+            Named("sin", PracticeTokenKind::SineOf, expr.operands.front());
+            break;
+        case ExprKind::Argument:
+            Named("arg", PracticeTokenKind::ArgumentOf, expr.operands.front());
             break;
         case ExprKind::RealPart:
             Named("Re", PracticeTokenKind::RealPartOf, expr.operands.front());

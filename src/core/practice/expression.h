@@ -24,7 +24,7 @@ enum class ExprKind {
     Quotient,      // operands[0] / operands[1]
     Power,         // operands[0] to the power operands[1]
     SquareRoot,    // √operands[0]
-    PlusMinus,     // operands[0] ± operands[1]
+    PlusMinus,     // operands[0] ± operands[1], or ±operands[0] alone
     Modulus,       // |operands[0]|
     Conjugate,     // the conjugate of operands[0]
     RealPart,      // Re(operands[0])
@@ -32,6 +32,11 @@ enum class ExprKind {
     Equals,        // operands[0] = operands[1] = ...
     List,          // operands[0]; operands[1]; ... (several statements or answers)
     Brackets,      // (operands[0]), where the layout wants them though precedence does not
+    Pi,            // π
+    EulerE,        // e, the base of the exponential: e^(iθ) is a Power of it
+    Cosine,        // cos(operands[0])
+    Sine,          // sin(operands[0])
+    Argument,      // arg(operands[0])
 };
 
 struct Expr {
@@ -52,8 +57,9 @@ Expr Var(std::string name, int subscript = 0);
 Expr Op(ExprKind kind, std::vector<Expr> operands);
 
 // The plain Unicode text: "−" (U+2212) for minus, "·" for a product of numbers, "√", "±",
-// superscript whole exponents (i⁻⁷, z²), subscripts (z₁), a combining macron over a
-// conjugated variable (z̄), "Re(…)", "Im(…)", "conj(…)" for a conjugated expression, "/" for
+// "π", superscript whole exponents (i⁻⁷, z²; any other as e^(iπ/3)), subscripts (z₁), a combining macron over a
+// conjugated variable (z̄), "Re(…)", "Im(…)", "cos(…)", "sin(…)", "arg(…)", "conj(…)" for a
+// conjugated expression, "/" for
 // quotients, brackets where precedence needs them. Never throws other than std::bad_alloc.
 std::string TextOf(const Expr& expr);
 

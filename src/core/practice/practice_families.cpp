@@ -1,6 +1,6 @@
 #include "practice_families.h"
 
-#include "cartesian_family.h"
+#include "cartesian_skill_family.h"
 
 #include <array>
 

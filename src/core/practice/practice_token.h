@@ -26,6 +26,11 @@ enum class PracticeTokenKind {
     Equals,          // =
     Pause,           // around a bracketed group or between operands and their operator
     NextItem,        // between the statements or answers of a list
+    Pi,              // π
+    EulerE,          // e
+    CosineOf,        // cos, followed by its operand
+    SineOf,          // sin, followed by its operand
+    ArgumentOf,      // arg, followed by its operand
 };
 
 struct PracticeToken {

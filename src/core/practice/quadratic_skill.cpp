@@ -139,7 +139,9 @@ PracticeWorking QuadraticSkill::Working(const PracticeExercise& exercise) const
         Line(StepKind::ApplyFormula,
              Op(ExprKind::Equals,
                 {Var("z"),
-                 Op(ExprKind::Quotient, {Op(ExprKind::PlusMinus, {Value(-b), Cx(root)}), Value(Whole(2, 0) * a)})})));
+                 Op(ExprKind::Quotient,
+                    {(IsZero(b) ? Op(ExprKind::PlusMinus, {Cx(root)}) : Op(ExprKind::PlusMinus, {Value(-b), Cx(root)})),
+                     Value(Whole(2, 0) * a)})})));
     working.lines.push_back(Line(
         StepKind::Result, Op(ExprKind::List, {Cx(exercise.answers[0]), Cx(exercise.answers[1])}), exercise.answers));
     return working;

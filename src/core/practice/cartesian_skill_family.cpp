@@ -1,4 +1,4 @@
-#include "cartesian_family.h"
+#include "cartesian_skill_family.h"
 
 #include "cartesian_operation_skill.h"
 #include "cartesian_part_skill.h"
