@@ -457,6 +457,28 @@
         <extracomment>A line of the working: %1 what it does, %2 its mathematics.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>pi</source>
+        <extracomment>The number π said aloud.</extracomment>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <extracomment>Euler&apos;s number e said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>the cosine of</source>
+        <translation>o cosseno de</translation>
+    </message>
+    <message>
+        <source>the sine of</source>
+        <translation>o seno de</translation>
+    </message>
+    <message>
+        <source>the argument of</source>
+        <translation>o argumento de</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>
