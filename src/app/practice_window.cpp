@@ -213,11 +213,16 @@ void PracticeWindow::ShowExercise()
                                    DecimalText(static_cast<std::int64_t>(exercise.level))));
     laExercise->setText(QString::fromStdString(exercise.text));
     laExercise->setAccessibleName(PracticeText::Words(exercise.spoken));
-    laHint->clear();
-    edVerdict->clear();
-    edAnswer->clear();
+    // The keyboard goes to the answer before its old text goes: Orca 43 takes a caret move in
+    // the control that has the focus by the time it looks for the focus itself, silently, and
+    // would not read the new exercise.
+    DescribeAnswer();
     edAnswer->setEnabled(true);
     edAnswer->setReadOnly(false);
+    edAnswer->setFocus(Qt::OtherFocusReason);
+    edAnswer->clear();
+    laHint->clear();
+    edVerdict->clear();
     btHint->setEnabled(true);
     btCheck->setEnabled(true);
     btNext->setEnabled(true);
@@ -228,8 +233,6 @@ void PracticeWindow::ShowExercise()
            "written with decimals is right when it equals it rounded to three decimals.")};
     ShowWorkingText(waiting, waiting);
     plPlane->SetPoints({});
-    DescribeAnswer();
-    edAnswer->setFocus(Qt::OtherFocusReason);
 }
 
 void PracticeWindow::DescribeAnswer()
