@@ -479,6 +479,18 @@
         <source>the argument of</source>
         <translation>das Argument von</translation>
     </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Multipliziere jeden Term mit jedem Term und ersetze dann i zum Quadrat durch minus eins.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Schreib die Wurzel als x plus y i, quadriere sie und vergleiche ihre Teile mit denen der Zahl.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Nimm die Formel: z gleich minus b plus minus die Wurzel aus b zum Quadrat minus 4 a c, alles geteilt durch 2 a.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>

@@ -479,6 +479,18 @@
         <source>the argument of</source>
         <translation>el argumento de</translation>
     </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Multiplica cada término por cada término y sustituye luego i al cuadrado por menos uno.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Escribe la raíz como x más y i, elévala al cuadrado y compara sus partes con las del número.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Usa la fórmula: z igual a menos b más menos la raíz cuadrada de b al cuadrado menos 4 a c, todo entre 2 a.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>

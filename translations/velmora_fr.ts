@@ -479,6 +479,18 @@
         <source>the argument of</source>
         <translation>l’argument de</translation>
     </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Multiplie chaque terme par chaque terme, puis remplace i au carré par moins un.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Écris la racine x plus y i, élève-la au carré et compare ses parties à celles du nombre.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Utilise la formule&#xa0;: z égale moins b plus ou moins la racine carrée de b au carré moins 4 a c, le tout sur 2 a.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>

@@ -479,6 +479,18 @@
         <source>the argument of</source>
         <translation>l’argomento di</translation>
     </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Moltiplica ogni termine per ogni termine, poi sostituisci i al quadrato con meno uno.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Scrivi la radice come x più y i, elevala al quadrato e confronta le sue parti con quelle del numero.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Usa la formula: z uguale meno b più o meno la radice quadrata di b al quadrato meno 4 a c, tutto fratto 2 a.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>

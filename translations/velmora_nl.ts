@@ -479,6 +479,18 @@
         <source>the argument of</source>
         <translation>het argument van</translation>
     </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Vermenigvuldig elke term met elke term en vervang dan i kwadraat door min één.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Schrijf de wortel als x plus y i, kwadrateer hem en vergelijk zijn delen met die van het getal.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Gebruik de formule: z is gelijk aan min b plus of min de wortel uit b kwadraat min 4 a c, alles gedeeld door 2 a.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>

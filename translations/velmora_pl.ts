@@ -479,6 +479,18 @@
         <source>the argument of</source>
         <translation>argument</translation>
     </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Pomnóż każdy wyraz przez każdy wyraz, a potem zastąp i do kwadratu przez minus jeden.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Zapisz pierwiastek jako x plus y i, podnieś go do kwadratu i porównaj jego części z częściami liczby.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Użyj wzoru: z równa się minus b plus minus pierwiastek z b do kwadratu minus 4 a c, całość przez 2 a.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>

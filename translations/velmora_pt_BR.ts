@@ -479,6 +479,18 @@
         <source>the argument of</source>
         <translation>o argumento de</translation>
     </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Multiplique cada termo por cada termo e depois troque i ao quadrado por menos um.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Escreva a raiz como x mais y i, eleve ao quadrado e compare suas partes com as do número.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Use a fórmula: z igual a menos b mais ou menos a raiz quadrada de b ao quadrado menos 4 a c, tudo sobre 2 a.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>

@@ -479,6 +479,18 @@
         <source>the argument of</source>
         <translation>аргумент</translation>
     </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Помнож кожен доданок на кожен доданок, а тоді заміни i у квадраті на мінус одиницю.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Запиши корінь як x плюс y i, піднеси до квадрата і порівняй його частини з частинами числа.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Скористайся формулою: z дорівнює мінус b плюс-мінус квадратний корінь з b у квадраті мінус 4 a c, усе поділити на 2 a.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>

@@ -244,7 +244,7 @@ void PracticeWindow::DescribeAnswer()
                         .arg(DecimalText(set_->Index() + 1), DecimalText(set_->Length()),
                              PracticeText::Words(exercise.spoken));
     if (set_->HintsShown() >= 1)
-        words += QLatin1Char(' ') + tr("Hint: %1").arg(PracticeText::MethodText(exercise.hints.method));
+        words += QLatin1Char(' ') + tr("Hint: %1").arg(PracticeText::SpokenMethodText(exercise.hints.method));
     if (set_->HintsShown() >= 2)
         words += QLatin1Char(' ') + tr("First step: %1").arg(PracticeText::Words(SpokenOf(*exercise.hints.firstStep)));
     edAnswer->setAccessibleDescription(words);
@@ -271,7 +271,7 @@ void PracticeWindow::btHintClick()
     if (edAnswer->hasFocus()) {
         const QString hint = shown >= 2
             ? tr("First step: %1").arg(PracticeText::Words(SpokenOf(*exercise.hints.firstStep)))
-            : tr("Hint: %1").arg(PracticeText::MethodText(exercise.hints.method));
+            : tr("Hint: %1").arg(PracticeText::SpokenMethodText(exercise.hints.method));
         announcer_->Announce(hint);
     } else {
         edAnswer->setFocus(Qt::OtherFocusReason);

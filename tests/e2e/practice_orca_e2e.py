@@ -24,8 +24,8 @@ SEED = ["--practice", "--seed", "2026"]
 # A readable answer that no exercise of the unit has.
 WRONG = "999"
 # What must not reach the synthesiser in an answer said in words: the signs and marks of the
-# text form, which a voice would skip or spell.
-SIGNS = re.compile(r"[-+−±()/√²³⁰¹⁴⁵⁶⁷⁸⁹⁻|=·]")
+# text form, which a voice would skip or spell. A hyphen inside a word ("au-dessus") is no sign.
+SIGNS = re.compile(r"(?<!\w)-|-(?!\w)|[+−±()/√²³⁰¹⁴⁵⁶⁷⁸⁹⁻|=·]")
 # Orca is given up to this long for each utterance: a set is long, the machine may be busy.
 UTTERANCE_TIMEOUT = 40
 
@@ -85,7 +85,8 @@ class PracticeOrcaTest(ProgramTest):
             window.key(hint_key)
             # The keyboard stays in the answer, so the hint comes as a notification.
             said = wait(since, lambda said: any(hint in u for u in said), f"{hint!r}")
-            self.assertTrue(any(not u.startswith(exercise) and hint in u for u in said), said)
+            heard_hint = next(u for u in said if not u.startswith(exercise) and hint in u)
+            self.assertNotRegex(heard_hint.partition(hint)[2], SIGNS, f"a sign left in {heard_hint!r}")
 
             window.type(WRONG)
             since = reader.mark()
