@@ -721,6 +721,11 @@
         <extracomment>The n-th root, followed by its radicand: %1 is n, as in &quot;the root of degree 3 of 8&quot;.</extracomment>
         <translation>la raíz de índice %1 de</translation>
     </message>
+    <message>
+        <source>in the form a plus b i</source>
+        <extracomment>The form a+bi said aloud.</extracomment>
+        <translation>en la forma a más b i</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWindow</name>

@@ -404,6 +404,17 @@ QString PracticeText::AsksText(const std::vector<AskKind>& asks)
     return tr("Asked: %1.").arg(items.join(QStringLiteral("; ")));
 }
 
+QString PracticeText::SpokenAsksText(const std::vector<AskKind>& asks)
+{
+    if (asks.empty())
+        return {};
+    QStringList items;
+    for (const AskKind ask : asks)
+        //: The form a+bi said aloud.
+        items << (ask == AskKind::CartesianForm ? tr("in the form a plus b i") : AskText(ask));
+    return tr("Asked: %1.").arg(items.join(QStringLiteral("; ")));
+}
+
 QString PracticeText::AnswersText(const PracticeExercise& exercise)
 {
     if (exercise.answerForms.empty())

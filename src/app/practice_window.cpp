@@ -218,7 +218,9 @@ void PracticeWindow::ShowExercise()
     // What is asked beyond the question (the unit, the range, the form) stands under it.
     const QString asks = PracticeText::AsksText(exercise.asks);
     laExercise->setText(QString::fromStdString(exercise.text) + (asks.isEmpty() ? QString() : u'\n' + asks));
-    laExercise->setAccessibleName(PracticeText::Words(exercise.spoken) + (asks.isEmpty() ? QString() : u' ' + asks));
+    laExercise->setAccessibleName(
+        PracticeText::Words(exercise.spoken)
+        + (asks.isEmpty() ? QString() : QStringLiteral(". ") + PracticeText::SpokenAsksText(exercise.asks)));
     // The keyboard goes to the answer before its old text goes: Orca 43 takes a caret move in
     // the control that has the focus by the time it looks for the focus itself, silently, and
     // would not read the new exercise.
@@ -250,7 +252,7 @@ void PracticeWindow::DescribeAnswer()
                         .arg(DecimalText(set_->Index() + 1), DecimalText(set_->Length()),
                              PracticeText::Words(exercise.spoken));
     if (!exercise.asks.empty())
-        words += QLatin1Char(' ') + PracticeText::AsksText(exercise.asks);
+        words += QStringLiteral(". ") + PracticeText::SpokenAsksText(exercise.asks);
     if (set_->HintsShown() >= 1)
         words += QLatin1Char(' ') + tr("Hint: %1").arg(PracticeText::SpokenMethodText(exercise.hints.method));
     if (set_->HintsShown() >= 2)
