@@ -7,6 +7,7 @@
 #include "practice_text.h"
 #include "spoken_status.h"
 #include "ui_practice_window.h"
+#include "working_text.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -30,17 +31,6 @@ const PracticeSkill* SkillOf(const QTreeWidgetItem* item)
 }
 
 QString Shared(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
-
-// The answer as typed, as the working quotes it: a long paste would bury the rest.
-QString Quoted(const std::string& typed)
-{
-    constexpr qsizetype kLongest = 40;
-    const QString text = QString::fromStdString(typed);
-    if (text.size() <= kLongest)
-        return text;
-    const qsizetype kept = text.at(kLongest - 1).isHighSurrogate() ? kLongest - 1 : kLongest;
-    return text.left(kept) + QStringLiteral("…");
-}
 
 // The figure's points as the plane marks them, each labelled with its mathematics. The plane
 // draws points alone: the figure's segments, arcs and circles are left out.
@@ -329,8 +319,8 @@ void PracticeWindow::ShowChecked(const CheckResult& result)
     QStringList words;
     const QString answerLine = right ? Shared("velmora::WorkingWindow", "Your answer %1 is right.")
                                      : Shared("velmora::WorkingWindow", "Your answer %1 is wrong.");
-    lines << answerLine.arg(Quoted(typed));
-    words << answerLine.arg(Quoted(typed));
+    lines << answerLine.arg(QuotedAnswer(typed));
+    words << answerLine.arg(QuotedAnswer(typed));
     if (!slip.isEmpty()) {
         lines << slip;
         words << slip;
@@ -444,14 +434,14 @@ void PracticeWindow::ShowSummary()
         //: A line of the review: %1 the exercise's number, %2 the exercise, %3 the answer as
         //: typed, %4 how it went.
         review << tr("%1. %2 — your answer %3: %4")
-                      .arg(DecimalText(number), QString::fromStdString(outcome.exercise.text), Quoted(outcome.typed),
-                           how);
+                      .arg(DecimalText(number), QString::fromStdString(outcome.exercise.text),
+                           QuotedAnswer(outcome.typed), how);
         QString spokenHow = how;
         if (outcome.result && outcome.result->verdict == Verdict::Wrong)
             spokenHow = tr("wrong, the answer is %1").arg(PracticeText::SpokenAnswers(outcome.exercise));
         spokenReview << tr("%1. %2 — your answer %3: %4")
                             .arg(DecimalText(number), PracticeText::Words(outcome.exercise.spoken),
-                                 Quoted(outcome.typed), spokenHow);
+                                 QuotedAnswer(outcome.typed), spokenHow);
     }
     ShowWorkingText(review, spokenReview);
 
