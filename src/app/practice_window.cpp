@@ -62,6 +62,7 @@ void PracticeWindow::LoadStoredLayout(PracticeWindow& form)
     form.btStart = layout.btStart;
     form.laProgress = layout.laProgress;
     form.laExercise = layout.laExercise;
+    form.laAsks = layout.laAsks;
     form.edAnswer = layout.edAnswer;
     form.btHint = layout.btHint;
     form.btCheck = layout.btCheck;
@@ -205,12 +206,12 @@ void PracticeWindow::ShowExercise()
                         + tr("%1, level %2")
                               .arg(PracticeText::SkillName(exercise.skill->Id()),
                                    DecimalText(static_cast<std::int64_t>(exercise.level))));
+    laExercise->setText(QString::fromStdString(exercise.text));
+    laExercise->setAccessibleName(PracticeText::Words(exercise.spoken));
     // What is asked beyond the question (the unit, the range, the form) stands under it.
-    const QString asks = PracticeText::AsksText(exercise.asks);
-    laExercise->setText(QString::fromStdString(exercise.text) + (asks.isEmpty() ? QString() : u'\n' + asks));
-    laExercise->setAccessibleName(
-        PracticeText::Words(exercise.spoken)
-        + (asks.isEmpty() ? QString() : QStringLiteral(". ") + PracticeText::SpokenAsksText(exercise.asks)));
+    laAsks->setText(PracticeText::AsksText(exercise.asks));
+    laAsks->setAccessibleName(PracticeText::SpokenAsksText(exercise.asks));
+    laAsks->setVisible(!exercise.asks.empty());
     // The keyboard goes to the answer before its old text goes: Orca 43 takes a caret move in
     // the control that has the focus by the time it looks for the focus itself, silently, and
     // would not read the new exercise.
@@ -376,6 +377,7 @@ void PracticeWindow::ShowSummary()
     laProgress->setText(tr("The set is finished: %1 exercises.").arg(DecimalText(set_->Length())));
     laExercise->setText(tr("Summary"));
     laExercise->setAccessibleName(tr("Summary"));
+    laAsks->hide();
     laHint->clear();
     edAnswer->clear();
     edAnswer->setAccessibleDescription(QString());
