@@ -24,19 +24,16 @@ jobs=$(nproc)
 cd "$velmora_root"
 
 velmora_build normal
-# A failed test runs once more: now and then, under a full machine, an AT-SPI end-to-end test's
-# registry never lists the program it started (its desktop stays empty), which a second run of
-# that test does not meet. A fault that is there every time fails both runs.
-ctest --preset normal -j "$jobs" --repeat until-pass:2
+ctest --preset normal -j "$jobs"
 
 if [ "$sanitize" -eq 1 ]; then
     velmora_build sanitize
-    ctest --preset sanitize -j "$jobs" --repeat until-pass:2
+    ctest --preset sanitize -j "$jobs"
 
     # Ninja makes the folders that custom commands write into, Make does not: this build
     # fails where CMake does not make them.
     velmora_build makefiles
-    ctest --preset makefiles -j "$jobs" --repeat until-pass:2
+    ctest --preset makefiles -j "$jobs"
 fi
 
 # Fuzzing: with clang++ at hand, each target runs for a bounded time on a scratch copy of

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Photographs the program's window in the middle of a drill, on a private X server: Division
 left out, the first exercise answered and judged. It drives the window with the end-to-end
-tests' helpers, so tests/e2e must be on the module path; tools/screenshot.sh sees to that.
+tests' package harness, so tests/e2e must be on the module path; tools/screenshot.sh sees to that.
 
     PYTHONPATH=tests/e2e tools/screenshot.py --program build/src/app/velmora --output docs/screenshot.png
 """
@@ -10,8 +10,8 @@ import argparse
 import pathlib
 import tempfile
 
-from velmora_window import BT_SOLVE, BT_START, CB_DIVISION, ED_QUESTION, TITLE, is_blank, verdict
-from xsession import Program, XServer
+from harness.window import BT_SOLVE, BT_START, CB_DIVISION, ED_QUESTION, TITLE, is_blank, verdict
+from harness.x11 import Program, XServer
 
 
 def main():

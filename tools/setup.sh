@@ -1,22 +1,40 @@
 # Sourced by run.sh and test.sh: installs what a fresh Debian 12 machine lacks and builds.
 
-# Everything the build, the tests, the benchmarks and the package need.
-velmora_packages=(
-    cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-dejavu-core
-    libgtest-dev libbenchmark-dev
+# velmora_build_depends [CONTROL]: the packages of the Build-Depends fields of debian/control
+# (or CONTROL), one a line, whatever build profile they are for (<!nocheck>): what the package's
+# own build and tests need. Versions, architectures and profiles are left out, of alternatives
+# (a | b) the first is taken, and debhelper-compat is debhelper, which provides it.
+velmora_build_depends() {
+    awk '
+        /^#/ { next }
+        /^[^ \t]/ { inside = $0 ~ /^Build-Depends(-Arch|-Indep)?:/; sub(/^[^:]*:/, "") }
+        inside { print }
+    ' "${1:-$velmora_root/debian/control}" | tr ',' '\n' \
+        | sed -E 's/\|.*//; s/[(<[].*//; s/^[[:space:]]+//; s/[[:space:]]+$//; s/:[a-z0-9]+$//; /^$/d' \
+        | sed 's/^debhelper-compat$/debhelper/'
+}
+
+# What only the work beyond the Debian package's own build needs, which debian/rules leaves
+# out: Ninja and the compilers CMakePresets.json names, the benchmarks, the fuzzers and the
+# layout check, the end-to-end tests (X, D-Bus, AT-SPI, Wayland, Orca), the Windows resources'
+# check, the start-up comparison and the package's own test.
+velmora_more_packages=(
+    ninja-build g++ pkg-config
+    libbenchmark-dev hyperfine time
     clang libclang-rt-14-dev clang-format
-    xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
+    xvfb xauth xdotool x11-utils python3 python3-xlib
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    desktop-file-utils appstream libxml2-utils binutils-mingw-w64-x86-64
-    locales hyperfine time dpkg-dev build-essential debhelper file lintian
-    qt6-wayland weston man-db
+    qt6-wayland weston
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox
+    binutils-mingw-w64-x86-64
+    dpkg-dev build-essential file lintian
 )
 
+# Installs every package of velmora_build_depends and velmora_more_packages that is missing.
 velmora_install_missing() {
-    local missing=() package
-    for package in "${velmora_packages[@]}"; do
+    local missing=() package packages
+    mapfile -t packages < <(velmora_build_depends)
+    for package in "${packages[@]}" "${velmora_more_packages[@]}"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' \
             || missing+=("$package")
     done

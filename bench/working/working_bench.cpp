@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QTest>
 
@@ -34,20 +35,26 @@ protected:
     }
 };
 
-void WaitFor(const PaintSeen& painted)
+// Whether the widget was painted within a few seconds; a case that waits longer has gone wrong,
+// and should say so rather than hang its run.
+bool WaitFor(const PaintSeen& painted)
 {
-    while (!painted.seen)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QDeadlineTimer deadline(5000);
+    while (!painted.seen && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return painted.seen;
 }
 
 WorkingWindow* Working() { return Form1->findChild<WorkingWindow*>(); }
 
-void CloseWorking()
+// Closes the working window and waits until the drill window is active again: F1 is a key of the
+// active window, and on a loaded X server the activation comes some time after the request.
+bool CloseWorking()
 {
     if (WorkingWindow* working = Working())
         working->close();
     Form1->activateWindow();
-    QCoreApplication::processEvents();
+    return QTest::qWaitForWindowActive(Form1);
 }
 
 // A wrong answer, so that the working has a slip to look for and a point for the answer.
@@ -66,16 +73,26 @@ void KeyToPaintedWorking(benchmark::State& state)
     Form1->btSolveClick();
     for (auto _ : state) {
         state.PauseTiming();
-        CloseWorking();
+        if (!CloseWorking()) {
+            state.SkipWithError("the drill window did not become active");
+            break;
+        }
         if (first)
             delete Working();
         QCoreApplication::processEvents();
         state.ResumeTiming();
 
         QTest::keyClick(Form1->btStart, Qt::Key_F1);
+        if (!Working()) {
+            state.SkipWithError("F1 opened no working window");
+            break;
+        }
         // The text is the last part of the window to be painted in a frame.
         const PaintSeen painted(Working()->txWorking->viewport());
-        WaitFor(painted);
+        if (!WaitFor(painted)) {
+            state.SkipWithError("the working window was not painted");
+            break;
+        }
     }
     CloseWorking();
 }
@@ -109,7 +126,10 @@ void SolveToPainted(benchmark::State& state, bool workingOpen, bool waitForWorki
         state.ResumeTiming();
 
         QTest::mouseClick(Form1->btSolve, Qt::LeftButton);
-        WaitFor(painted);
+        if (!WaitFor(painted)) {
+            state.SkipWithError("the change was not painted");
+            break;
+        }
     }
     CloseWorking();
 }

@@ -8,13 +8,12 @@ options still reach Qt.
 """
 
 import argparse
-import os
 import subprocess
 import sys
 
-from translated_e2e import CATALOGUE as GERMAN_CATALOGUE, read_catalogue
-from velmora_window import BT_QUIT, CB_ADDITION, TITLE, ProgramTest, main
-from xsession import Program
+from harness.catalogue import GERMAN_CATALOGUE
+from harness.window import BT_QUIT, CB_ADDITION, TITLE, ProgramTest, main
+from harness.x11 import Program
 
 PROJECT_VERSION = None
 USAGE_ERROR = 2
@@ -24,12 +23,11 @@ INDICATOR = 16
 INDICATOR_WHITE = 50
 
 
-def without_display(**language):
-    """The environment of a session without any display, as over ssh, in English unless keywords
-    give the language (LANGUAGE="de")."""
-    environment = {name: value for name, value in os.environ.items()
-                   if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
-                                   "LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+def without_display(server, **language):
+    """The environment of the server's session without any display, as over ssh, in English
+    unless keywords give the language (LANGUAGE="de")."""
+    environment = {name: value for name, value in server.session_environment().items()
+                   if name not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
     environment["LANG"] = "C.UTF-8"
     environment.update(language)
     return environment
@@ -37,7 +35,7 @@ def without_display(**language):
 
 class CommandLineTest(ProgramTest):
     def run_program(self, *arguments, **language):
-        return subprocess.run([str(self.program), *arguments], env=without_display(**language), capture_output=True,
+        return subprocess.run([str(self.program), *arguments], env=without_display(self.server, **language), capture_output=True,
                               text=True, timeout=10, stdin=subprocess.DEVNULL)
 
     def assertRefused(self, cases, usage):
@@ -112,7 +110,7 @@ class CommandLineTest(ProgramTest):
         self.assertRefused(cases, usage)
 
     def test_help_speaks_the_desktops_language_without_a_display(self):
-        german = read_catalogue(GERMAN_CATALOGUE)
+        german = GERMAN_CATALOGUE
         result = self.run_program("--help", LANGUAGE="de")
         self.assertEqual((result.returncode, result.stderr), (0, ""))
         lines = result.stdout.splitlines()
@@ -137,7 +135,7 @@ class CommandLineTest(ProgramTest):
         program = self.enterContext(Program(
             self.server, self.program, self.files_dir(),
             arguments=["-display", self.server.display, "-name", "velmora-e2e", "-style", "Fusion", "-reverse"],
-            environment=dict(without_display(), XDG_RUNTIME_DIR=self.server.environment()["XDG_RUNTIME_DIR"])))
+            environment=without_display(self.server)))
         window = program.window(TITLE)
         self.assertIn('WM_CLASS(STRING) = "velmora-e2e"', self.server.run("xprop", "-id", str(window.id), "WM_CLASS"))
         # Right to left, a check box has its indicator, a white square, at its right end.

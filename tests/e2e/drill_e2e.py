@@ -8,7 +8,7 @@ The exercises are random and X does not give their text away, so the answers typ
 guesses; the verdicts read from the window decide which evaluation colour is due.
 """
 
-from velmora_window import (BT_QUIT, BT_RESET, BT_SOLVE, BT_START, CB_ADDITION, CB_DIVISION,
+from harness.window import (BT_QUIT, BT_RESET, BT_SOLVE, BT_START, CB_ADDITION, CB_DIVISION,
                             CB_MULTIPLICATION, CB_SUBTRACTION, ED_EVALUATION, ED_OPERATION,
                             ED_QUESTION, LIME, RED, SCORE_OF_FIVE, YELLOW, DrillSteps, ProgramTest,
                             background, is_blank, is_enabled, main, shows_tick)

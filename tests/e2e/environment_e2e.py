@@ -13,8 +13,9 @@ import resource
 import signal
 import subprocess
 
-from velmora_window import (ED_ANSWER, ED_QUESTION, TITLE, WINDOW, ProgramTest, is_blank, main)
-from xsession import Program, _die_with_parent
+from harness.processes import die_with_parent
+from harness.window import ED_ANSWER, ED_QUESTION, TITLE, WINDOW, ProgramTest, is_blank, main
+from harness.x11 import Program
 
 WHY = ": a scale factor is a number from 0.1 to 10"
 
@@ -66,7 +67,7 @@ class ScaleFactorTest(ProgramTest):
         environment["QT_FATAL_WARNINGS"] = "1"
 
         def without_core_file():
-            _die_with_parent()
+            die_with_parent()
             resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
 
         result = subprocess.run([str(self.program)], env=environment, stdin=subprocess.DEVNULL,

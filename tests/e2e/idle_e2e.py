@@ -7,7 +7,7 @@ spends no CPU time, and its GUI thread does not even wake up.
 
 import time
 
-from velmora_window import (BT_QUIT, BT_SOLVE, BT_START, ED_QUESTION, ProgramTest, is_blank, main,
+from harness.window import (BT_QUIT, BT_SOLVE, BT_START, ED_QUESTION, ProgramTest, is_blank, main,
                             verdict)
 
 IDLE_SECONDS = 3

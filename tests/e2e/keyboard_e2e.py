@@ -9,7 +9,7 @@ The answers are guesses, as X does not give the exercises away; the verdicts rea
 window decide which evaluation colour is due.
 """
 
-from velmora_window import (CB_ADDITION, CB_DIVISION, CB_MULTIPLICATION, CB_SUBTRACTION, ED_ANSWER,
+from harness.window import (CB_ADDITION, CB_DIVISION, CB_MULTIPLICATION, CB_SUBTRACTION, ED_ANSWER,
                             ED_EVALUATION, ED_OPERATION, ED_QUESTION, SCORE_OF_FIVE, DrillSteps,
                             ProgramTest, background, inside, is_blank, main, shows_tick)
 

@@ -19,18 +19,17 @@ Orca speaks once.
 """
 
 import contextlib
-import pathlib
 import subprocess
 import sys
+from pathlib import Path
 
-from orca_session import ScreenReader
-from xsession import _die_with_parent
-from translated_e2e import english, german
-from velmora_window import SCORE_OF_FIVE, TITLE, ProgramTest, main
+import harness
+from harness.catalogue import CODE, LAYOUT, english, german
+from harness.processes import start
+from harness.screen_reader import ScreenReader
+from harness.window import SCORE_OF_FIVE, TITLE, ProgramTest, main
 
-# The contexts of the catalogue: the stored layout's texts, the window's code, the spoken words.
-LAYOUT = "TForm1"
-CODE = "velmora::TForm1"
+# The catalogue's context of the spoken words, besides the stored layout's and the window code's.
 SPOKEN = "velmora::SpokenDrill"
 # Always wrong: no result has a part this far out.
 WRONG = "999"
@@ -43,7 +42,7 @@ PAIRWISE = ("Your answer multiplies the parts pairwise, but each part of one fac
             "other.")
 # One UTF-16 code unit more than the answer field holds.
 FIELD_LIMIT = 1048576
-CLIPBOARD_OWNER = pathlib.Path(__file__).resolve().parent / "clipboard_owner.py"
+CLIPBOARD_OWNER = Path(harness.__file__).parent / "clipboard_owner.py"
 # A million characters at a paste take their time in a sanitized build on a busy machine.
 PASTE_TIMEOUT = 60
 
@@ -257,8 +256,8 @@ class OrcaTest(ProgramTest):
     def clipboard(self, text):
         """Another X client holding `text` on the clipboard, as an editor would, for a `with` block;
         stopped by its PID after it."""
-        owner = subprocess.Popen([sys.executable, str(CLIPBOARD_OWNER)], env=self.server.environment(),
-                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, preexec_fn=_die_with_parent)
+        owner = start([sys.executable, str(CLIPBOARD_OWNER)], self.server.environment(), stdin=subprocess.PIPE,
+                      stdout=subprocess.PIPE, text=True)
         try:
             owner.stdin.write(text)
             owner.stdin.close()

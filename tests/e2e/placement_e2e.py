@@ -6,11 +6,10 @@ the frame is the window itself; with one, the frame it draws counts.
     placement_e2e.py --program build/src/app/velmora --output-dir build/tests/e2e
 """
 
-import time
-
-from framing_wm import BORDER, FramingWindowManager, TITLE as TITLE_BAR
-from velmora_window import TITLE, WINDOW, ProgramTest, main
-from xsession import Program, Window, XServer
+from harness.framing_wm import BORDER, FramingWindowManager, TITLE as TITLE_BAR
+from harness.waiting import wait_for
+from harness.window import TITLE, WINDOW, ProgramTest, main
+from harness.x11 import Program, Window, XServer
 
 SETTLE_TIMEOUT = 5
 
@@ -35,9 +34,8 @@ class PlacementTest(ProgramTest):
         geometry = window.geometry()
         if manager:
             frame = Window(server, manager.frame_of(window.id))
-            deadline = time.monotonic() + SETTLE_TIMEOUT
-            while (geometry := frame.geometry())[:2] != framed_at and time.monotonic() < deadline:
-                time.sleep(0.05)
+            geometry = wait_for(frame.geometry, lambda geometry: geometry[:2] == framed_at,
+                                f"the frame settled at {framed_at}", SETTLE_TIMEOUT)
         server.screenshot(self.files_dir() / f"screen-{width}x{height}-{scale}x.png")
         window.request_close()
         self.assertEndsCleanly(program)

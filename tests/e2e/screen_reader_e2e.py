@@ -12,29 +12,12 @@ import select
 import subprocess
 import sys
 
-from accessibility import AccessibilityBus
-from velmora_window import TITLE, ProgramTest, main
+from harness.atspi import AccessibilityBus
+from harness.window import COMPLEX, CONTROLS, ENGLISH, TITLE, WRONG, WRONG_ANSWER, ProgramTest, main
 
-# The window's children as AT-SPI gives them: role and accessible name, in creation order.
-CONTROLS = [
-    ("label", "Complex numbers basic operations."),
-    ("label", "Operators:"),
-    ("check box", "Addition"),
-    ("check box", "Subtraction"),
-    ("check box", "Multiplication"),
-    ("check box", "Division"),
-    ("push button", "Start"),
-    ("push button", "Solve"),
-    ("push button", "Eval/Reset"),
-    ("push button", "Quit"),
-    ("text", "Exercise"),
-    ("text", "Your answer"),
-    ("text", "Evaluation"),
-    ("text", "Exercise number"),
-    ("label", 'Please, enter result as "a+bi" resp. "a-bi" (with 3 significant decimal digits)'),
-]
-# No exercise has a result with a real part this far out.
-WRONG_ANSWER = "999"
+# A seeded division: every run hears the same solution, whichever it is (unseeded, a solution of
+# i or -i came now and then), and this one has signs and decimals in both parts.
+SEED = ["--seed", "2027", "--operators", ":"]
 # The words a screen reader is given for a sign of a number, in English.
 SIGNS = {"+": "plus", "-": "minus"}
 
@@ -65,8 +48,6 @@ pyatspi.Registry.registerEventListener(showing, "object:state-changed:showing")
 print("listening", flush=True)
 pyatspi.Registry.start()
 """
-# The names above are the English window's, whatever language the desktop speaks.
-ENGLISH = {"LANGUAGE": "", "LC_ALL": "C.UTF-8"}
 
 
 class ScreenReaderTest(ProgramTest):
@@ -75,8 +56,8 @@ class ScreenReaderTest(ProgramTest):
         super().setUpClass()
         cls.bus = cls.enterClassContext(AccessibilityBus(cls.server))
 
-    def start_on_bus(self):
-        program = self.enterContext(self.bus.program(self.program, self.files_dir(), **ENGLISH))
+    def start_on_bus(self, arguments=()):
+        program = self.enterContext(self.bus.program(self.program, self.files_dir(), arguments, **ENGLISH))
         window = program.window(TITLE)
         return program, window, self.bus.application(program.pid)
 
@@ -90,7 +71,7 @@ class ScreenReaderTest(ProgramTest):
         self.assertEndsCleanly(program)
 
     def test_after_a_wrong_answer_the_focused_button_describes_the_verdict(self):
-        program, window, application = self.start_on_bus()
+        program, window, application = self.start_on_bus(SEED)
         window.key("space")
         application.wait_for(lambda controls: controls.named("Exercise").text.endswith(" = ?")
                              and controls.focused().name == "Your answer",
@@ -102,13 +83,13 @@ class ScreenReaderTest(ProgramTest):
         # Read again, all of it after the verdict: the controls are read one after the other.
         controls = application.controls()
         verdict = controls.named("Evaluation").text
-        self.assertRegex(verdict, "^" + re.escape("False! Correct solution is: ") + r"-?\d")
+        self.assertRegex(verdict, "^" + re.escape(WRONG) + COMPLEX + "$")
         # What a screen reader says as the focus moves: the button, and its description, with the
         # solution in words.
         focused = controls.focused()
         self.assertEqual((focused.role, focused.name), ("push button", "Next"))
-        solution = verdict[len("False! Correct solution is: "):]
-        self.assertEqual(focused.description, "False! Correct solution is: " + spoken_number(solution))
+        solution = verdict[len(WRONG):]
+        self.assertEqual(focused.description, WRONG + spoken_number(solution))
 
         # Next clears the verdict, and the description with it.
         window.key("space")

@@ -6,14 +6,10 @@ the same first ten exercises and solutions, while another seed gives others.
     seeded_drill_e2e.py --program build/src/app/velmora --output-dir build/tests/e2e
 """
 
-import re
-
-from accessibility import AccessibilityBus
-from screen_reader_e2e import ENGLISH, WRONG_ANSWER
-from velmora_window import TITLE, ProgramTest, main
+from harness.atspi import AccessibilityBus
+from harness.window import ENGLISH, TITLE, WRONG, WRONG_ANSWER, ProgramTest, main
 
 EXERCISES = 10
-WRONG = "False! Correct solution is: "
 # Multiplication and division alone, by their characters and by their names.
 CLASS = ["--operators", "x:"]
 CLASS_BY_NAME = ["--operators", "Multiplication,division"]

@@ -7,53 +7,19 @@ locale, and the numbers of an exercise and its verdict in ASCII digits with a po
 """
 
 import contextlib
-import pathlib
 import re
-import xml.etree.ElementTree as ElementTree
 
-from accessibility import AccessibilityBus
-from screen_reader_e2e import CONTROLS, WRONG_ANSWER
-from velmora_window import TITLE, ProgramTest, main
+from harness.atspi import AccessibilityBus
+from harness.catalogue import CODE, LAYOUT, english, german
+from harness.window import COMPLEX, CONTROLS, TITLE, WRONG_ANSWER, ProgramTest, main
 
-CATALOGUE = pathlib.Path(__file__).resolve().parents[2] / "translations" / "velmora_de.ts"
-# The catalogue's contexts: the texts of the stored layout, and those the code writes.
-LAYOUT = "TForm1"
-CODE = "velmora::TForm1"
 # German by LANGUAGE alone, with the numbers of a German locale, in which Qt's system locale
 # writes a decimal comma.
 GERMAN = {"LANGUAGE": "de", "LC_ALL": None, "LC_MESSAGES": None, "LC_NUMERIC": "de_DE.UTF-8", "LANG": "C.UTF-8"}
 ENGLISH = {"LANGUAGE": None, "LC_ALL": None, "LC_MESSAGES": None, "LANG": "C"}
 
-# The text form of a complex number, in ASCII alone: "3", "-2.5+0.333i", "4i", "-i".
-NUMBER = r"[0-9]+(?:\.[0-9]+)?"
-COMPLEX = rf"(?:-?{NUMBER}(?:[+-](?:{NUMBER})?i)?|-?(?:{NUMBER})?i)"
 # Division alone is ticked, whose results mostly have decimals.
 DIVISION_EXERCISE = rf"\({COMPLEX}\) : \({COMPLEX}\) = \?"
-
-
-def read_catalogue(path):
-    """The catalogue's translations by (context, source text). The program shows an entry left
-    empty in its source text."""
-    translations = {}
-    for context in ElementTree.parse(path).getroot().iter("context"):
-        name = context.findtext("name")
-        for message in context.iter("message"):
-            source = message.findtext("source")
-            translations[(name, source)] = message.findtext("translation") or source
-    return translations
-
-
-GERMAN_CATALOGUE = read_catalogue(CATALOGUE)
-
-
-def german(context, source):
-    return GERMAN_CATALOGUE[(context, source)]
-
-
-def english(context, source):
-    if (context, source) not in GERMAN_CATALOGUE:
-        raise KeyError(f"{source!r} is not a text of {context} in {CATALOGUE}")
-    return source
 
 
 # Each language: its environment, and the caption the window shows for a text of the catalogue.

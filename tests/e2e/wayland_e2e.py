@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
 """The real program as a native Wayland client on a private headless weston: its toplevel bears
 the desktop entry's id as app id and commits a frame, the window in that frame has exactly the
-pixels it has on X, and Quit, pressed over AT-SPI, ends the program with status 0. Needs a
-session bus of its own:
+pixels it has on X, and Quit, pressed over AT-SPI on a private bus in weston's session, ends the
+program with status 0.
 
-    dbus-run-session -- wayland_e2e.py --program build/src/app/velmora --output-dir build/tests/e2e
+    wayland_e2e.py --program build/src/app/velmora --output-dir build/tests/e2e
 """
 
-import time
-
-from velmora_window import BT_QUIT, WINDOW, ProgramTest, main
-from wayland_session import Accessible, WaylandLog, Weston
-from xsession import Image, Program
+from harness.atspi import AccessibilityBus
+from harness.waiting import wait_for
+from harness.wayland import WaylandLog, Weston
+from harness.window import BT_QUIT, WINDOW, ProgramTest, main
+from harness.x11 import Image
 
 APP_ID = "io.velmora.Velmora"
 # The input hint's colour, found nowhere else on the screen: where it starts tells where the
@@ -51,35 +51,33 @@ class WaylandTest(ProgramTest):
         reference_hint = first_of_colour(reference, FUCHSIA)
 
         weston = self.enterContext(Weston(self.files_dir()))
-        environment = dict(weston.environment(), WAYLAND_DEBUG="client", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        program = self.enterContext(Program(self.server, self.program, self.files_dir(), environment=environment))
+        bus = self.enterContext(AccessibilityBus(weston))
+        program = self.enterContext(bus.program(self.program, self.files_dir(), WAYLAND_DEBUG="client"))
 
-        deadline = time.monotonic() + TIMEOUT
-        while True:
+        def committed():
+            self.assertIsNone(program.wait(0), f"the program ended; stderr:\n{program.stderr()[-3000:]}")
             log = WaylandLog(program.stderr())
             surface = log.toplevel_surface(APP_ID)
-            if surface is not None and log.committed_a_buffer(surface):
-                break
-            self.assertIsNone(program.wait(0), f"the program ended; stderr:\n{program.stderr()[-3000:]}")
-            self.assertLess(time.monotonic(), deadline,
-                            f"no toplevel with app id {APP_ID} committed a buffer within {TIMEOUT} s")
-            time.sleep(0.05)
+            return surface is not None and log.committed_a_buffer(surface)
+
+        wait_for(committed, what=f"a toplevel with app id {APP_ID} committing a buffer", timeout=TIMEOUT)
 
         # The compositor shows the frame at its next repaint.
         shot_path = self.files_dir() / "on-wayland.png"
-        while True:
+
+        def shows_the_window():
             weston.screenshot(shot_path)
             shot = Image(shot_path)
             hint = first_of_colour(shot, FUCHSIA)
-            if hint is not None:
-                left, top = hint[0] - reference_hint[0], hint[1] - reference_hint[1]
-                if shot.region((left, top, width, height)) == reference_area:
-                    break
-            self.assertLess(time.monotonic(), deadline,
-                            f"the window on weston differs from the one on X; see {shot_path}")
-            time.sleep(0.1)
+            if hint is None:
+                return False
+            left, top = hint[0] - reference_hint[0], hint[1] - reference_hint[1]
+            return shot.region((left, top, width, height)) == reference_area
 
-        Accessible(program.pid).press("Quit")
+        wait_for(shows_the_window, what=f"the window on weston as on X; see {shot_path}", timeout=TIMEOUT,
+                 interval=0.1)
+
+        bus.application(program.pid).press("Quit")
         self.assertEndsCleanly(program)
 
 

@@ -5,7 +5,7 @@ and both the Quit button and the title bar's close box end the program cleanly.
     window_e2e.py --program build/src/app/velmora --output-dir build/tests/e2e
 """
 
-from velmora_window import BT_QUIT, WINDOW, ProgramTest, main
+from harness.window import BT_QUIT, WINDOW, ProgramTest, main
 
 
 class WindowTest(ProgramTest):

@@ -7,38 +7,8 @@ words; Escape gives the keyboard back to the drill window's button that had it.
     working_e2e.py --program build/src/app/velmora --output-dir build/tests/e2e
 """
 
-import time
-
-from accessibility import AccessibilityBus, Control, Controls
-from velmora_window import TITLE, ProgramTest, main
-
-# No exercise has a result with a real part this far out.
-WRONG_ANSWER = "999"
-ENGLISH = {"LANGUAGE": "", "LC_ALL": "C.UTF-8"}
-
-
-def frames(application):
-    """The program's top-level windows that show on the bus, by name, with their controls read now."""
-    import pyatspi
-
-    found = {}
-    for index in range(application.accessible.childCount):
-        frame = application.accessible.getChildAtIndex(index)
-        frame.clear_cache()
-        if frame.getState().contains(pyatspi.STATE_SHOWING):
-            found[frame.name] = Controls(Control(frame.getChildAtIndex(child)) for child in range(frame.childCount))
-    return found
-
-
-def wait_for(application, condition, what, timeout=5):
-    deadline = time.monotonic() + timeout
-    while True:
-        seen = frames(application)
-        if condition(seen):
-            return seen
-        if time.monotonic() > deadline:
-            raise AssertionError(f"not seen within {timeout} s: {what}; last {seen}")
-        time.sleep(0.02)
+from harness.atspi import AccessibilityBus
+from harness.window import ENGLISH, TITLE, WRONG_ANSWER, ProgramTest, main
 
 
 class WorkingTest(ProgramTest):
@@ -60,8 +30,9 @@ class WorkingTest(ProgramTest):
                              and controls.focused().name == "Next", "the verdict, the focus on Next")
 
         window.key("F1")
-        seen = wait_for(application, lambda seen: "Working" in seen and seen["Working"].focused() is not None,
-                        "the Working window with the keyboard in it")
+        seen = application.wait_for_frames(
+            lambda seen: "Working" in seen and seen["Working"].focused() is not None,
+            "the Working window with the keyboard in it")
         working = seen["Working"]
         focused = working.focused()
         self.assertEqual((focused.role, focused.name), ("text", "Working of the exercise"))
@@ -73,8 +44,9 @@ class WorkingTest(ProgramTest):
 
         # To the window that has the keyboard, as a user's key goes: window.key would focus the drill.
         window.server.run("xdotool", "key", "Escape")
-        wait_for(application, lambda seen: "Working" not in seen and seen[TITLE].focused() is not None
-                 and seen[TITLE].focused().name == "Next", "the Working window closed, the keyboard back on Next")
+        application.wait_for_frames(
+            lambda seen: "Working" not in seen and seen[TITLE].focused() is not None
+            and seen[TITLE].focused().name == "Next", "the Working window closed, the keyboard back on Next")
         window.key("ctrl+q")
         self.assertEndsCleanly(program)
 

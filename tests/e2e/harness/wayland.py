@@ -1,9 +1,10 @@
 """Runs the real program on a private Wayland compositor: weston with its headless backend.
 
-Weston starts in a runtime folder of its own (mode 0700) with the pixman renderer, so that its
-output has pixels to photograph, and is stopped by its PID, also when the run is interrupted.
-WaylandLog reads the program's WAYLAND_DEBUG=client log; Accessible finds the program's controls
-over AT-SPI, the one way in from outside that a compositor without a seat leaves.
+Weston starts in a session of its own (a private HOME and XDG_RUNTIME_DIR of mode 0700, shared by
+its clients) with the pixman renderer, so that its output has pixels to photograph, and is
+stopped by its PID, also when the run is interrupted. WaylandLog reads the program's
+WAYLAND_DEBUG=client log. The one way in from outside that a compositor without a seat leaves is
+AT-SPI: an AccessibilityBus of the compositor's session.
 """
 
 import os
@@ -11,10 +12,10 @@ import pathlib
 import re
 import subprocess
 import tempfile
-import time
-import warnings
 
-from xsession import PrivateServer, _die_with_parent, _stop_on_termination, private_runtime_dir
+from .processes import start
+from .waiting import wait_for
+from .x11 import PrivateServer
 
 SOCKET = "wayland-velmora-e2e"
 
@@ -28,33 +29,26 @@ class Weston(PrivateServer):
         self.height = height
 
     def __enter__(self):
-        _stop_on_termination()
         self.log_dir.mkdir(parents=True, exist_ok=True)
-        self._runtime_dir = private_runtime_dir("velmora-wayland-")
+        self._enter_session("velmora-wayland-")
         # --debug lets weston-screenshooter photograph the output.
-        self._process = subprocess.Popen(
+        self._process = start(
             ["weston", "--backend=headless-backend.so", f"--socket={SOCKET}", "--no-config", "--use-pixman",
              f"--width={self.width}", f"--height={self.height}", "--idle-time=0", "--debug",
              f"--log={self.log_dir / 'weston.log'}"],
-            env=dict(os.environ, XDG_RUNTIME_DIR=self._runtime_dir.name),
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, preexec_fn=_die_with_parent)
+            self.session_environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            socket = pathlib.Path(self._runtime_dir.name, SOCKET)
-            deadline = time.monotonic() + 10
-            while not socket.exists():
-                if self._process.poll() is not None or time.monotonic() > deadline:
-                    raise RuntimeError(f"weston did not open {socket}; see {self.log_dir / 'weston.log'}")
-                time.sleep(0.02)
+            socket = pathlib.Path(self.session_environment()["XDG_RUNTIME_DIR"], SOCKET)
+            wait_for(socket.exists, what=f"weston's socket {socket}; see {self.log_dir / 'weston.log'}",
+                     timeout=10, interval=0.02, processes=[("weston", self._process)])
         except BaseException:
             self.__exit__(None, None, None)
             raise
         return self
 
     def environment(self):
-        """A client's environment: this compositor, and no X display to fall back on."""
-        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")}
-        env.update(WAYLAND_DISPLAY=SOCKET, XDG_RUNTIME_DIR=self._runtime_dir.name, QT_QPA_PLATFORM="wayland")
-        return env
+        """A client's environment: this compositor in its session, and no X display to fall back on."""
+        return dict(self.session_environment(), WAYLAND_DISPLAY=SOCKET, QT_QPA_PLATFORM="wayland")
 
     def screenshot(self, path):
         """Photographs the output to the PNG file path."""
@@ -97,36 +91,3 @@ class WaylandLog:
                 elif request == "commit" and attached:
                     return True
         return False
-
-
-class Accessible:
-    """The controls of a running program as AT-SPI shows them on the session bus."""
-
-    def __init__(self, pid):
-        import pyatspi  # Debian's python3-pyatspi; needs a session bus.
-        self._registry = pyatspi.Registry
-        self.pid = pid
-
-    def control(self, role, name, timeout=10):
-        """Waits until the program shows a control of this role ("push button") and name."""
-        deadline = time.monotonic() + timeout
-        while True:
-            for application in self._registry.getDesktop(0):
-                if application is None or application.get_process_id() != self.pid:
-                    continue
-                for window in application:
-                    for child in window:
-                        if child.getRoleName() == role and child.name == name:
-                            return child
-            if time.monotonic() > deadline:
-                raise AssertionError(f"no {role} {name!r} of process {self.pid} on AT-SPI within {timeout} s")
-            time.sleep(0.1)
-
-    def press(self, name):
-        """Presses the push button of this name, as a screen reader's user does."""
-        with warnings.catch_warnings():
-            # pyatspi calls names that its own Atspi has deprecated.
-            warnings.simplefilter("ignore", DeprecationWarning)
-            action = self.control("push button", name).queryAction()
-            names = [action.getName(i) for i in range(action.nActions)]
-            action.doAction(names.index("Press"))

@@ -1,76 +1,51 @@
 """Runs the real program on a private X server and works its window as a person would.
 
-XServer starts Xvfb on a display it picks itself and stops it by its PID, also when the run is
-interrupted. Program starts the binary on that display; Window finds its top-level window by
+XServer starts Xvfb on a display it picks itself, in a session of its own (a private HOME and
+XDG_RUNTIME_DIR, shared by every client started on it), and stops it by its PID, also when the
+run is interrupted. Program starts the binary on that display; Window finds its top-level window by
 title and clicks, types, photographs and closes it; Image reads a photograph's pixels. There is
 no window manager, so a window maps exactly where the program puts it.
 """
 
 import collections
-import ctypes
 import os
 import re
-import signal
 import subprocess
-import tempfile
-import time
 
 from Xlib import X, display as xdisplay, protocol
 
-_PR_SET_PDEATHSIG = 1
-
-
-def _die_with_parent():
-    # A child must not outlive this script, even when the test runner kills it outright.
-    ctypes.CDLL("libc.so.6", use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
-
-
-def stop(process, kill=False):
-    """Stops a child by its PID: SIGTERM, or SIGKILL at once with kill, and SIGKILL after 10 s."""
-    if kill:
-        process.kill()
-    else:
-        process.terminate()
-    try:
-        process.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
-
-
-def _stop_on_termination():
-    # Turns SIGTERM into an exception, so that the cleanup in every `with` block runs.
-    def handler(signum, frame):
-        raise SystemExit(128 + signum)
-
-    signal.signal(signal.SIGTERM, handler)
-
-
-def private_runtime_dir(prefix):
-    """A new XDG_RUNTIME_DIR of mode 0700, as a TemporaryDirectory."""
-    folder = tempfile.TemporaryDirectory(prefix=prefix)
-    os.chmod(folder.name, 0o700)
-    return folder
+from .processes import start, stop, stop_on_termination
+from .sessions import PrivateFolders
+from .waiting import wait_for
 
 
 class PrivateServer:
-    """A display server started as a child, with a runtime folder of its own, for a `with` block.
+    """A display server started as a child in a session of its own, for a `with` block.
 
-    A subclass's __enter__ sets _runtime_dir and _process; leaving the block stops the server
-    by its PID (SIGTERM, then SIGKILL after 10 s) and removes the folder.
+    A subclass's __enter__ calls _enter_session and then sets _process; leaving the block stops
+    the server by its PID (SIGTERM, then SIGKILL after 10 s) and removes the session's folders.
     """
 
     _process = None
-    _runtime_dir = None
+    _folders = None
+
+    def _enter_session(self, prefix):
+        stop_on_termination()
+        self._folders = PrivateFolders(prefix).__enter__()
 
     def __exit__(self, *exc):
         if self._process is not None:
             stop(self._process)
             self._process = None
-        if self._runtime_dir is not None:
-            self._runtime_dir.cleanup()
-            self._runtime_dir = None
+        if self._folders is not None:
+            self._folders.__exit__(*exc)
+            self._folders = None
         return False
+
+    def session_environment(self):
+        """The environment of this server's session without the server: its private HOME and
+        XDG_RUNTIME_DIR, and no display of any kind."""
+        return self._folders.environment()
 
 
 class XServer(PrivateServer):
@@ -82,15 +57,14 @@ class XServer(PrivateServer):
         self.display = None
 
     def __enter__(self):
-        _stop_on_termination()
-        self._runtime_dir = private_runtime_dir("velmora-xdg-")
+        self._enter_session("velmora-x-")
         read_end, write_end = os.pipe()
         # -displayfd: Xvfb takes the first free display and writes its number to the pipe.
-        self._process = subprocess.Popen(
+        self._process = start(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
              f"{self.width}x{self.height}x24", "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=_die_with_parent)
+            self.session_environment(), pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
         os.close(write_end)
         try:
             number = b""
@@ -107,9 +81,8 @@ class XServer(PrivateServer):
         return self
 
     def environment(self):
-        env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-        env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self._runtime_dir.name)
-        return env
+        """The environment of a client of this server: its display, in its session."""
+        return dict(self.session_environment(), DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
 
     def run(self, *command, timeout=10):
         """Runs an X client such as xdotool on this display and returns its standard output."""
@@ -167,14 +140,8 @@ class Window:
         The X server and the program handle clicks and keys in their own time; what they did
         shows only in the window's pixels. The last photograph stays at path.
         """
-        deadline = time.monotonic() + timeout
-        while True:
-            image = self.snapshot(path)
-            if condition(image):
-                return image
-            if time.monotonic() > deadline:
-                raise AssertionError(f"not seen within {timeout} s: {what}; last picture {path}")
-            time.sleep(0.02)
+        return wait_for(lambda: self.snapshot(path), condition, what, timeout, interval=0.02,
+                        last=lambda image: f"picture {path}")
 
     def request_close(self):
         """Asks the window to close, as the close box of a window manager's title bar does."""
@@ -241,9 +208,8 @@ class Program:
         os.makedirs(self.log_dir, exist_ok=True)
         self._stderr = open(os.path.join(self.log_dir, "program-stderr.log"), "w+")
         environment = self.server.environment() if self.environment is None else self.environment
-        self._process = subprocess.Popen([self.path, *self.arguments], env=environment,
-                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                         stderr=self._stderr, preexec_fn=_die_with_parent)
+        self._process = start([self.path, *self.arguments], environment, stdout=subprocess.DEVNULL,
+                              stderr=self._stderr)
         return self
 
     def __exit__(self, *exc):

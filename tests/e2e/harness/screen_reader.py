@@ -14,10 +14,10 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
 
-from accessibility import AccessibilityBus
-from xsession import _die_with_parent, stop
+from .atspi import AccessibilityBus
+from .processes import start, stop
+from .waiting import wait_for
 
 LAUNCHER = pathlib.Path(__file__).resolve().parent / "orca_launcher.py"
 TIMEOUT = 20
@@ -71,7 +71,8 @@ class ScreenReader:
             preferences = home / "orca"
             self.debug_file.unlink(missing_ok=True)
             self._start("openbox", ["openbox", "--sm-disable"])
-            self._start("orca", [sys.executable, str(LAUNCHER), str(self.debug_file), str(preferences)])
+            # -P: the launcher's folder, this package's, must not stand before Orca's own modules.
+            self._start("orca", [sys.executable, "-P", str(LAUNCHER), str(self.debug_file), str(preferences)])
             self._wait_for(lambda: READY in self._debug_text(), "Orca listening")
         except BaseException:
             self.__exit__(None, None, None)
@@ -104,21 +105,13 @@ class ScreenReader:
     def _start(self, name, command):
         log = open(self.log_dir / f"{name}.log", "w")
         self._logs.append(log)
-        process = subprocess.Popen(command, env=self._environment, stdin=subprocess.DEVNULL, stdout=log,
-                                   stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
+        process = start(command, self._environment, stdout=log, stderr=subprocess.STDOUT)
         self._processes.append((name, process))
         return process
 
     def _wait_for(self, condition, what):
-        deadline = time.monotonic() + TIMEOUT
-        while not condition():
-            for name, process in self._processes:
-                if process.poll() is not None:
-                    raise RuntimeError(f"{name} ended (status {process.returncode}) before {what}; "
-                                       f"see {self.log_dir / (name + '.log')}")
-            if time.monotonic() > deadline:
-                raise RuntimeError(f"not seen within {TIMEOUT} s: {what}")
-            time.sleep(0.05)
+        wait_for(condition, what=f"{what} (the logs are in {self.log_dir})", timeout=TIMEOUT,
+                 processes=self._processes)
 
     def _debug_text(self):
         try:
@@ -143,11 +136,5 @@ class ScreenReader:
 
     def wait_to_say(self, since, condition, what, timeout=TIMEOUT):
         """Waits until the utterances from `since` on make condition(list) true and returns them."""
-        deadline = time.monotonic() + timeout
-        while True:
-            said = self.spoken()[since:]
-            if condition(said):
-                return said
-            if time.monotonic() > deadline:
-                raise AssertionError(f"Orca did not say {what} within {timeout} s; it said: {said}")
-            time.sleep(0.05)
+        return wait_for(lambda: self.spoken()[since:], condition, f"Orca saying {what}", timeout,
+                        last=lambda said: f"it said: {said}")

@@ -1,5 +1,6 @@
 """The program's window as the end-to-end scripts see it: where it and its controls stand, what
-their pixels show, and a test case that runs the program on a private X server.
+their pixels show, what a screen reader reads of them, and a test case that runs the program on
+a private X server.
 
 Every *_e2e.py script takes --program, the binary, and --output-dir, where pictures and the
 program's standard error go; other arguments go to unittest.
@@ -10,7 +11,7 @@ import pathlib
 import sys
 import unittest
 
-from xsession import Program, XServer
+from .x11 import Program, XServer
 
 TITLE = "Velmora"
 # Where the window stands on the screen and its controls in its client area: left, top, width,
@@ -35,6 +36,33 @@ LIME = (0x00, 0xFF, 0x00)
 # Pixels of a verdict's text in its own colour, well below what either sentence paints.
 VERDICT_PIXELS = 100
 EXIT_TIMEOUT = 5
+
+# The window's children as AT-SPI gives them: role and accessible name, in creation order.
+CONTROLS = [
+    ("label", "Complex numbers basic operations."),
+    ("label", "Operators:"),
+    ("check box", "Addition"),
+    ("check box", "Subtraction"),
+    ("check box", "Multiplication"),
+    ("check box", "Division"),
+    ("push button", "Start"),
+    ("push button", "Solve"),
+    ("push button", "Eval/Reset"),
+    ("push button", "Quit"),
+    ("text", "Exercise"),
+    ("text", "Your answer"),
+    ("text", "Evaluation"),
+    ("text", "Exercise number"),
+    ("label", 'Please, enter result as "a+bi" resp. "a-bi" (with 3 significant decimal digits)'),
+]
+# The names above are the English window's, whatever language the desktop speaks.
+ENGLISH = {"LANGUAGE": "", "LC_ALL": "C.UTF-8"}
+# No exercise has a result with a real part this far out.
+WRONG_ANSWER = "999"
+WRONG = "False! Correct solution is: "
+# The text form of a complex number, in ASCII alone: "3", "-2.5+0.333i", "4i", "-i".
+NUMBER = r"[0-9]+(?:\.[0-9]+)?"
+COMPLEX = rf"(?:-?{NUMBER}(?:[+-](?:{NUMBER})?i)?|-?(?:{NUMBER})?i)"
 
 
 def inside(control, inset=3):
