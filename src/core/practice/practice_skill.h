@@ -28,7 +28,7 @@ public:
     // Stable ASCII, "family.skill" ("cartesian.multiply"): saved and typed on the command line.
     virtual std::string_view Id() const = 0;
     virtual std::vector<PracticeLevel> Levels() const = 0;
-    // Needs 1 <= level <= Levels().size().
+    // An exercise of the level, 1 <= level <= Levels().size() (std::out_of_range otherwise).
     virtual PracticeExercise Generate(int level, std::mt19937& random) const = 0;
     // The exercise of this level with these given numbers, as Generate would make it from
     // them: for replaying a saved exercise and for tests. Throws std::invalid_argument
