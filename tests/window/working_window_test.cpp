@@ -183,15 +183,18 @@ void WorkingWindowTest::keyOpensItWithTheFocus()
     QVERIFY(!Working()->frameGeometry().intersects(Form1->frameGeometry())
             || Working()->frameGeometry().width() + Form1->frameGeometry().width()
                 > Working()->screen()->availableGeometry().width());
-    // Tab goes through its parts and stays in it.
+    // Tab goes through its parts and stays in it; More exercises only once there is an exercise
+    // whose skill it offers.
+    QList<QWidget*> expected{Working()->plPlane, Working()->tbReview, Working()->btPractice,
+                             Working()->btSave,  Working()->btClose,  Working()->txWorking};
+    if (!inExercise)
+        expected.removeOne(Working()->btPractice);
     QList<QWidget*> reached;
-    for (int step = 0; step < 5; ++step) {
+    while (reached.size() < expected.size()) {
         PressKey(Qt::Key_Tab);
         reached << QApplication::focusWidget();
     }
-    QCOMPARE(reached,
-             (QList<QWidget*>{Working()->plPlane, Working()->tbReview, Working()->btSave, Working()->btClose,
-                              Working()->txWorking}));
+    QCOMPARE(reached, expected);
 }
 
 void WorkingWindowTest::escapeGivesTheFocusBack_data()
