@@ -411,6 +411,23 @@ QString PracticeText::Words(const std::vector<PracticeToken>& tokens)
             //: Between two answers or two statements said aloud, as in "2 plus i, and 2 minus i".
             words += tr("and");
             break;
+        case PracticeTokenKind::Pi:
+            //: The number π said aloud.
+            words += tr("pi");
+            break;
+        case PracticeTokenKind::EulerE:
+            //: The base of the exponential said aloud, as in "e to the power i pi".
+            words += tr("e");
+            break;
+        case PracticeTokenKind::CosineOf:
+            words += tr("the cosine of");
+            break;
+        case PracticeTokenKind::SineOf:
+            words += tr("the sine of");
+            break;
+        case PracticeTokenKind::ArgumentOf:
+            words += tr("the argument of");
+            break;
         case PracticeTokenKind::Pause:
             break;
         }
