@@ -1,0 +1,75 @@
+#include "assignment_export.h"
+
+#include "platform_export.h"
+#include "translations.h"
+#include "worksheet.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+// Why `bytes` could not become the whole of the file at `path`; nothing when they did. The
+// one place the exports write, for the shared safe writer to take over.
+std::optional<QString> WriteWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+} // namespace
+
+int ExportAssignment(const char* program, const AssignmentExport& run)
+{
+    // The worksheet's fonts need a GUI application; offscreen needs no display.
+    char platformOption[] = "-platform";
+    char platformName[] = "offscreen";
+    std::vector<char*> arguments{const_cast<char*>(program), platformOption, platformName, nullptr};
+    int count = 3;
+    QGuiApplication application(count, arguments.data());
+    InstallTranslations(QStringLiteral(":/i18n/velmora"), QLocale::system().uiLanguages());
+
+    const std::vector<practice::PracticeExercise> exercises = practice::AssignmentExercises(run.assignment);
+    struct Output {
+        const QString& path;
+        QByteArray (*make)(const AssignmentExport&, const std::vector<practice::PracticeExercise>&);
+    };
+    const Output outputs[] = {
+        {run.worksheet,
+         [](const AssignmentExport& r, const std::vector<practice::PracticeExercise>& e) {
+             return Worksheet::Pdf(r.assignment, e, r.paper);
+         }},
+        {run.moodleXml,
+         [](const AssignmentExport& r, const std::vector<practice::PracticeExercise>& e) {
+             return PlatformExport::MoodleXml(r.assignment, e);
+         }},
+        {run.gift,
+         [](const AssignmentExport& r, const std::vector<practice::PracticeExercise>& e) {
+             return PlatformExport::Gift(r.assignment, e);
+         }},
+    };
+    for (const Output& output : outputs) {
+        if (output.path.isEmpty())
+            continue;
+        if (const std::optional<QString> failure = WriteWhole(output.path, output.make(run, exercises))) {
+            //: %1 is the file's name, %2 the system's reason.
+            const QString line = QStringLiteral("velmora: ")
+                + QCoreApplication::translate("CommandLine", "cannot write %1: %2").arg(output.path, *failure) + u'\n';
+            std::fputs(line.toLocal8Bit().constData(), stderr);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace velmora
