@@ -101,11 +101,11 @@ void SpokenDrill::WrongVerdictShown(const std::string& solution)
     status_->SetSpokenText(verdict + Words(SpokenNumber(solution)));
 }
 
-void SpokenDrill::Evaluated(std::int32_t correct, std::int32_t asked, std::int32_t percent)
+void SpokenDrill::Evaluated(const Score& score)
 {
     //: The evaluation said aloud: %1 answers right out of %2 exercises, %3 the percentage.
     status_->SetSpokenText(tr("Correct answers: %1 of %2; success: %3 percent.")
-                               .arg(DecimalText(correct), DecimalText(asked), DecimalText(percent))
+                               .arg(DecimalText(score.correct), DecimalText(score.asked), DecimalText(score.percent))
                            + QLatin1Char(' ') + NewDrillWords());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drill.h"
 #include "spoken_form.h"
 
 #include <QObject>
@@ -35,7 +36,7 @@ public:
     // ComplexToString.
     void WrongVerdictShown(const std::string& solution);
     // The status line shows the evaluation.
-    void Evaluated(std::int32_t correct, std::int32_t asked, std::int32_t percent);
+    void Evaluated(const Score& score);
     // Eval/Reset left the window in its start state without an evaluation.
     void StartedAfresh();
 

@@ -168,7 +168,7 @@ void TForm1::btResetClick()
         tr("Correct answers = %1 / %2; Success = %3%")
             .arg(DecimalText(score->correct), DecimalText(score->asked), DecimalText(score->percent)));
     SetFontColor(edEvaluation, clDefault);
-    Speech(*this).Evaluated(score->correct, score->asked, score->percent);
+    Speech(*this).Evaluated(*score);
 }
 
 void TForm1::ButtonQuitClick() { close(); }
