@@ -50,13 +50,20 @@ int main(int argc, char* argv[])
     Application->CreateForm(window);
     const practice::PracticeSkill& product = *practice::FindPracticeSkill("cartesian.multiply");
     window->SetSeed(2026);
-    window->StartSet({{&product, 2}});
+    window->tvSkills->setCurrentItem(
+        window->tvSkills->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive).at(4));
+    window->sbLevel->setValue(2);
+    window->btStartClick();
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) {
         std::fputs("the window was not shown\n", stderr);
         return 1;
     }
 
+    if (window->Set()->Current().skill != &product) {
+        std::fputs("the fifth item of the tree is not the product\n", stderr);
+        return 1;
+    }
     std::string slipped;
     for (const practice::PracticeSkill::SlipValue& slip : product.Slips(window->Set()->Current()))
         if (slip.slip == practice::SlipKind::ISquaredAsPlusOne)

@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>e</source>
-        <extracomment>The base of the exponential said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
+        <extracomment>Euler&apos;s number e said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
         <translation>e</translation>
     </message>
     <message>
@@ -621,6 +621,18 @@
     <message>
         <source>the argument of</source>
         <translation>das Argument von</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Multipliziere jeden Term mit jedem Term und ersetze dann i zum Quadrat durch minus eins.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Schreib die Wurzel als x plus y i, quadriere sie und vergleiche ihre Teile mit denen der Zahl.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Nimm die Formel: z gleich minus b plus minus die Wurzel aus b zum Quadrat minus 4 a c, alles geteilt durch 2 a.</translation>
     </message>
 </context>
 <context>
@@ -961,6 +973,10 @@
         <source>%1 of %2 right.</source>
         <extracomment>The end of a set: %1 answers right out of %2 exercises.</extracomment>
         <translation>%1 von %2 richtig.</translation>
+    </message>
+    <message>
+        <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
+        <translation>Mehrere Antworten stehen durch Semikolons getrennt, in beliebiger Reihenfolge. Ein exakt geschriebener Teil, als ganze Zahl, als Bruch wie 2/3 oder als Wurzel wie 2√5, ist richtig, wenn er genau dem Teil der Lösung gleicht; ein Teil mit Dezimalstellen ist richtig, wenn er ihm auf drei Nachkommastellen gerundet gleicht.</translation>
     </message>
 </context>
 <context>

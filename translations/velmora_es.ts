@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>e</source>
-        <extracomment>The base of the exponential said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
+        <extracomment>Euler&apos;s number e said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
         <translation>e</translation>
     </message>
     <message>
@@ -621,6 +621,18 @@
     <message>
         <source>the argument of</source>
         <translation>el argumento de</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Multiplica cada término por cada término y sustituye luego i al cuadrado por menos uno.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Escribe la raíz como x más y i, elévala al cuadrado y compara sus partes con las del número.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Usa la fórmula: z igual a menos b más menos la raíz cuadrada de b al cuadrado menos 4 a c, todo entre 2 a.</translation>
     </message>
 </context>
 <context>
@@ -961,6 +973,10 @@
         <source>%1 of %2 right.</source>
         <extracomment>The end of a set: %1 answers right out of %2 exercises.</extracomment>
         <translation>%1 de %2 correctos.</translation>
+    </message>
+    <message>
+        <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
+        <translation>Varias respuestas van separadas por punto y coma, en cualquier orden. Una parte escrita de forma exacta, como número entero, como fracción, por ejemplo 2/3, o como raíz, por ejemplo 2√5, es correcta si es igual exactamente a la parte de la solución; una parte con decimales es correcta si es igual a ella redondeada a tres decimales.</translation>
     </message>
 </context>
 <context>

@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>e</source>
-        <extracomment>The base of the exponential said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
+        <extracomment>Euler&apos;s number e said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
         <translation>e</translation>
     </message>
     <message>
@@ -621,6 +621,18 @@
     <message>
         <source>the argument of</source>
         <translation>l’argument de</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Multiplie chaque terme par chaque terme, puis remplace i au carré par moins un.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Écris la racine x plus y i, élève-la au carré et compare ses parties à celles du nombre.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Utilise la formule&#xa0;: z égale moins b plus ou moins la racine carrée de b au carré moins 4 a c, le tout sur 2 a.</translation>
     </message>
 </context>
 <context>
@@ -961,6 +973,10 @@
         <source>%1 of %2 right.</source>
         <extracomment>The end of a set: %1 answers right out of %2 exercises.</extracomment>
         <translation>%1 sur %2 justes.</translation>
+    </message>
+    <message>
+        <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
+        <translation>Plusieurs réponses se séparent par des points-virgules, dans n’importe quel ordre. Une partie écrite exactement, en nombre entier, en fraction comme 2/3 ou en racine comme 2√5, est juste quand elle est exactement égale à la partie de la solution&#xa0;; une partie écrite avec des décimales est juste quand elle lui est égale arrondie à trois décimales.</translation>
     </message>
 </context>
 <context>

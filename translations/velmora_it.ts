@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>e</source>
-        <extracomment>The base of the exponential said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
+        <extracomment>Euler&apos;s number e said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
         <translation>e</translation>
     </message>
     <message>
@@ -621,6 +621,18 @@
     <message>
         <source>the argument of</source>
         <translation>l’argomento di</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Moltiplica ogni termine per ogni termine, poi sostituisci i al quadrato con meno uno.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Scrivi la radice come x più y i, elevala al quadrato e confronta le sue parti con quelle del numero.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Usa la formula: z uguale meno b più o meno la radice quadrata di b al quadrato meno 4 a c, tutto fratto 2 a.</translation>
     </message>
 </context>
 <context>
@@ -961,6 +973,10 @@
         <source>%1 of %2 right.</source>
         <extracomment>The end of a set: %1 answers right out of %2 exercises.</extracomment>
         <translation>%1 su %2 giuste.</translation>
+    </message>
+    <message>
+        <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
+        <translation>Più risposte stanno tra punti e virgola, in qualsiasi ordine. Una parte scritta in modo esatto, come numero intero, come frazione quale 2/3 o come radice quale 2√5, è giusta se è esattamente uguale alla parte della soluzione; una parte scritta con i decimali è giusta se le è uguale arrotondata a tre decimali.</translation>
     </message>
 </context>
 <context>

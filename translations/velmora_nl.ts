@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>e</source>
-        <extracomment>The base of the exponential said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
+        <extracomment>Euler&apos;s number e said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
         <translation>e</translation>
     </message>
     <message>
@@ -621,6 +621,18 @@
     <message>
         <source>the argument of</source>
         <translation>het argument van</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Vermenigvuldig elke term met elke term en vervang dan i kwadraat door min één.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Schrijf de wortel als x plus y i, kwadrateer hem en vergelijk zijn delen met die van het getal.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Gebruik de formule: z is gelijk aan min b plus of min de wortel uit b kwadraat min 4 a c, alles gedeeld door 2 a.</translation>
     </message>
 </context>
 <context>
@@ -961,6 +973,10 @@
         <source>%1 of %2 right.</source>
         <extracomment>The end of a set: %1 answers right out of %2 exercises.</extracomment>
         <translation>%1 van %2 goed.</translation>
+    </message>
+    <message>
+        <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
+        <translation>Meerdere antwoorden staan tussen puntkomma’s, in willekeurige volgorde. Een exact geschreven deel, als geheel getal, als breuk zoals 2/3 of als wortel zoals 2√5, is goed als het precies gelijk is aan het deel van de oplossing; een deel met decimalen is goed als het er op drie decimalen afgerond gelijk aan is.</translation>
     </message>
 </context>
 <context>

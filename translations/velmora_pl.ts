@@ -607,20 +607,32 @@
     </message>
     <message>
         <source>e</source>
-        <extracomment>The base of the exponential said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
+        <extracomment>Euler&apos;s number e said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
         <translation>e</translation>
     </message>
     <message>
         <source>the cosine of</source>
-        <translation>cosinus z</translation>
+        <translation>cosinus</translation>
     </message>
     <message>
         <source>the sine of</source>
-        <translation>sinus z</translation>
+        <translation>sinus</translation>
     </message>
     <message>
         <source>the argument of</source>
-        <translation>argument z</translation>
+        <translation>argument</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Pomnóż każdy wyraz przez każdy wyraz, a potem zastąp i do kwadratu przez minus jeden.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Zapisz pierwiastek jako x plus y i, podnieś go do kwadratu i porównaj jego części z częściami liczby.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Użyj wzoru: z równa się minus b plus minus pierwiastek z b do kwadratu minus 4 a c, całość przez 2 a.</translation>
     </message>
 </context>
 <context>
@@ -961,6 +973,10 @@
         <source>%1 of %2 right.</source>
         <extracomment>The end of a set: %1 answers right out of %2 exercises.</extracomment>
         <translation>Dobrze: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
+        <translation>Kilka odpowiedzi oddziela się średnikami, w dowolnej kolejności. Część zapisana dokładnie, jako liczba całkowita, ułamek taki jak 2/3 lub pierwiastek taki jak 2√5, jest dobra, gdy jest dokładnie równa części rozwiązania; część zapisana z miejscami po przecinku jest dobra, gdy jest jej równa po zaokrągleniu do trzech miejsc.</translation>
     </message>
 </context>
 <context>

@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>e</source>
-        <extracomment>The base of the exponential said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
+        <extracomment>Euler&apos;s number e said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
         <translation>e</translation>
     </message>
     <message>
@@ -621,6 +621,18 @@
     <message>
         <source>the argument of</source>
         <translation>o argumento de</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Multiplique cada termo por cada termo e depois troque i ao quadrado por menos um.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Escreva a raiz como x mais y i, eleve ao quadrado e compare suas partes com as do número.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Use a fórmula: z igual a menos b mais ou menos a raiz quadrada de b ao quadrado menos 4 a c, tudo sobre 2 a.</translation>
     </message>
 </context>
 <context>
@@ -961,6 +973,10 @@
         <source>%1 of %2 right.</source>
         <extracomment>The end of a set: %1 answers right out of %2 exercises.</extracomment>
         <translation>%1 de %2 certos.</translation>
+    </message>
+    <message>
+        <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
+        <translation>Várias respostas ficam entre pontos e vírgulas, em qualquer ordem. Uma parte escrita de forma exata, como número inteiro, fração como 2/3 ou raiz como 2√5, está certa quando é exatamente igual à parte da solução; uma parte escrita com decimais está certa quando é igual a ela arredondada a três casas decimais.</translation>
     </message>
 </context>
 <context>

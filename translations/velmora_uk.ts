@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>e</source>
-        <extracomment>The base of the exponential said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
+        <extracomment>Euler&apos;s number e said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
         <translation>е</translation>
     </message>
     <message>
@@ -621,6 +621,18 @@
     <message>
         <source>the argument of</source>
         <translation>аргумент</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Помнож кожен доданок на кожен доданок, а тоді заміни i у квадраті на мінус одиницю.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Запиши корінь як x плюс y i, піднеси до квадрата і порівняй його частини з частинами числа.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Скористайся формулою: z дорівнює мінус b плюс-мінус квадратний корінь з b у квадраті мінус 4 a c, усе поділити на 2 a.</translation>
     </message>
 </context>
 <context>
@@ -961,6 +973,10 @@
         <source>%1 of %2 right.</source>
         <extracomment>The end of a set: %1 answers right out of %2 exercises.</extracomment>
         <translation>Правильно %1 з %2.</translation>
+    </message>
+    <message>
+        <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
+        <translation>Кілька відповідей пишуть через крапку з комою, у будь-якому порядку. Частина, записана точно, як ціле число, дріб на кшталт 2/3 чи корінь на кшталт 2√5, правильна, коли точно дорівнює частині розв’язку; частина з десятковими знаками правильна, коли дорівнює їй після округлення до трьох знаків.</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,22 @@ QString PracticeText::MethodText(MethodKind method)
     return {};
 }
 
+QString PracticeText::SpokenMethodText(MethodKind method)
+{
+    switch (method) {
+    case MethodKind::MultiplyOut:
+        return tr("Multiply every term by every term, then replace i squared by minus one.");
+    case MethodKind::SquareOfUnknown:
+        return tr("Write the root as x plus y i, square it and compare its parts with the number's.");
+    case MethodKind::QuadraticFormula:
+        return tr("Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over "
+                  "2 a.");
+    default:
+        // The others are words already.
+        return MethodText(method);
+    }
+}
+
 QString PracticeText::StepText(StepKind step)
 {
     switch (step) {
@@ -416,7 +432,7 @@ QString PracticeText::Words(const std::vector<PracticeToken>& tokens)
             words += tr("pi");
             break;
         case PracticeTokenKind::EulerE:
-            //: The base of the exponential said aloud, as in "e to the power i pi".
+            //: Euler's number e said aloud, as in "e to the power i pi".
             words += tr("e");
             break;
         case PracticeTokenKind::CosineOf:

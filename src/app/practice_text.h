@@ -31,6 +31,8 @@ public:
 
     // The first hint: the way to solve it.
     static QString MethodText(practice::MethodKind method);
+    // The same for a voice: its mathematics in words.
+    static QString SpokenMethodText(practice::MethodKind method);
     // A working line's title.
     static QString StepText(practice::StepKind step);
     // A slip in one sentence.

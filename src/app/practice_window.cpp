@@ -213,19 +213,26 @@ void PracticeWindow::ShowExercise()
                                    DecimalText(static_cast<std::int64_t>(exercise.level))));
     laExercise->setText(QString::fromStdString(exercise.text));
     laExercise->setAccessibleName(PracticeText::Words(exercise.spoken));
-    laHint->clear();
-    edVerdict->clear();
-    edAnswer->clear();
+    // The keyboard goes to the answer before its old text goes: Orca 43 takes a caret move in
+    // the control that has the focus by the time it looks for the focus itself, silently, and
+    // would not read the new exercise.
+    DescribeAnswer();
     edAnswer->setEnabled(true);
     edAnswer->setReadOnly(false);
+    edAnswer->setFocus(Qt::OtherFocusReason);
+    edAnswer->clear();
+    laHint->clear();
+    edVerdict->clear();
     btHint->setEnabled(true);
     btCheck->setEnabled(true);
     btNext->setEnabled(true);
-    const QString waiting = tr("Type your answer and press Return. The working shows here once it is checked.");
-    ShowWorkingText({waiting}, {waiting});
+    const QStringList waiting{
+        tr("Type your answer and press Return. The working shows here once it is checked."),
+        tr("Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a "
+           "fraction such as 2/3 or a root such as 2√5, is right when it equals the answer's part exactly; a part "
+           "written with decimals is right when it equals it rounded to three decimals.")};
+    ShowWorkingText(waiting, waiting);
     plPlane->SetPoints({});
-    DescribeAnswer();
-    edAnswer->setFocus(Qt::OtherFocusReason);
 }
 
 void PracticeWindow::DescribeAnswer()
@@ -237,7 +244,7 @@ void PracticeWindow::DescribeAnswer()
                         .arg(DecimalText(set_->Index() + 1), DecimalText(set_->Length()),
                              PracticeText::Words(exercise.spoken));
     if (set_->HintsShown() >= 1)
-        words += QLatin1Char(' ') + tr("Hint: %1").arg(PracticeText::MethodText(exercise.hints.method));
+        words += QLatin1Char(' ') + tr("Hint: %1").arg(PracticeText::SpokenMethodText(exercise.hints.method));
     if (set_->HintsShown() >= 2)
         words += QLatin1Char(' ') + tr("First step: %1").arg(PracticeText::Words(SpokenOf(*exercise.hints.firstStep)));
     edAnswer->setAccessibleDescription(words);
@@ -264,7 +271,7 @@ void PracticeWindow::btHintClick()
     if (edAnswer->hasFocus()) {
         const QString hint = shown >= 2
             ? tr("First step: %1").arg(PracticeText::Words(SpokenOf(*exercise.hints.firstStep)))
-            : tr("Hint: %1").arg(PracticeText::MethodText(exercise.hints.method));
+            : tr("Hint: %1").arg(PracticeText::SpokenMethodText(exercise.hints.method));
         announcer_->Announce(hint);
     } else {
         edAnswer->setFocus(Qt::OtherFocusReason);

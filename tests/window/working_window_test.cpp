@@ -3,6 +3,7 @@
 #include "contrast.h"
 #include "dorvane_u1.h"
 #include "drill_window.h"
+#include "practice_window.h"
 #include "tapplication.h"
 #include "translations.h"
 #include "working_window.h"
@@ -134,6 +135,8 @@ private slots:
     void planeMarksThePointsWhereTheNumbersSay();
     void closesWithTheDrillWindow();
     void speaksTheWindowsLanguage();
+    void offersMoreExercisesOfTheShownSkill_data();
+    void offersMoreExercisesOfTheShownSkill();
 
 private:
     QPalette light_;
@@ -316,6 +319,38 @@ void WorkingWindowTest::reviewHoldsTheDrillAfterEvalReset()
     BackToTheDrill();
     Click(Form1->btStart);
     QCOMPARE(Working()->tbReview->rowCount(), 1);
+}
+
+void WorkingWindowTest::offersMoreExercisesOfTheShownSkill_data()
+{
+    QTest::addColumn<QString>("box"); // the only operator ticked, by its name: the window is made at init
+    QTest::addColumn<QString>("skill");
+    QTest::newRow("a sum") << QStringLiteral("cbAddition") << QStringLiteral("cartesian.add");
+    QTest::newRow("a quotient") << QStringLiteral("cbDivision") << QStringLiteral("cartesian.divide");
+}
+
+// The drill's exercise's operation is a skill of Practice, whose window opens with a set of it.
+void WorkingWindowTest::offersMoreExercisesOfTheShownSkill()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, skill);
+    OnlyOperator(Form1->findChild<QCheckBox*>(box));
+    Click(Form1->btStart);
+    Answer(WrongAnswer(Form1->Solution));
+    OpenWorking();
+    QVERIFY(Working()->btPractice->isEnabled());
+    Click(Working()->btPractice);
+    auto* practice = Form1->findChild<PracticeWindow*>();
+    QVERIFY(practice);
+    QVERIFY(practice->isWindow());
+    const std::string_view id = practice->Set()->Current().skill->Id();
+    QCOMPARE(QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size())), skill);
+    QCOMPARE(practice->Set()->Length(), practice::kSingleSkillSetLength);
+    QTRY_VERIFY(KeyboardIn(practice));
+    QCOMPARE(QApplication::focusWidget(), practice->edAnswer);
+    // Escape closes it, as it closes the Working window.
+    PressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!Form1->findChild<PracticeWindow*>());
 }
 
 void WorkingWindowTest::slipIsNamed()
