@@ -1,33 +1,19 @@
 #include "assignment_export.h"
 
 #include "platform_export.h"
+#include "safe_file.h"
 #include "translations.h"
 #include "worksheet.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <optional>
 #include <vector>
 
 namespace velmora {
-
-namespace {
-
-// Why `bytes` could not become the whole of the file at `path`; nothing when they did. The
-// one place the exports write, for the shared safe writer to take over.
-std::optional<QString> WriteWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return std::nullopt;
-}
-
-} // namespace
 
 int ExportAssignment(const char* program, const AssignmentExport& run)
 {
@@ -61,10 +47,11 @@ int ExportAssignment(const char* program, const AssignmentExport& run)
     for (const Output& output : outputs) {
         if (output.path.isEmpty())
             continue;
-        if (const std::optional<QString> failure = WriteWhole(output.path, output.make(run, exercises))) {
+        if (const std::optional<SafeFile::Error> failure = WriteFileSafely(output.path, output.make(run, exercises))) {
             //: %1 is the file's name, %2 the system's reason.
             const QString line = QStringLiteral("velmora: ")
-                + QCoreApplication::translate("CommandLine", "cannot write %1: %2").arg(output.path, *failure) + u'\n';
+                + QCoreApplication::translate("CommandLine", "cannot write %1: %2").arg(output.path, failure->reason)
+                + u'\n';
             std::fputs(line.toLocal8Bit().constData(), stderr);
             return 1;
         }
