@@ -299,8 +299,12 @@ void PracticeWindowTest::wrongAnswerNamesItsSlipAndIsHeardInWords()
     QVERIFY2(Description(window_->txWorking).contains(QStringLiteral("Result: ")),
              qPrintable(Description(window_->txWorking)));
     QVERIFY(!Description(window_->txWorking).contains(QChar(0x2212)));
-    // The plane marks the result and the answer.
-    QCOMPARE(window_->plPlane->Points().size(), 2);
+    // The plane marks both factors, the result and the answer typed.
+    QList<velmora::PlanePoint::Mark> marks;
+    for (const velmora::PlanePoint& point : window_->plPlane->Points())
+        marks << point.mark;
+    using Mark = velmora::PlanePoint::Mark;
+    QCOMPARE(marks, (QList<Mark>{Mark::Operand, Mark::Operand, Mark::Result, Mark::Answer}));
 }
 
 void PracticeWindowTest::summaryCountsEachSkillAtTheEnd()
