@@ -200,6 +200,11 @@
         <source>--assignment needs --worksheet, --moodle-xml or --gift, and they need it.</source>
         <translation>--assignment braucht --worksheet, --moodle-xml oder --gift, und diese brauchen --assignment.</translation>
     </message>
+    <message>
+        <source>%1 asks for angles or polar forms, which --moodle-xml and --gift cannot ask for</source>
+        <extracomment>%1 is the skill&apos;s id, such as polar.argument; the option names stay as they are.</extracomment>
+        <translation>%1 fragt nach Winkeln oder Polarformen, nach denen --moodle-xml und --gift nicht fragen können</translation>
+    </message>
 </context>
 <context>
     <name>PlatformExport</name>

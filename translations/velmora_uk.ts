@@ -200,6 +200,11 @@
         <source>--assignment needs --worksheet, --moodle-xml or --gift, and they need it.</source>
         <translation>--assignment потребує --worksheet, --moodle-xml або --gift, а вони потребують --assignment.</translation>
     </message>
+    <message>
+        <source>%1 asks for angles or polar forms, which --moodle-xml and --gift cannot ask for</source>
+        <extracomment>%1 is the skill&apos;s id, such as polar.argument; the option names stay as they are.</extracomment>
+        <translation>%1 запитує кути або полярні форми, яких --moodle-xml і --gift запитати не можуть</translation>
+    </message>
 </context>
 <context>
     <name>PlatformExport</name>

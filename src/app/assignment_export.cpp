@@ -1,6 +1,7 @@
 #include "assignment_export.h"
 
 #include "platform_export.h"
+#include "practice/platform_answers.h"
 #include "safe_file.h"
 #include "translations.h"
 #include "worksheet.h"
@@ -44,6 +45,22 @@ int ExportAssignment(const char* program, const AssignmentExport& run)
              return PlatformExport::Gift(r.assignment, e);
          }},
     };
+    if (!run.moodleXml.isEmpty() || !run.gift.isEmpty()) {
+        for (const practice::PracticeExercise& exercise : exercises) {
+            if (practice::PlatformCanAsk(exercise))
+                continue;
+            //: %1 is the skill's id, such as polar.argument; the option names stay as they are.
+            const QString line = QStringLiteral("velmora: ") + run.path + QStringLiteral(": 'skills': ")
+                + QCoreApplication::translate("CommandLine",
+                                              "%1 asks for angles or polar forms, which --moodle-xml and --gift "
+                                              "cannot ask for")
+                      .arg(QString::fromUtf8(exercise.skill->Id().data(),
+                                             static_cast<qsizetype>(exercise.skill->Id().size())))
+                + u'\n';
+            std::fputs(line.toLocal8Bit().constData(), stderr);
+            return 2;
+        }
+    }
     for (const Output& output : outputs) {
         if (output.path.isEmpty())
             continue;

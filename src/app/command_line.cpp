@@ -292,6 +292,7 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
                 result.errors = QStringLiteral("velmora: ") + fileError + u'\n';
                 return result;
             }
+            wanted.path = parser.value(assignment);
             wanted.assignment = std::move(*read);
             result.options.assignmentExport = std::move(wanted);
         }

@@ -91,7 +91,7 @@ QString PartName(std::size_t index, std::size_t count, bool imaginary)
 QString FeedbackHtml(const PracticeExercise& exercise)
 {
     QString html = QStringLiteral("<p>") + Worksheet::tr("Answer:").toHtmlEscaped() + u' '
-        + PracticeText::ValuesText(exercise.answers).toHtmlEscaped() + QStringLiteral("</p><p>");
+        + PracticeText::AnswersText(exercise).toHtmlEscaped() + QStringLiteral("</p><p>");
     for (const QString& line : PracticeText::WorkingLines(exercise.Working()))
         html += line.toHtmlEscaped() + QStringLiteral("<br/>");
     return html + QStringLiteral("</p>");

@@ -22,6 +22,7 @@
 
 namespace velmora {
 
+// Each of the exercises given must be one that practice::PlatformCanAsk.
 class PlatformExport {
     Q_DECLARE_TR_FUNCTIONS(PlatformExport)
 

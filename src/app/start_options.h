@@ -14,6 +14,7 @@ namespace velmora {
 // An assignment written out for print or a learning platform, in place of any window: each
 // path that is not empty gets its file.
 struct AssignmentExport {
+    QString path; // of the assignment, as given
     practice::Assignment assignment;
     QString worksheet; // PDF
     QString moodleXml;

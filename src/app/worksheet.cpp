@@ -26,8 +26,11 @@ QString Numbered(std::size_t index) { return DecimalText(static_cast<std::int64_
 
 QString QuestionText(const practice::PracticeExercise& exercise)
 {
-    return Escaped(PracticeText::SkillName(exercise.skill->Id())) + QStringLiteral(": ")
+    QString text = Escaped(PracticeText::SkillName(exercise.skill->Id())) + QStringLiteral(": ")
         + Escaped(QString::fromStdString(exercise.text));
+    if (const QString asks = PracticeText::AsksText(exercise.asks); !asks.isEmpty())
+        text += QStringLiteral(" <i>") + Escaped(asks) + QStringLiteral("</i>");
+    return text;
 }
 
 } // namespace
@@ -66,7 +69,7 @@ QString Worksheet::Html(const practice::Assignment& assignment,
         html += QStringLiteral("<h3>") + Numbered(i) + u' ' + QuestionText(exercise)
             + QStringLiteral("</h3><p><b>")
             //: Before the exact answer(s) of one exercise in the answer key.
-            + Escaped(tr("Answer:")) + QStringLiteral("</b> ") + Escaped(PracticeText::ValuesText(exercise.answers))
+            + Escaped(tr("Answer:")) + QStringLiteral("</b> ") + Escaped(PracticeText::AnswersText(exercise))
             + QStringLiteral("</p><p>");
         const QStringList lines = PracticeText::WorkingLines(exercise.Working());
         for (const QString& line : lines)

@@ -1,6 +1,6 @@
 # Runs PROGRAM on the assignment ASSIGNMENT in a session without any display and expects either
-# the three files written in OUTPUT_DIR and status 0, or, with MESSAGE, status 2 and MESSAGE as
-# the one line on stderr; with UNWRITABLE, OUTPUT_DIR is not made, and the first file's failure
+# the three files written in OUTPUT_DIR and status 0, or, with MESSAGE, status 2, MESSAGE as
+# the last line on stderr and nothing written; with UNWRITABLE, OUTPUT_DIR is not made, and the first file's failure
 # is the last line on stderr, with status 1.
 file(REMOVE_RECURSE ${OUTPUT_DIR})
 if(NOT UNWRITABLE)
@@ -18,7 +18,9 @@ if(UNWRITABLE)
     return()
 endif()
 if(DEFINED MESSAGE)
-    if(NOT status EQUAL 2 OR NOT errors STREQUAL "${MESSAGE}\n")
+    # Qt may warn first, as of a session without XDG_RUNTIME_DIR, once it has started.
+    string(REGEX REPLACE "^(.*\n)?([^\n]*\n)$" "\\2" last "${errors}")
+    if(NOT status EQUAL 2 OR NOT last STREQUAL "${MESSAGE}\n")
         message(FATAL_ERROR "expected status 2 and the line\n${MESSAGE}\ngot status ${status} and\n${errors}")
     endif()
     file(GLOB written ${OUTPUT_DIR}/*)

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -239,6 +241,24 @@ TEST(PlatformAnswers, OrderedByRealThenImaginaryPartAtThreeDecimals)
     const PracticeExercise modulus = Skill("cartesian.modulus")->Build(1, {Whole(1, 1)});
     EXPECT_TRUE(AsksForOneReal(modulus));
     EXPECT_EQ(PlatformAnswers(modulus).front().re, 0x1.69fbe76c8b439p+0);
+}
+
+TEST(PlatformAnswers, AskOnlyForAnswersWantedAsCartesianNumbers)
+{
+    for (const SkillFamily* family : PracticeFamilies()) {
+        for (const PracticeSkill* skill : family->Skills()) {
+            // The Cartesian family, and a polar exercise that wants a + bi; not an angle or a
+            // polar form, whatever the level.
+            std::mt19937 random(11);
+            for (int level = 1; level <= static_cast<int>(skill->Levels().size()); ++level) {
+                const PracticeExercise exercise = skill->Generate(level, random);
+                const bool cartesian = family->Id() == "cartesian"
+                    || std::find(exercise.asks.begin(), exercise.asks.end(), AskKind::CartesianForm)
+                        != exercise.asks.end();
+                EXPECT_EQ(PlatformCanAsk(exercise), cartesian) << skill->Id() << " " << level;
+            }
+        }
+    }
 }
 
 } // namespace

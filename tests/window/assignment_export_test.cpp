@@ -3,6 +3,7 @@
 #include "platform_export.h"
 #include "practice/assignment_file.h"
 #include "practice/platform_answers.h"
+#include "practice/practice_families.h"
 #include "practice_text.h"
 #include "translations.h"
 #include "worksheet.h"
@@ -25,16 +26,17 @@ using practice::PracticeExercise;
 
 namespace {
 
-// Every skill of the unit, with as many exercises as it takes for the quadratic's and the
-// square root's two answers, the divisions' fractions and the surds of the moduli to come up.
+// Every skill whose answers a platform's blanks can ask for, with as many exercises as it takes for the quadratic's and
+// the square root's two answers, the divisions' fractions and the surds of the moduli to come up.
 const char* const kEverySkill = "format = 1\n"
                                 "title = Every skill / all levels: {#1}\n"
                                 "seed = 2027\n"
                                 "skills = cartesian.add:1, cartesian.subtract:2, cartesian.multiply:3, "
                                 "cartesian.divide:3, cartesian.conjugate:1, cartesian.real-part:1, "
                                 "cartesian.imaginary-part:2, cartesian.times-conjugate:1, cartesian.power-of-i:2, "
-                                "cartesian.modulus:3, cartesian.square-root:2, cartesian.quadratic:3\n"
-                                "exercises = 60\n";
+                                "cartesian.modulus:3, cartesian.square-root:2, cartesian.quadratic:3, "
+                                "polar.to-cartesian:2\n"
+                                "exercises = 65\n";
 
 practice::Assignment EverySkill()
 {
@@ -259,6 +261,7 @@ void AssignmentExportTest::moodleXmlIsWellFormedAndEveryAnswerIsRight()
     bool sawTwoAnswers = false;
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         const PracticeExercise& exercise = exercises[i];
+        QVERIFY(practice::PlatformCanAsk(exercise));
         const bool real = practice::AsksForOneReal(exercise);
         QCOMPARE(questions[i].type, real ? QStringLiteral("numerical") : QStringLiteral("cloze"));
         QCOMPARE(questions[i].values.size(), real ? 1 : 2 * exercise.answers.size());
@@ -340,8 +343,13 @@ void AssignmentExportTest::worksheetHoldsEveryExerciseAndItsKey()
     QFETCH(QSizeF, points);
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
+    // Every skill of every family, angles and polar forms too, twice.
     practice::Assignment assignment = EverySkill();
-    assignment.exercises = 24;
+    assignment.skills.clear();
+    for (const practice::SkillFamily* family : practice::PracticeFamilies())
+        for (const practice::PracticeSkill* skill : family->Skills())
+            assignment.skills.push_back({skill, static_cast<int>(skill->Levels().size())});
+    assignment.exercises = static_cast<int>(2 * assignment.skills.size());
     assignment.timeLimitMinutes = 40;
     const std::vector<PracticeExercise> exercises = practice::AssignmentExercises(assignment);
     const QByteArray pdf = Worksheet::Pdf(assignment, exercises, static_cast<Paper>(paper));
@@ -363,8 +371,11 @@ void AssignmentExportTest::worksheetHoldsEveryExerciseAndItsKey()
         const qsizetype at = text.indexOf(asked);
         QVERIFY2(at >= 0 && at < key, qPrintable(numbered + asked));
         QVERIFY2(text.indexOf(asked, key) > key, qPrintable(numbered + asked));
-        QVERIFY2(text.indexOf(Squeezed(PracticeText::ValuesText(exercises[i].answers)), key) > key,
-                 qPrintable(numbered + PracticeText::ValuesText(exercises[i].answers)));
+        QVERIFY2(text.indexOf(Squeezed(PracticeText::AnswersText(exercises[i])), key) > key,
+                 qPrintable(numbered + PracticeText::AnswersText(exercises[i])));
+        if (!exercises[i].asks.empty())
+            QVERIFY2(text.indexOf(Squeezed(PracticeText::AsksText(exercises[i].asks))) < key,
+                     qPrintable(numbered + PracticeText::AsksText(exercises[i].asks)));
         for (const QString& line : PracticeText::WorkingLines(exercises[i].Working()))
             QVERIFY2(text.indexOf(Squeezed(line), key) > key, qPrintable(numbered + line));
     }

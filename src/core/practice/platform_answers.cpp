@@ -13,6 +13,12 @@ double AtThreeDecimals(const ExactReal& part) { return RoundedToThreeDecimals(pa
 
 } // namespace
 
+bool PlatformCanAsk(const PracticeExercise& exercise)
+{
+    return !exercise.answers.empty() && exercise.answerForms.empty()
+        && (exercise.polarAnswers.empty() || exercise.polarAnswers.size() == exercise.answers.size());
+}
+
 std::vector<PlatformAnswer> PlatformAnswers(const PracticeExercise& exercise)
 {
     std::vector<ExactComplex> answers = exercise.answers;

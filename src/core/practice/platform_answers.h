@@ -19,8 +19,14 @@ struct PlatformAnswer {
     double im = 0.0;
 };
 
+// Whether a platform's numerical blanks can ask for the exercise's answers: every answer is
+// exact in Cartesian form and wanted as a + bi. An angle, or an answer wanted in polar or
+// exponential form, is not: its argument is right modulo 2π, which no blank can say.
+bool PlatformCanAsk(const PracticeExercise& exercise);
+
 // The exercise's answers, least real part first and, for equal real parts, least imaginary
 // part first, as the question asks for them.
+// Needs PlatformCanAsk.
 std::vector<PlatformAnswer> PlatformAnswers(const PracticeExercise& exercise);
 
 // Whether one real number answers the exercise: a single answer whose imaginary part is 0.
