@@ -7,6 +7,7 @@
 #include "practice_text.h"
 #include "spoken_status.h"
 #include "ui_practice_window.h"
+#include "working_text.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -31,19 +32,8 @@ const PracticeSkill* SkillOf(const QTreeWidgetItem* item)
 
 QString Shared(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
-// The answer as typed, as the working quotes it: a long paste would bury the rest.
-QString Quoted(const std::string& typed)
-{
-    constexpr qsizetype kLongest = 40;
-    const QString text = QString::fromStdString(typed);
-    if (text.size() <= kLongest)
-        return text;
-    const qsizetype kept = text.at(kLongest - 1).isHighSurrogate() ? kLongest - 1 : kLongest;
-    return text.left(kept) + QStringLiteral("…");
-}
-
-// The figure's points as the plane marks them, each labelled with its mathematics. The plane
-// draws points alone: the figure's segments, arcs and circles are left out.
+// The figure's points as the plane marks them, each labelled with its mathematics (a typed
+// answer and an unlabelled answer by what they are).
 QList<velmora::PlanePoint> PlanePoints(const PlaneFigure& figure)
 {
     QList<velmora::PlanePoint> points;
@@ -51,12 +41,32 @@ QList<velmora::PlanePoint> PlanePoints(const PlaneFigure& figure)
         const auto mark = point.role == PlaneRole::Given ? velmora::PlanePoint::Mark::Operand
             : point.role == PlaneRole::Answer            ? velmora::PlanePoint::Mark::Result
                                                          : velmora::PlanePoint::Mark::Answer;
-        const QString label = point.role == PlaneRole::Typed
-            ? QCoreApplication::translate("velmora::WorkingWindow", "your answer")
-            : QString::fromStdString(TextOf(point.label));
+        QString label = QString::fromStdString(TextOf(point.label));
+        if (point.role == PlaneRole::Typed)
+            label = QCoreApplication::translate("velmora::WorkingWindow", "your answer");
+        else if (point.role == PlaneRole::Answer && point.label == Expr{})
+            label = QCoreApplication::translate("velmora::WorkingWindow", "result");
         points << velmora::PlanePoint{label, point.at, mark};
     }
     return points;
+}
+
+// The figure's segments, circles and arcs; its polygons as their sides.
+PlaneLines LinesOf(const PlaneFigure& figure)
+{
+    PlaneLines lines;
+    for (const PlaneSegment& segment : figure.segments)
+        lines.segments << PlaneLines::Segment{segment.from, segment.to, segment.role != PlaneRole::Given};
+    for (const PlaneCircle& circle : figure.circles)
+        lines.circles << circle.radius;
+    for (const PlaneArc& arc : figure.arcs)
+        lines.arcs << PlaneLines::Arc{arc.radius, arc.from, arc.to, arc.role != PlaneRole::Given};
+    for (const PlanePolygon& polygon : figure.polygons)
+        for (std::size_t at = 0; at < polygon.vertices.size(); ++at)
+            lines.segments << PlaneLines::Segment{polygon.vertices[at],
+                                                  polygon.vertices[(at + 1) % polygon.vertices.size()],
+                                                  polygon.role != PlaneRole::Given};
+    return lines;
 }
 
 } // namespace
@@ -72,6 +82,7 @@ void PracticeWindow::LoadStoredLayout(PracticeWindow& form)
     form.btStart = layout.btStart;
     form.laProgress = layout.laProgress;
     form.laExercise = layout.laExercise;
+    form.laAsks = layout.laAsks;
     form.edAnswer = layout.edAnswer;
     form.btHint = layout.btHint;
     form.btCheck = layout.btCheck;
@@ -215,12 +226,12 @@ void PracticeWindow::ShowExercise()
                         + tr("%1, level %2")
                               .arg(PracticeText::SkillName(exercise.skill->Id()),
                                    DecimalText(static_cast<std::int64_t>(exercise.level))));
+    laExercise->setText(QString::fromStdString(exercise.text));
+    laExercise->setAccessibleName(PracticeText::Words(exercise.spoken));
     // What is asked beyond the question (the unit, the range, the form) stands under it.
-    const QString asks = PracticeText::AsksText(exercise.asks);
-    laExercise->setText(QString::fromStdString(exercise.text) + (asks.isEmpty() ? QString() : u'\n' + asks));
-    laExercise->setAccessibleName(
-        PracticeText::Words(exercise.spoken)
-        + (asks.isEmpty() ? QString() : QStringLiteral(". ") + PracticeText::SpokenAsksText(exercise.asks)));
+    laAsks->setText(PracticeText::AsksText(exercise.asks));
+    laAsks->setAccessibleName(PracticeText::SpokenAsksText(exercise.asks));
+    laAsks->setVisible(!exercise.asks.empty());
     // The keyboard goes to the answer before its old text goes: Orca 43 takes a caret move in
     // the control that has the focus by the time it looks for the focus itself, silently, and
     // would not read the new exercise.
@@ -329,8 +340,8 @@ void PracticeWindow::ShowChecked(const CheckResult& result)
     QStringList words;
     const QString answerLine = right ? Shared("velmora::WorkingWindow", "Your answer %1 is right.")
                                      : Shared("velmora::WorkingWindow", "Your answer %1 is wrong.");
-    lines << answerLine.arg(Quoted(typed));
-    words << answerLine.arg(Quoted(typed));
+    lines << answerLine.arg(QuotedAnswer(typed));
+    words << answerLine.arg(QuotedAnswer(typed));
     if (!slip.isEmpty()) {
         lines << slip;
         words << slip;
@@ -352,7 +363,7 @@ void PracticeWindow::ShowChecked(const CheckResult& result)
         const AnswerNumber& first = result.reading.numbers.front();
         figure = WithTypedAnswer(std::move(figure), {first.re.decimal, first.im.decimal});
     }
-    plPlane->SetPoints(PlanePoints(figure));
+    plPlane->SetPoints(PlanePoints(figure), LinesOf(figure));
     const PracticeWorking working = exercise.Working();
     lines << QString() << Shared("velmora::WorkingWindow", "Steps:") << PracticeText::WorkingLines(working);
     words << Shared("velmora::WorkingWindow", "Steps:") << PracticeText::SpokenWorkingLines(working);
@@ -386,6 +397,7 @@ void PracticeWindow::ShowSummary()
     laProgress->setText(tr("The set is finished: %1 exercises.").arg(DecimalText(set_->Length())));
     laExercise->setText(tr("Summary"));
     laExercise->setAccessibleName(tr("Summary"));
+    laAsks->hide();
     laHint->clear();
     edAnswer->clear();
     edAnswer->setAccessibleDescription(QString());
@@ -444,14 +456,14 @@ void PracticeWindow::ShowSummary()
         //: A line of the review: %1 the exercise's number, %2 the exercise, %3 the answer as
         //: typed, %4 how it went.
         review << tr("%1. %2 — your answer %3: %4")
-                      .arg(DecimalText(number), QString::fromStdString(outcome.exercise.text), Quoted(outcome.typed),
-                           how);
+                      .arg(DecimalText(number), QString::fromStdString(outcome.exercise.text),
+                           QuotedAnswer(outcome.typed), how);
         QString spokenHow = how;
         if (outcome.result && outcome.result->verdict == Verdict::Wrong)
             spokenHow = tr("wrong, the answer is %1").arg(PracticeText::SpokenAnswers(outcome.exercise));
         spokenReview << tr("%1. %2 — your answer %3: %4")
                             .arg(DecimalText(number), PracticeText::Words(outcome.exercise.spoken),
-                                 Quoted(outcome.typed), spokenHow);
+                                 QuotedAnswer(outcome.typed), spokenHow);
     }
     ShowWorkingText(review, spokenReview);
 
