@@ -135,6 +135,20 @@ void ArgandPlane::paintEvent(QPaintEvent*)
                         static_cast<int>(std::lround(arc.from * kSixteenthsPerRadian)),
                         static_cast<int>(std::lround((arc.to - arc.from) * kSixteenthsPerRadian)));
     }
+    if (lines_.edgeArrow) {
+        // From just inside the plot's edge outwards, its head on the edge.
+        const double direction = *lines_.edgeArrow;
+        const QPointF outwards(std::cos(direction), -std::sin(direction));
+        // Where the direction leaves the square plot.
+        const qreal edge = area.width() / 2.0 / std::max(std::fabs(outwards.x()), std::fabs(outwards.y()));
+        const QPointF head = origin + outwards * edge;
+        const QPointF tail = origin + outwards * (edge - 4 * kMarkRadius);
+        const QPointF across(-outwards.y(), outwards.x());
+        painter.setPen(QPen(ink, 2));
+        painter.drawLine(tail, head);
+        painter.drawLine(head, head - outwards * kMarkRadius * 1.5 + across * kMarkRadius);
+        painter.drawLine(head, head - outwards * kMarkRadius * 1.5 - across * kMarkRadius);
+    }
     QList<QRectF> marks;
     for (const PlanePoint& point : points_) {
         const QPointF at = PositionOf(point.value);

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QPaintEvent;
 
 namespace velmora {
@@ -23,7 +25,8 @@ struct PlanePoint {
 
 // Lines a figure draws beside its points, all about the origin: segments from one value to
 // another, circles of a radius, and arcs of a radius between two angles (radians, counter-
-// clockwise from `from` to `to`). `result` ones are drawn in the result's colour.
+// clockwise from `from` to `to`). `result` ones are drawn in the result's colour. An answer
+// too far off to show is an arrow at the edge, pointing its way (radians).
 struct PlaneLines {
     struct Segment {
         Complex from;
@@ -39,6 +42,7 @@ struct PlaneLines {
     QList<Segment> segments;
     QList<double> circles;
     QList<Arc> arcs;
+    std::optional<double> edgeArrow;
 };
 
 // A small Argand diagram: the real axis across, the imaginary axis up, both with the same scale,

@@ -51,7 +51,8 @@ QList<velmora::PlanePoint> PlanePoints(const PlaneFigure& figure)
     return points;
 }
 
-// The figure's segments, circles and arcs; its polygons as their sides.
+// The figure's segments, circles and arcs, its polygons as their sides, and the arrow of a
+// typed answer too far off.
 PlaneLines LinesOf(const PlaneFigure& figure)
 {
     PlaneLines lines;
@@ -66,6 +67,8 @@ PlaneLines LinesOf(const PlaneFigure& figure)
             lines.segments << PlaneLines::Segment{polygon.vertices[at],
                                                   polygon.vertices[(at + 1) % polygon.vertices.size()],
                                                   polygon.role != PlaneRole::Given};
+    if (figure.edgeArrow)
+        lines.edgeArrow = figure.edgeArrow->direction;
     return lines;
 }
 

@@ -459,6 +459,11 @@ void PracticeWindowTest::planeDrawsTheSkillsFigure()
         QVERIFY2(static_cast<std::size_t>(lines.segments.size()) == sides, qPrintable(id));
         QVERIFY2(static_cast<std::size_t>(lines.circles.size()) == figure.circles.size(), qPrintable(id));
         QVERIFY2(static_cast<std::size_t>(lines.arcs.size()) == figure.arcs.size(), qPrintable(id));
+        // A typed answer read as a number, beyond the figure's extent, is an arrow at the edge.
+        const CheckResult typed = exercise.Check("1000");
+        const bool far = !typed.readAs && !typed.reading.numbers.empty()
+            && WithTypedAnswer(figure, {1000.0, 0.0}).edgeArrow.has_value();
+        QVERIFY2(lines.edgeArrow.has_value() == far, qPrintable(id));
     }
 }
 
