@@ -19,6 +19,8 @@ struct Attempt {
     std::optional<practice::SlipKind> slip;
     int hintsUsed = 0;
     bool inReview = false; // asked in a mixed Review set
+
+    friend bool operator==(const Attempt&, const Attempt&) = default;
 };
 
 // Right without a hint: the only answer that counts as known, for mastery and schedule alike.

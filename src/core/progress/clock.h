@@ -11,6 +11,8 @@ using Day = std::int32_t;
 struct Instant {
     std::int64_t unixSeconds = 0;
     Day day = 0;
+
+    friend bool operator==(const Instant&, const Instant&) = default;
 };
 
 // Where the rules learn the time, so that tests and benchmarks can let days pass.

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "journal_entry.h"
+#include "journal_error.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace velmora::journal {
+
+// The schema this program writes, kept in PRAGMA user_version. 1: the answers; 2: profiles.
+inline constexpr int kSchemaVersion = 2;
+
+// $XDG_DATA_HOME/velmora/journal.sqlite, or ~/.local/share/velmora/journal.sqlite where
+// XDG_DATA_HOME is unset, empty or not absolute.
+std::filesystem::path DefaultJournalPath();
+
+// The journal of checked Practice exercises, one SQLite file in WAL mode. Every write is one
+// transaction, so an entry whose Append returned is on disk whatever happens to the process
+// next; a writer that finds another window writing waits for it (busy timeout) and tries
+// again. Values are always bound, never written into SQL. Not for use from two threads at once.
+class Journal {
+public:
+    // Opens the journal at `path`, making it (and its folder) when missing and bringing an
+    // older schema up to kSchemaVersion. On failure the file is left as it was, except that a
+    // corrupt one is moved aside to "<path>.corrupt-YYYYMMDD-HHMMSS" (never over another).
+    static std::variant<Journal, JournalError> Open(const std::filesystem::path& path);
+
+    Journal(Journal&&) noexcept;
+    Journal& operator=(Journal&&) noexcept;
+    ~Journal();
+
+    // Stores the entry and returns its id.
+    std::variant<std::int64_t, JournalError> Append(const JournalEntry& entry);
+    // The profile's entries in the order appended.
+    std::variant<std::vector<JournalEntry>, JournalError> Entries(std::string_view profile) const;
+    // Every profile with an entry, sorted.
+    std::variant<std::vector<std::string>, JournalError> Profiles() const;
+    // Deletes the profile's entries; the whole journal's with std::nullopt.
+    std::optional<JournalError> Delete(std::optional<std::string_view> profile);
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    Journal(std::filesystem::path path, sqlite3* db);
+
+    std::filesystem::path path_;
+    struct Closer {
+        void operator()(sqlite3* db) const;
+    };
+    std::unique_ptr<sqlite3, Closer> db_;
+};
+
+} // namespace velmora::journal
