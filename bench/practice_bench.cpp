@@ -28,9 +28,15 @@ PracticeExercise TopLevelExercise(const PracticeSkill& skill)
     return skill.Generate(static_cast<int>(skill.Levels().size()), random);
 }
 
+// The answers as the exercise wants them written: a + bi, or its own forms where it has them.
 std::string RightAnswer(const PracticeExercise& exercise)
 {
     std::string text;
+    if (!exercise.answerForms.empty()) {
+        for (const Expr& form : exercise.answerForms)
+            text += (text.empty() ? "" : "; ") + TextOf(form);
+        return text;
+    }
     for (const ExactComplex& answer : exercise.answers)
         text += (text.empty() ? "" : "; ") + TextOf(Cx(answer));
     return text;
@@ -39,6 +45,14 @@ std::string RightAnswer(const PracticeExercise& exercise)
 // A wrong answer of the right length, which tries every slip before it is judged.
 std::string WrongAnswer(const PracticeExercise& exercise)
 {
+    if (exercise.question.kind == ExprKind::Argument)
+        return "0.678";
+    if (!exercise.answerForms.empty()) {
+        std::string text;
+        for (std::size_t k = 0; k < exercise.answerForms.size(); ++k)
+            text += (k == 0 ? "" : "; ") + std::string("12.345\u2220") + static_cast<char>('0' + k % 10) + ".678";
+        return text;
+    }
     return exercise.answers.size() == 1 ? "12.345-6.789i" : "12.345-6.789i; 1/7+2√3i";
 }
 

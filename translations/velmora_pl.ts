@@ -544,12 +544,12 @@
     </message>
     <message>
         <source>Not saved</source>
-        <extracomment>%1 the file&apos;s path.</extracomment>
         <translation>Nie zapisano</translation>
     </message>
     <message>
-        <source>The review could not be written to %1.</source>
-        <translation>Nie udało się zapisać podsumowania do %1.</translation>
+        <source>The review could not be written to %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>Nie udało się zapisać podsumowania do %1: %2.</translation>
     </message>
 </context>
 </TS>

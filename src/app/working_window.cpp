@@ -6,6 +6,7 @@
 #include "feedback.h"
 #include "frame_placement.h"
 #include "review_csv.h"
+#include "safe_file.h"
 #include "slip.h"
 #include "ui_working_window.h"
 #include "working.h"
@@ -18,7 +19,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStyle>
 
@@ -237,25 +237,27 @@ void WorkingWindow::ShowWorkingText(const QStringList& lines)
     txWorking->setAccessibleDescription(rest.join(QLatin1Char(' ')));
 }
 
-bool WorkingWindow::SaveReview(const QString& path) const
+std::optional<SafeFile::Error> WorkingWindow::SaveReview(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(ReviewCsv(tbReview->Headings(), tbReview->Rows(false)));
-    return file.commit();
+    return WriteFileSafely(path, ReviewCsv(tbReview->Headings(), tbReview->Rows(false)));
 }
 
 void WorkingWindow::btSaveClick()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save the review"), QStringLiteral("velmora-review.csv"),
-                                                      tr("CSV files (*.csv)"));
-    if (path.isEmpty())
+    QFileDialog dialog(this, tr("Save the review"), QStringLiteral("velmora-review.csv"), tr("CSV files (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Before the dialog asks whether to replace a file, so that it asks of the name written.
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    if (!SaveReview(path))
-        //: %1 the file's path.
-        QMessageBox::warning(this, tr("Not saved"),
-                             tr("The review could not be written to %1.").arg(QDir::toNativeSeparators(path)));
+    const QString path = dialog.selectedFiles().constFirst();
+    const std::optional<SafeFile::Error> failure = SaveReview(path);
+    if (!failure)
+        return;
+    //: %1 the file's path, %2 the system's reason, such as "No space left on device".
+    const QString why =
+        tr("The review could not be written to %1: %2.").arg(QDir::toNativeSeparators(path), failure->reason);
+    QMessageBox::warning(this, tr("Not saved"), why);
 }
 
 void WorkingWindow::keyPressEvent(QKeyEvent* event)

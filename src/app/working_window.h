@@ -3,6 +3,7 @@
 #include "argand_plane.h"
 #include "drill_history.h"
 #include "review_table.h"
+#include "safe_file.h"
 #include "tbutton.h"
 #include "tform.h"
 
@@ -11,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTextEdit>
+
+#include <optional>
 
 class QCloseEvent;
 class QEvent;
@@ -43,8 +46,9 @@ public:
     // Shows the drill's exercise at `index` of its history above the review, -1 none.
     void ShowExercise(int index);
 
-    // Writes the review as CSV to `path`; false when the file could not be written.
-    bool SaveReview(const QString& path) const;
+    // Writes the review as CSV to `path`, whole or not at all (WriteFileSafely): nothing, or why
+    // the file was not written.
+    std::optional<SafeFile::Error> SaveReview(const QString& path) const;
 
     QLabel* laExercise = nullptr;
     QTextEdit* txWorking = nullptr;
@@ -55,8 +59,9 @@ public:
     TButton* btClose = nullptr;
 
 public slots:
-    // Asks for a file with a file dialog and saves the review there; nothing is written
-    // unless the user names one.
+    // Asks for a file with a file dialog and saves the review there, a name without a suffix
+    // taking ".csv"; nothing is written unless the user names one, and a file that cannot be
+    // written is left as it was and the user told why.
     void btSaveClick();
 
 protected:

@@ -1,6 +1,10 @@
 #include "platform_start.h"
 
+#include "decimal_text.h"
+
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <QtGlobal>
 
@@ -192,6 +196,21 @@ void EndPlatformStartWatch()
     const std::lock_guard lock(watch.mutex);
     qInstallMessageHandler(watch.previous);
     PassOnHeld();
+}
+
+void RefuseScreensQtCannotPaint(const QString& program)
+{
+    constexpr int kFewestBits = 16;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->depth() >= kFewestBits)
+            continue;
+        const QString line = program + QStringLiteral(": cannot open a window: the screen \"") + screen->name()
+            + QStringLiteral("\" has ") + DecimalText(screen->depth()) + QStringLiteral(" bits a pixel; ") + program
+            + QStringLiteral(" needs a screen of ") + DecimalText(kFewestBits)
+            + QStringLiteral(" bits a pixel or more\n");
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
 }
 
 } // namespace velmora

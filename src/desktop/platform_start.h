@@ -19,4 +19,11 @@ int& WatchPlatformStart(int& argc, char** argv);
 
 void EndPlatformStartWatch();
 
+// Qt 6.4 cannot paint on a screen of fewer than 16 bits a pixel, such as an X server's 8-bit
+// screen: every paint finds no paint engine, and the first text field that paints its cursor
+// crashes the process. Called once the application object exists, before any window shows,
+// this writes one line to stderr on such a screen, starting with `program`, saying so, and ends
+// the process with status 1.
+void RefuseScreensQtCannotPaint(const QString& program);
+
 } // namespace velmora

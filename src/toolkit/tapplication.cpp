@@ -93,7 +93,9 @@ void TightenCaptionsToFit(QWidget& form)
 // Qt reads the environment and starts its platform as the application object is made.
 int& PrepareQtStart(int& argc, char** argv)
 {
-    IgnoreUnusableScaleFactors(ProgramName(argc, argv));
+    const QString program = ProgramName(argc, argv);
+    for (const QString& line : IgnoreUnusableScaleFactors(program) + IgnoreUnusableFontDpi(program))
+        std::fputs((line + u'\n').toLocal8Bit().constData(), stderr);
     return WatchPlatformStart(argc, argv);
 }
 
@@ -102,6 +104,7 @@ int& PrepareQtStart(int& argc, char** argv)
 TApplication::TApplication(int& argc, char** argv) : QApplication(PrepareQtStart(argc, argv), argv)
 {
     EndPlatformStartWatch();
+    RefuseScreensQtCannotPaint(ProgramName(argc, argv));
     Application = this;
     previousTerminateHandler = std::set_terminate(ReportUncaughtException);
 }

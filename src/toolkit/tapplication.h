@@ -33,9 +33,10 @@ class TApplication : public QApplication {
 public:
     // Also sees to it that an exception which leaves main, such as EResNotFound from
     // CreateForm, is reported on stderr and ends the process with a failure status. Without a
-    // usable display it ends the process with one line on stderr and status 1 (see
-    // WatchPlatformStart). A scale factor in the environment at which Qt could show no usable
-    // window is ignored, with a line on stderr (IgnoreUnusableScaleFactors).
+    // usable display, or on a screen that Qt cannot paint on, it ends the process with one line
+    // on stderr and status 1 (see WatchPlatformStart, RefuseScreensQtCannotPaint). A scale
+    // factor or a font resolution in the environment at which Qt could show no usable window is
+    // ignored, with a line on stderr (IgnoreUnusableScaleFactors, IgnoreUnusableFontDpi).
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 

@@ -1,3 +1,4 @@
+#include "practice/cartesian_skill_family.h"
 #include "practice/exact_complex.h"
 #include "practice/expression.h"
 #include "practice/practice_families.h"
@@ -350,13 +351,14 @@ struct SkillLevel {
     int level;
 };
 
+// The Cartesian family's skills, whose answers are a + bi; the polar family's seeds are
+// checked by its own answer forms in practice_polar_test.cpp.
 std::vector<SkillLevel> EverySkillLevel()
 {
     std::vector<SkillLevel> all;
-    for (const SkillFamily* family : PracticeFamilies())
-        for (const PracticeSkill* skill : family->Skills())
-            for (int level = 1; level <= static_cast<int>(skill->Levels().size()); ++level)
-                all.push_back({skill, level});
+    for (const PracticeSkill* skill : CartesianFamily().Skills())
+        for (int level = 1; level <= static_cast<int>(skill->Levels().size()); ++level)
+            all.push_back({skill, level});
     return all;
 }
 
@@ -497,7 +499,7 @@ TEST(PracticeFamilies, EverySkillIsFoundByItsOneId)
             EXPECT_FALSE(skill->Levels().empty());
         }
     }
-    EXPECT_EQ(ids.size(), 12u);
+    EXPECT_EQ(ids.size(), 19u); // 12 Cartesian skills, 7 polar ones
     EXPECT_EQ(FindPracticeSkill("cartesian.nothing"), nullptr);
 }
 

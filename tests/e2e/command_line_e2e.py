@@ -35,8 +35,8 @@ def without_display(server, **language):
 
 class CommandLineTest(ProgramTest):
     def run_program(self, *arguments, **language):
-        return subprocess.run([str(self.program), *arguments], env=without_display(self.server, **language), capture_output=True,
-                              text=True, timeout=10, stdin=subprocess.DEVNULL)
+        return subprocess.run([str(self.program), *arguments], env=without_display(self.server, **language),
+                              capture_output=True, text=True, timeout=10, stdin=subprocess.DEVNULL)
 
     def assertRefused(self, cases, usage):
         """Each (arguments, first line) is refused: the line and the usage on stderr, status 2."""

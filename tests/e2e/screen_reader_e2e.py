@@ -15,8 +15,8 @@ import sys
 from harness.atspi import AccessibilityBus
 from harness.window import COMPLEX, CONTROLS, ENGLISH, TITLE, WRONG, WRONG_ANSWER, ProgramTest, main
 
-# A seeded division: every run hears the same solution, whichever it is (unseeded, a solution of
-# i or -i came now and then), and this one has signs and decimals in both parts.
+# Seeded, so that every run hears the same solution: a division's, with signs and decimals in both
+# parts to be put into words.
 SEED = ["--seed", "2027", "--operators", ":"]
 # The words a screen reader is given for a sign of a number, in English.
 SIGNS = {"+": "plus", "-": "minus"}

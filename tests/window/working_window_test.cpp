@@ -3,6 +3,8 @@
 #include "contrast.h"
 #include "dorvane_u1.h"
 #include "drill_window.h"
+#include "review_csv.h"
+#include "scratch_folder.h"
 #include "tapplication.h"
 #include "translations.h"
 #include "working_window.h"
@@ -12,16 +14,27 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPalette>
+#include <QPointer>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <clocale>
+#include <functional>
+
 using namespace velmora;
 using namespace drill;
+
+using Files = QMap<QString, QByteArray>;
+Q_DECLARE_METATYPE(ScratchFolder::State)
 
 namespace {
 
@@ -109,6 +122,71 @@ std::pair<QColor, QColor> GroundAndInk(QWidget* control)
     return {QColor::fromRgb(ground), ink};
 }
 
+// Answers the save dialog and the message boxes that saving brings up, in whatever order they come:
+// names `path` in the file dialog, calls `beforeAccepting`, answers the dialog's question whether to
+// replace a file with `replace` (the dialog is cancelled once it comes back after a No), and
+// closes the message that saving failed. What each box said is kept.
+class SaveDialogAnswers : public QObject {
+public:
+    SaveDialogAnswers(QString path, QMessageBox::StandardButton replace, std::function<void()> beforeAccepting)
+        : path_(std::move(path)), replace_(replace), beforeAccepting_(std::move(beforeAccepting))
+    {
+        connect(&timer_, &QTimer::timeout, this, &SaveDialogAnswers::Answer);
+        timer_.start(10);
+    }
+
+    QStringList asked; // the file dialog's questions whether to replace a file
+    QStringList told;  // the messages after it
+
+private:
+    // Each answer is given from the event loop, not from the timer, whose next timeout would
+    // wait for the box that the answer brings up to close.
+    void Answer()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == answered_)
+            return;
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (named_) {
+                answered_ = modal;
+                QTimer::singleShot(0, dialog, &QDialog::reject);
+                return;
+            }
+            // Typed, as selectFile() leaves a name field that has the focus alone. The dialog
+            // fills in its first name once it has read its folder, over one typed before: the
+            // name is typed until it has stayed a while.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            const QFileInfo file(path_);
+            if (dialog->directory() != file.dir() || name->text() != file.fileName()) {
+                dialog->setDirectory(file.dir());
+                name->setText(file.fileName());
+                steady_ = 0;
+                return;
+            }
+            if (++steady_ < 10)
+                return;
+            answered_ = modal;
+            named_ = true;
+            beforeAccepting_();
+            QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            answered_ = modal;
+            const bool question = qobject_cast<QFileDialog*>(box->parentWidget());
+            (question ? asked : told) << box->text();
+            QTimer::singleShot(0, box->button(question ? replace_ : QMessageBox::Ok), &QAbstractButton::click);
+        }
+    }
+
+    QString path_;
+    QMessageBox::StandardButton replace_;
+    std::function<void()> beforeAccepting_;
+    bool named_ = false;
+    int steady_ = 0;
+    QPointer<QWidget> answered_;
+    QTimer timer_;
+};
+
 } // namespace
 
 class WorkingWindowTest : public QObject {
@@ -130,6 +208,9 @@ private slots:
     void describesTheLinesBelowTheFirst();
     void copiesTheSelectedRows();
     void savesCsvOnlyThroughTheDialog();
+    void savesWholeOrSaysWhyNot_data();
+    void savesWholeOrSaysWhyNot();
+    void saysWhyNotInTheWindowsLanguage();
     void readableInADarkPalette();
     void planeMarksThePointsWhereTheNumbersSay();
     void closesWithTheDrillWindow();
@@ -407,6 +488,127 @@ void WorkingWindowTest::savesCsvOnlyThroughTheDialog()
         + Cell(0, 1).toUtf8() + ",1.5," + Cell(0, 3).toUtf8() + ',' + Cell(0, 4).toUtf8() + ',' + Cell(0, 5).toUtf8()
         + "\r\n";
     QCOMPARE(file.readAll(), expected);
+}
+
+void WorkingWindowTest::savesWholeOrSaysWhyNot_data()
+{
+    using State = ScratchFolder::State;
+    QTest::addColumn<State>("state");
+    QTest::addColumn<Files>("before");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QMessageBox::StandardButton>("replace"); // NoButton: no file to replace
+    QTest::addColumn<QString>("written");                     // the file the review is in, if any
+    QTest::addColumn<bool>("failed");
+
+    const QByteArray pupils = "No.,Exercise\r\n1,(1+i) + (2-i)\r\n";
+    const auto none = QMessageBox::NoButton;
+    // Yes to replacing the pupil's file on a disk that cannot take the new one: the old one stays.
+    QTest::newRow("full disk") << State::Full << Files{{"review.csv", pupils}} << "review.csv" << QMessageBox::Yes
+                               << QString() << true;
+    QTest::newRow("read-only folder, a file replaced")
+        << State::ReadOnly << Files{{"review.csv", pupils}} << "review.csv" << QMessageBox::Yes << QString() << true;
+    QTest::newRow("read-only folder, a new file")
+        << State::ReadOnly << Files{} << "review.csv" << none << QString() << true;
+    QTest::newRow("missing folder") << State::Missing << Files{} << "review.csv" << none << QString() << true;
+    // The CSV filter's suffix is added, and the question asked of the name written.
+    QTest::newRow("a name without a suffix") << State::Writable << Files{} << "review" << none << "review.csv" << false;
+    QTest::newRow("a name without a suffix, its CSV replaced")
+        << State::Writable << Files{{"review.csv", pupils}, {"review", pupils}} << "review" << QMessageBox::Yes
+        << "review.csv" << false;
+    QTest::newRow("a name without a suffix, its CSV kept")
+        << State::Writable << Files{{"review.csv", pupils}} << "review" << QMessageBox::No << QString() << false;
+    QTest::newRow("another suffix kept") << State::Writable << Files{} << "review.txt" << none << "review.txt" << false;
+}
+
+void WorkingWindowTest::savesWholeOrSaysWhyNot()
+{
+    QFETCH(ScratchFolder::State, state);
+    QFETCH(Files, before);
+    QFETCH(QString, name);
+    QFETCH(QMessageBox::StandardButton, replace);
+    QFETCH(QString, written);
+    QFETCH(bool, failed);
+
+    ScratchFolder folder(state, before);
+    if (!folder.Skip().isEmpty())
+        QSKIP(qPrintable(folder.Skip()));
+    const QStringList names = folder.Names();
+    Click(Form1->btStart);
+    Answer(QStringLiteral("1"));
+    OpenWorking();
+    const QByteArray review = ReviewCsv(Working()->tbReview->Headings(), Working()->tbReview->Rows(false));
+
+    // A folder that goes while the dialog is open, as a removable disk pulled out.
+    const bool missing = state == ScratchFolder::State::Missing;
+    if (missing)
+        QVERIFY(QDir().mkpath(folder.Path()));
+    SaveDialogAnswers answers(folder.FilePath(name), replace, [&] {
+        if (missing)
+            QDir(folder.Path()).removeRecursively();
+    });
+    Click(Working()->btSave);
+
+    const QString target = folder.FilePath(written.isEmpty() ? QStringLiteral("review.csv") : written);
+    if (replace == QMessageBox::NoButton)
+        QCOMPARE(answers.asked, QStringList());
+    else
+        QCOMPARE(answers.asked,
+                 QStringList{QFileInfo(target).fileName() + " already exists.\nDo you want to replace it?"});
+    const QString why = QStringLiteral("The review could not be written to %1: %2.")
+                            .arg(QDir::toNativeSeparators(folder.FilePath(name)), folder.Reason());
+    QCOMPARE(answers.told, failed ? QStringList{why} : QStringList());
+    for (auto file = before.cbegin(); file != before.cend(); ++file)
+        if (file.key() != written)
+            QCOMPARE(folder.Content(file.key()), std::optional<QByteArray>(file.value()));
+    QStringList after = names;
+    if (!written.isEmpty()) {
+        QCOMPARE(folder.Content(written), std::optional<QByteArray>(review));
+        after << written;
+        after.removeDuplicates();
+        after.sort();
+    }
+    QCOMPARE(folder.Names(), after);
+}
+
+void WorkingWindowTest::saysWhyNotInTheWindowsLanguage()
+{
+    // The system's reasons in German need a German locale, which a CI machine seldom has made.
+    QTemporaryDir locales;
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"),
+                    {"-i", "de_DE", "-f", "UTF-8", locales.filePath(QStringLiteral("de_DE.UTF-8"))});
+    if (!localedef.waitForFinished(60000) || localedef.exitStatus() != QProcess::NormalExit
+        || localedef.exitCode() != 0)
+        QSKIP("localedef cannot make a German locale here");
+    ScratchFolder folder(ScratchFolder::State::Full, {{"review.csv", "No.\r\n"}});
+    if (!folder.Skip().isEmpty())
+        QSKIP(qPrintable(folder.Skip()));
+    const QHash<QString, QString> german{
+        {"No space left on device", "Auf dem Gerät ist kein Speicherplatz mehr verfügbar"},
+        {"File too large", "Datei zu groß"}};
+    QVERIFY(german.contains(folder.Reason()));
+
+    const QByteArray locale = std::setlocale(LC_ALL, nullptr);
+    qputenv("LOCPATH", QFile::encodeName(locales.path()));
+    const auto restore = qScopeGuard([&] {
+        std::setlocale(LC_ALL, locale.constData());
+        qunsetenv("LOCPATH");
+        InstallTranslations(QStringLiteral(":/i18n/velmora"), {QStringLiteral("C")});
+    });
+    QVERIFY(std::setlocale(LC_ALL, "de_DE.UTF-8"));
+    CloseWindow();
+    InstallTranslations(QStringLiteral(":/i18n/velmora"), {QStringLiteral("de-DE")});
+    OpenWindow();
+    Click(Form1->btStart);
+    Answer(QStringLiteral("1"));
+    OpenWorking();
+
+    SaveDialogAnswers answers(folder.FilePath(QStringLiteral("review.csv")), QMessageBox::Yes, [] {});
+    Click(Working()->btSave);
+    QCOMPARE(answers.told,
+             QStringList{QStringLiteral("Die Übersicht konnte nicht nach %1 geschrieben werden: %2.")
+                             .arg(folder.FilePath(QStringLiteral("review.csv")), german.value(folder.Reason()))});
+    QCOMPARE(folder.Content(QStringLiteral("review.csv")), std::optional<QByteArray>("No.\r\n"));
 }
 
 void WorkingWindowTest::readableInADarkPalette()

@@ -1,5 +1,7 @@
 #include "expression.h"
 
+#include "three_decimal_rounding.h"
+
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -103,6 +105,15 @@ int TightnessOf(const Expr& expr)
         return kProduct;
     case ExprKind::Power:
         return kPower;
+    case ExprKind::Angle:
+        return expr.value.re.Sign() < 0 || !expr.value.re.Coefficient().IsWhole() ? kProduct : kAtom;
+    case ExprKind::Decimal:
+        return !expr.name.empty() && expr.name.front() == '-' ? kProduct : kAtom;
+    case ExprKind::Polar:
+    case ExprKind::Cis:
+    case ExprKind::Trigonometric:
+    case ExprKind::Exponential:
+        return kProduct;
     default:
         return kAtom;
     }
@@ -113,7 +124,12 @@ bool LeadsWithMinus(const Expr& expr)
 {
     switch (expr.kind) {
     case ExprKind::Number:
+    case ExprKind::Angle:
         return expr.value.re.Sign() < 0;
+    case ExprKind::Degrees:
+        return expr.operands.empty() ? expr.value.re.Sign() < 0 : LeadsWithMinus(expr.operands.front());
+    case ExprKind::Decimal:
+        return !expr.name.empty() && expr.name.front() == '-';
     case ExprKind::ComplexNumber:
         return expr.value.re.IsZero() && expr.value.im.Sign() < 0;
     case ExprKind::Negate:
@@ -130,9 +146,23 @@ Expr WithoutMinus(const Expr& expr)
 {
     switch (expr.kind) {
     case ExprKind::Number:
-    case ExprKind::ComplexNumber: {
+    case ExprKind::ComplexNumber:
+    case ExprKind::Angle: {
         Expr positive = expr;
         positive.value = -expr.value;
+        return positive;
+    }
+    case ExprKind::Degrees: {
+        Expr positive = expr;
+        if (expr.operands.empty())
+            positive.value = -expr.value;
+        else
+            positive.operands.front() = WithoutMinus(expr.operands.front());
+        return positive;
+    }
+    case ExprKind::Decimal: {
+        Expr positive = expr;
+        positive.name.erase(0, 1);
         return positive;
     }
     case ExprKind::Negate:
@@ -286,11 +316,149 @@ public:
         case ExprKind::Brackets:
             Bracketed(expr.operands.front());
             break;
+        case ExprKind::Angle:
+            WriteAngle(expr.value.re.Coefficient());
+            break;
+        case ExprKind::Degrees:
+            if (expr.operands.empty())
+                WriteReal(expr.value.re);
+            else
+                Write(expr.operands.front());
+            text += "\u00b0";
+            Token(PracticeTokenKind::Degrees);
+            break;
+        case ExprKind::Decimal:
+            WriteDecimal(expr.name);
+            break;
+        case ExprKind::Polar:
+            Modulus(expr.operands[0], true);
+            text += "\u2220";
+            Token(PracticeTokenKind::AngleSign);
+            Write(expr.operands[1]);
+            break;
+        case ExprKind::Cis:
+            if (Modulus(expr.operands[0]))
+                text += " ";
+            text += "cis";
+            Token(PracticeTokenKind::Cis);
+            TrigonometricAngle(expr.operands[1]);
+            break;
+        case ExprKind::Trigonometric:
+            WriteTrigonometric(expr);
+            break;
+        case ExprKind::Exponential:
+            Modulus(expr.operands[0]);
+            // e^(−iπ/3) rather than e^(i−π/3).
+            if (LeadsWithMinus(expr.operands[1])) {
+                text += "e^(" + std::string(kMinus) + "i";
+                Token(PracticeTokenKind::ExponentialOfI);
+                Token(PracticeTokenKind::Minus);
+                Write(WithoutMinus(expr.operands[1]));
+            } else {
+                text += "e^(i";
+                Token(PracticeTokenKind::ExponentialOfI);
+                Write(expr.operands[1]);
+            }
+            text += ")";
+            Pause();
+            break;
+        case ExprKind::Arctangent:
+            Named("arctan", PracticeTokenKind::ArctangentOf, expr.operands.front());
+            break;
+        case ExprKind::NthRoot:
+            text += Superscript(expr.subscript) + "\u221a";
+            tokens.push_back({PracticeTokenKind::RootOf, Digits(expr.subscript), {}});
+            Operand(expr.operands.front(), kAtom);
+            break;
         }
     }
 
 private:
     void Token(PracticeTokenKind kind) { tokens.push_back({kind, {}, {}}); }
+
+    // A polar form's modulus, left out when it is exactly 1 unless `always`; whether it was
+    // written. A fraction is bracketed: (3/4)∠π/12.
+    bool Modulus(const Expr& modulus, bool always = false)
+    {
+        if (!always && modulus.kind == ExprKind::Number && modulus.value.re == ExactReal(1))
+            return false;
+        if ((modulus.kind == ExprKind::Number && modulus.value.re.Coefficient().IsWhole())
+            || modulus.kind == ExprKind::Decimal)
+            Write(modulus);
+        else
+            Bracketed(modulus);
+        return true;
+    }
+
+    void WriteAngle(const Rational& q)
+    {
+        if (q.IsZero()) {
+            text += "0";
+            NumberToken(0);
+            return;
+        }
+        if (q.Sign() < 0) {
+            text += kMinus;
+            Token(PracticeTokenKind::Minus);
+        }
+        const std::int64_t numerator = q.Numerator() < 0 ? -q.Numerator() : q.Numerator();
+        if (numerator != 1) {
+            text += Digits(numerator);
+            NumberToken(numerator);
+        }
+        text += "\u03c0";
+        Token(PracticeTokenKind::Pi);
+        if (!q.IsWhole()) {
+            text += "/" + Digits(q.Denominator());
+            Token(PracticeTokenKind::Over);
+            NumberToken(q.Denominator());
+        }
+    }
+
+    void WriteDecimal(std::string_view digits)
+    {
+        if (!digits.empty() && digits.front() == '-') {
+            text += kMinus;
+            Token(PracticeTokenKind::Minus);
+            digits.remove_prefix(1);
+        }
+        text += digits;
+        const std::size_t point = digits.find('.');
+        tokens.push_back({PracticeTokenKind::Number, std::string(digits.substr(0, point)),
+                          point == std::string_view::npos ? std::string() : std::string(digits.substr(point + 1))});
+    }
+
+    // An angle after cos, sin or cis, bracketed when it leads with a minus.
+    void TrigonometricAngle(const Expr& angle)
+    {
+        if (LeadsWithMinus(angle)) {
+            Bracketed(angle);
+        } else {
+            text += " ";
+            Write(angle);
+        }
+    }
+
+    void WriteTrigonometric(const Expr& expr)
+    {
+        const bool hasModulus = Modulus(expr.operands[0]);
+        if (hasModulus) {
+            text += "(";
+            Pause();
+        }
+        text += "cos";
+        Token(PracticeTokenKind::CosineOf);
+        TrigonometricAngle(expr.operands[1]);
+        text += " + i sin";
+        Token(PracticeTokenKind::Plus);
+        Token(PracticeTokenKind::ImaginaryUnit);
+        Token(PracticeTokenKind::SineOf);
+        TrigonometricAngle(expr.operands[1]);
+        if (hasModulus) {
+            Pause();
+            text += ")";
+        }
+    }
 
     void NumberToken(std::int64_t magnitude) { tokens.push_back({PracticeTokenKind::Number, Digits(magnitude), {}}); }
 
@@ -496,6 +664,26 @@ Expr I() { return {ExprKind::ImaginaryUnit, {}, {}, 0, {}}; }
 Expr Var(std::string name, int subscript) { return {ExprKind::Variable, {}, std::move(name), subscript, {}}; }
 
 Expr Op(ExprKind kind, std::vector<Expr> operands) { return {kind, {}, {}, 0, std::move(operands)}; }
+
+Expr PiTimes(const Rational& q) { return {ExprKind::Angle, {ExactReal(q), {}}, {}, 0, {}}; }
+
+Expr DegreesOf(const Rational& degrees) { return {ExprKind::Degrees, {ExactReal(degrees), {}}, {}, 0, {}}; }
+
+Expr DecimalOf(double x)
+{
+    // Three decimals of a value within Practice's range always exist; 0 stands for none.
+    const double rounded = RoundedToThreeDecimals(x).value_or(0.0);
+    std::array<char, 32> digits;
+    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), rounded, std::chars_format::fixed, 3).ptr;
+    while (end[-1] == '0')
+        --end;
+    if (end[-1] == '.')
+        --end;
+    std::string text(digits.data(), end);
+    if (text == "-0")
+        text = "0";
+    return {ExprKind::Decimal, {}, std::move(text), 0, {}};
+}
 
 std::string TextOf(const Expr& expr)
 {

@@ -37,6 +37,16 @@ enum class ExprKind {
     Cosine,        // cos(operands[0])
     Sine,          // sin(operands[0])
     Argument,      // arg(operands[0])
+    // Angles and the polar forms.
+    Angle,         // value.re·π, value.re rational (π/3, −2π/3, 0)
+    Degrees,       // value.re degrees (60°), or with an operand that Decimal's degrees (53.13°)
+    Decimal,       // name holds a three-decimal number as written ("0.927", "-53.13")
+    Polar,         // operands[0]∠operands[1]
+    Cis,           // operands[0] cis operands[1]
+    Trigonometric, // operands[0](cos operands[1] + i sin operands[1])
+    Exponential,   // operands[0]e^(i·operands[1]); a modulus of exactly 1 is left out
+    Arctangent,    // arctan(operands[0])
+    NthRoot,       // the subscript-th root of operands[0]; ⁿ√ in text
 };
 
 struct Expr {
@@ -55,6 +65,11 @@ Expr Cx(const ExactComplex& value);
 Expr I();
 Expr Var(std::string name, int subscript = 0);
 Expr Op(ExprKind kind, std::vector<Expr> operands);
+// An angle of q·π, q rational.
+Expr PiTimes(const Rational& q);
+Expr DegreesOf(const Rational& degrees);
+// x at three decimals (RoundedToThreeDecimals), without trailing zeros ("0.927", "2", "-1.5").
+Expr DecimalOf(double x);
 
 // The plain Unicode text: "−" (U+2212) for minus, "·" for a product of numbers, "√", "±",
 // "π", superscript whole exponents (i⁻⁷, z²; any other as e^(iπ/3)), subscripts (z₁), a combining macron over a

@@ -40,6 +40,9 @@ enum class ReadProblem {
     NumberTooLarge,      // an exact number beyond 64 bits, or a radicand beyond kLargestRadicand
     RepeatedPart,        // a second real or a second imaginary term in one number
     DecimalInFraction,   // a decimal above or below a fraction's bar ("1.5/2")
+    // Angles and polar forms (ReadPolarAnswer).
+    AnglesDiffer, // r(cos θ + i sin φ) with φ not θ
+    UnitRepeated, // π and ° (or deg) in one angle
 };
 
 struct ReadError {

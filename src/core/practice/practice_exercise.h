@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exact_angle.h"
 #include "exact_complex.h"
 #include "expression.h"
 #include "practice_answer.h"
@@ -32,6 +33,9 @@ struct CheckResult {
     Verdict verdict = Verdict::Unreadable;
     PracticeReading reading;      // how the answer was read
     std::optional<SlipKind> slip; // for a wrong answer that a known slip gives
+    // How a family that reads forms of its own (angles, polar forms) read the answer,
+    // written back in them; none for a plain Cartesian reading.
+    std::optional<Expr> readAs;
 };
 
 // One line of the working: what it does, its form with this exercise's numbers, and the
@@ -61,6 +65,16 @@ struct PracticeExercise {
     // The reference answer(s), exact; an answer lists them all, in any order.
     std::vector<ExactComplex> answers;
     PracticeHints hints;
+    // What the exercise asks beyond its question (the unit, the range, the form), in order.
+    std::vector<AskKind> asks;
+    // For a family whose numbers need not have exact Cartesian parts (polar forms): the
+    // numbers given and the reference answers as polar numbers (an angle alone has
+    // modulus 1); `answers` then holds only what is exact in Cartesian form, if anything.
+    std::vector<PolarNumber> polarGiven;
+    std::vector<PolarNumber> polarAnswers;
+    // The reference answers as the exercise wants them written; empty when `answers`
+    // written as a + bi is that form.
+    std::vector<Expr> answerForms;
 
     // The skill's checker and working for this exercise.
     CheckResult Check(std::string_view typed) const;

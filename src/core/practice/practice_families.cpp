@@ -1,6 +1,7 @@
 #include "practice_families.h"
 
 #include "cartesian_skill_family.h"
+#include "polar_skill_family.h"
 
 #include <array>
 
@@ -9,8 +10,9 @@ namespace velmora::practice {
 std::span<const SkillFamily* const> PracticeFamilies()
 {
     // A new family is written in its own files and added here, one line.
-    static const std::array<const SkillFamily*, 1> families{
+    static const std::array<const SkillFamily*, 2> families{
         &CartesianFamily(),
+        &PolarFamily(),
     };
     return families;
 }

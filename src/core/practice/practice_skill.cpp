@@ -123,6 +123,20 @@ std::optional<PracticeExercise> PracticeSkill::Expose(SlipKind slip, int level, 
     return best;
 }
 
+PlaneFigure PracticeSkill::Plane(const PracticeExercise& exercise) const
+{
+    PlaneFigure figure;
+    std::vector<Complex> marks;
+    for (const ExactComplex& z : exercise.given)
+        figure.points.push_back({ToComplex(z), PlaneRole::Given, Cx(z)});
+    for (const ExactComplex& z : exercise.answers)
+        figure.points.push_back({ToComplex(z), PlaneRole::Answer, Cx(z)});
+    for (const PlanePoint& point : figure.points)
+        marks.push_back(point.at);
+    figure.extent = FittedExtent(marks);
+    return figure;
+}
+
 CheckResult PracticeExercise::Check(std::string_view typed) const { return skill->Check(*this, typed); }
 
 PracticeWorking PracticeExercise::Working() const { return skill->Working(*this); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plane_figure.h"
 #include "practice_exercise.h"
 
 #include <cstdint>
@@ -44,8 +45,12 @@ public:
     // of them. A wrong answer is named after the first of Slips() that it gives at three
     // decimals (AgreesAtThreeDecimals, as a whole list in any order) and that differs from
     // the right answers; failing that, with two answers, one right answer alone is
-    // OnlyOneRoot.
-    CheckResult Check(const PracticeExercise& exercise, std::string_view typed) const;
+    // OnlyOneRoot. A family with answer forms of its own overrides it.
+    virtual CheckResult Check(const PracticeExercise& exercise, std::string_view typed) const;
+
+    // The exercise on the complex plane; by default its given numbers and its answers as
+    // points, where they are exact.
+    virtual PlaneFigure Plane(const PracticeExercise& exercise) const;
 
     struct SlipValue {
         SlipKind slip;

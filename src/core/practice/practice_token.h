@@ -31,6 +31,12 @@ enum class PracticeTokenKind {
     CosineOf,        // cos, followed by its operand
     SineOf,          // sin, followed by its operand
     ArgumentOf,      // arg, followed by its operand
+    Degrees,         // °, after its number
+    AngleSign,       // ∠: "at an angle of"
+    Cis,             // cis, followed by its angle
+    ExponentialOfI,  // e^(i…): "e to the i times", followed by the angle
+    ArctangentOf,    // arctan, followed by its operand
+    RootOf,          // the n-th root: `whole` holds n, followed by the radicand
 };
 
 struct PracticeToken {

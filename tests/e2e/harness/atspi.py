@@ -139,8 +139,8 @@ class AccessibilityBus:
 
     def application(self, pid, timeout=TIMEOUT):
         """Waits until the program with this PID shows a window on the bus and returns it."""
-        return Application(wait_for(lambda: self._find(pid), what=f"the application with PID {pid} on the "
-                                    "accessibility bus", timeout=timeout, last=lambda _: "an empty desktop"))
+        return wait_for(lambda: self._find(pid), what=f"the application with PID {pid} and a window on the "
+                        "accessibility bus", timeout=timeout, last=lambda _: "none")
 
     def _find(self, pid):
         from gi.repository import GLib
@@ -149,8 +149,10 @@ class AccessibilityBus:
         for index in range(desktop.childCount):
             candidate = desktop.getChildAtIndex(index)
             try:
-                if candidate is not None and candidate.get_process_id() == pid and candidate.childCount:
-                    return candidate
+                if candidate is not None and candidate.get_process_id() == pid:
+                    frames = Application.frames_of(candidate)
+                    if frames:
+                        return Application(candidate, frames[0].name)
             except GLib.Error:
                 # An application that has just left the bus answers no more.
                 continue
@@ -217,18 +219,44 @@ class Controls(list):
 
 
 class Application:
-    """A program on the accessibility bus, with its top-level windows."""
+    """A program on the accessibility bus, with its top-level windows.
 
-    def __init__(self, accessible):
+    Its main window is the frame it showed first. Qt lists a program's top-level windows in an
+    order of its own, so that a notification or a second window that shows later may come before
+    it; they are told apart by name.
+    """
+
+    def __init__(self, accessible, main_name):
         self.accessible = accessible
+        self._main_name = main_name
+
+    @staticmethod
+    def frames_of(accessible):
+        """The frames among an application's children, read now."""
+        accessible.clear_cache()
+        children = (accessible.getChildAtIndex(index) for index in range(accessible.childCount))
+        return [child for child in children if child is not None and child.getRoleName() == "frame"]
+
+    def _frames_now(self):
+        return self.frames_of(self.accessible)
+
+    def _main_window(self):
+        # While a window comes or goes, the bus may name the program's windows without answering
+        # for one of them.
+        def main(frames):
+            return next((frame for frame in frames if frame.name == self._main_name), None)
+
+        return main(wait_for(self._frames_now, lambda frames: main(frames) is not None,
+                             f"the frame {self._main_name!r} on the accessibility bus",
+                             timeout=5, interval=0.02))
 
     def window(self):
-        """The program's first top-level window."""
-        return Control(self.accessible.getChildAtIndex(0))
+        """The program's main window."""
+        return Control(self._main_window())
 
     def controls(self):
-        """The first window's children, read now."""
-        window = self.accessible.getChildAtIndex(0)
+        """The main window's children, read now."""
+        window = self._main_window()
         window.clear_cache()
         return Controls(Control(window.getChildAtIndex(index)) for index in range(window.childCount))
 
@@ -237,15 +265,14 @@ class Application:
         import pyatspi
 
         found = {}
-        for index in range(self.accessible.childCount):
-            frame = self.accessible.getChildAtIndex(index)
+        for frame in self._frames_now():
             frame.clear_cache()
             if frame.getState().contains(pyatspi.STATE_SHOWING):
                 found[frame.name] = Controls(Control(frame.getChildAtIndex(child)) for child in range(frame.childCount))
         return found
 
     def wait_for(self, condition, what, timeout=5):
-        """Reads the first window's controls until condition(controls) holds and returns them."""
+        """Reads the main window's controls until condition(controls) holds and returns them."""
         return wait_for(self.controls, condition, what, timeout, interval=0.02)
 
     def wait_for_frames(self, condition, what, timeout=5):

@@ -49,11 +49,12 @@ class PrivateServer:
 
 
 class XServer(PrivateServer):
-    """A private Xvfb with a screen of the given size, for the length of a `with` block."""
+    """A private Xvfb with a screen of the given size and bits a pixel, for a `with` block."""
 
-    def __init__(self, width=1024, height=768):
+    def __init__(self, width=1024, height=768, depth=24):
         self.width = width
         self.height = height
+        self.depth = depth
         self.display = None
 
     def __enter__(self):
@@ -62,7 +63,7 @@ class XServer(PrivateServer):
         # -displayfd: Xvfb takes the first free display and writes its number to the pipe.
         self._process = start(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             f"{self.width}x{self.height}x24", "-nolisten", "tcp", "-noreset"],
+             f"{self.width}x{self.height}x{self.depth}", "-nolisten", "tcp", "-noreset"],
             self.session_environment(), pass_fds=(write_end,), stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
         os.close(write_end)
