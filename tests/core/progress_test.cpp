@@ -1,6 +1,7 @@
 #include "progress/given_text.h"
 #include "progress/leitner_schedule.h"
 #include "progress/mastery_tracker.h"
+#include "progress/period_tally.h"
 #include "progress/practice_set_plan.h"
 #include "progress/progress_book.h"
 
@@ -272,6 +273,60 @@ TEST(ProgressBook, FoldsTheJournalInOrder)
     ASSERT_EQ(book.Levels().size(), 2u);
     EXPECT_EQ(book.Levels()[0].skill, "cartesian.add");
     EXPECT_EQ(book.Schedule().Due(clock.Now().day).size(), 1u);
+}
+
+struct PeriodCase {
+    Day day;
+    Period period;
+    Day start;
+    const char* why;
+};
+
+class PeriodOf : public testing::TestWithParam<PeriodCase> {};
+
+TEST_P(PeriodOf, StartsOnItsFirstDay)
+{
+    const PeriodCase& c = GetParam();
+    EXPECT_EQ(PeriodStart(c.day, c.period), c.start) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Calendar, PeriodOf,
+                         testing::Values(PeriodCase{20000, Period::Daily, 20000, "a day is its own start"},
+                                         PeriodCase{20000, Period::Weekly, 19996, "2024-10-04, a Friday"},
+                                         PeriodCase{0, Period::Weekly, -3, "1970-01-01, a Thursday"},
+                                         PeriodCase{4, Period::Weekly, 4, "1970-01-05, a Monday"},
+                                         PeriodCase{10, Period::Weekly, 4, "1970-01-11, a Sunday"},
+                                         PeriodCase{-4, Period::Weekly, -10, "1969-12-28, a Sunday"},
+                                         PeriodCase{20458, Period::Weekly, 20458, "2026-01-05, a Monday"}));
+
+TEST(TallyByPeriod, CountsEachSkillsDaysAndWeeksWithTheLevelAtTheirEnd)
+{
+    ManualClock clock;
+    clock.PassDays(3); // from Friday 2024-10-04 to Monday
+    std::vector<Attempt> answers;
+    const auto answer = [&](const char* skill, int level, Step step) {
+        answers.push_back({clock.Now(), skill, level, "1,1", step.verdict, std::nullopt, step.hints, step.review});
+    };
+    answer("cartesian.multiply", 1, kRight);
+    answer("cartesian.multiply", 1, kRight);
+    answer("cartesian.add", 1, kWrong);
+    clock.PassDays(2);
+    answer("cartesian.multiply", 1, kRight);  // secure at level 1
+    answer("cartesian.multiply", 2, kHinted); // practised at level 2: the best still counts
+    answer("cartesian.multiply", 2, kUnreadable);
+    clock.PassDays(5);
+    answer("cartesian.multiply", 1, kWrong); // the next Monday: back to practised
+
+    using L = MasteryLevel;
+    EXPECT_EQ(TallyByPeriod(answers, Period::Daily),
+              (std::vector<PeriodTally>{{"cartesian.add", 20003, 0, 1, 0, L::Practised},
+                                        {"cartesian.multiply", 20003, 2, 0, 0, L::Practised},
+                                        {"cartesian.multiply", 20005, 1, 1, 1, L::Secure},
+                                        {"cartesian.multiply", 20010, 0, 1, 0, L::Practised}}));
+    EXPECT_EQ(TallyByPeriod(answers, Period::Weekly),
+              (std::vector<PeriodTally>{{"cartesian.add", 20003, 0, 1, 0, L::Practised},
+                                        {"cartesian.multiply", 20003, 3, 1, 1, L::Secure},
+                                        {"cartesian.multiply", 20010, 0, 1, 0, L::Practised}}));
 }
 
 struct GivenCase {
