@@ -217,7 +217,9 @@ std::variant<Journal, JournalError> Journal::Open(const std::filesystem::path& p
                            std::error_code(errno, std::generic_category()));
 
     sqlite3* raw = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOFOLLOW;
+    // One thread uses a journal (see the class), so SQLite's own locks between threads are left out.
+    const int flags = SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOFOLLOW
+        | SQLITE_OPEN_NOMUTEX;
     const int opened = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     std::unique_ptr<sqlite3, Closer> db(raw);
     if (opened != SQLITE_OK)
@@ -256,7 +258,11 @@ std::variant<Journal, JournalError> Journal::Open(const std::filesystem::path& p
         return fail(walled);
     if (mode != "wal")
         return JournalError{JournalProblem::Unavailable, path.string(), "WAL mode refused: " + mode, {}};
-    if (const int set = RetryBusy([&]() { return Execute(db.get(), "PRAGMA synchronous=FULL"); }); Failed(set))
+    // In WAL mode a commit is in the WAL file when it returns, so it outlives the process being
+    // killed; NORMAL leaves the disk's flush to the checkpoints, which keeps a commit well under
+    // a millisecond (FULL took 3 ms on an ordinary disk). Only a power cut could lose the last
+    // few answers, and never the journal's integrity.
+    if (const int set = RetryBusy([&]() { return Execute(db.get(), "PRAGMA synchronous=NORMAL"); }); Failed(set))
         return fail(set);
 
     bool newer = false;
@@ -361,6 +367,33 @@ std::variant<std::vector<JournalEntry>, JournalError> Journal::Entries(std::stri
     if (code != SQLITE_DONE)
         return ErrorOf(db_.get(), code, path_);
     return entries;
+}
+
+std::variant<std::vector<progress::Attempt>, JournalError> Journal::Attempts(std::string_view profile) const
+{
+    if (!db_)
+        return JournalError{JournalProblem::Unavailable, path_.string(), "closed after an error", {}};
+    SqliteStatement select(db_.get(),
+                           "SELECT at, day, skill, level, given, verdict, slip, hints, in_review"
+                           " FROM answer WHERE profile = ?1 ORDER BY id");
+    select.BindText(1, profile);
+    std::vector<progress::Attempt> attempts;
+    int code = SQLITE_OK;
+    while ((code = select.Step()) == SQLITE_ROW) {
+        progress::Attempt& a = attempts.emplace_back();
+        a.at = {select.Integer(0), static_cast<progress::Day>(select.Integer(1))};
+        a.skill = select.Bytes(2);
+        a.level = static_cast<int>(select.Integer(3));
+        a.given = select.Bytes(4);
+        a.verdict = static_cast<practice::Verdict>(select.Integer(5));
+        if (!select.IsNull(6))
+            a.slip = static_cast<practice::SlipKind>(select.Integer(6));
+        a.hintsUsed = static_cast<int>(select.Integer(7));
+        a.inReview = select.Integer(8) != 0;
+    }
+    if (code != SQLITE_DONE)
+        return ErrorOf(db_.get(), code, path_);
+    return attempts;
 }
 
 std::variant<std::vector<std::string>, JournalError> Journal::Profiles() const

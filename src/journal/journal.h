@@ -41,6 +41,9 @@ public:
     std::variant<std::int64_t, JournalError> Append(const JournalEntry& entry);
     // The profile's entries in the order appended.
     std::variant<std::vector<JournalEntry>, JournalError> Entries(std::string_view profile) const;
+    // The profile's attempts alone, in the order made: what the progress rules are folded
+    // from, read without the texts shown again.
+    std::variant<std::vector<progress::Attempt>, JournalError> Attempts(std::string_view profile) const;
     // Every profile with an entry, sorted.
     std::variant<std::vector<std::string>, JournalError> Profiles() const;
     // Deletes the profile's entries; the whole journal's with std::nullopt.

@@ -4,8 +4,8 @@
 #include "item_key.h"
 
 #include <array>
-#include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace velmora::progress {
@@ -36,7 +36,14 @@ public:
     std::size_t Size() const { return items_.size(); }
 
 private:
-    std::map<ItemKey, ScheduledItem> items_;
+    struct KeyHash {
+        std::size_t operator()(const ItemKey& key) const;
+    };
+    struct Place {
+        int box = 0;
+        Day due = 0;
+    };
+    std::unordered_map<ItemKey, Place, KeyHash> items_;
 };
 
 } // namespace velmora::progress
