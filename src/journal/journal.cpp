@@ -291,6 +291,16 @@ std::variant<Journal, JournalError> Journal::Open(const std::filesystem::path& p
     return Journal(path, db.release());
 }
 
+JournalError Journal::Failure(int code)
+{
+    JournalError error = ErrorOf(db_.get(), code, path_);
+    if (error.problem == JournalProblem::Corrupt) {
+        db_.reset();
+        error.setAside = SetAside(path_);
+    }
+    return error;
+}
+
 std::variant<std::int64_t, JournalError> Journal::Append(const JournalEntry& entry)
 {
     if (!db_)
@@ -325,18 +335,12 @@ std::variant<std::int64_t, JournalError> Journal::Append(const JournalEntry& ent
         id = sqlite3_last_insert_rowid(db_.get());
         return stepped;
     });
-    if (Failed(code)) {
-        JournalError error = ErrorOf(db_.get(), code, path_);
-        if (error.problem == JournalProblem::Corrupt) {
-            db_.reset();
-            error.setAside = SetAside(path_);
-        }
-        return error;
-    }
+    if (Failed(code))
+        return Failure(code);
     return id;
 }
 
-std::variant<std::vector<JournalEntry>, JournalError> Journal::Entries(std::string_view profile) const
+std::variant<std::vector<JournalEntry>, JournalError> Journal::Entries(std::string_view profile)
 {
     if (!db_)
         return JournalError{JournalProblem::Unavailable, path_.string(), "closed after an error", {}};
@@ -365,11 +369,11 @@ std::variant<std::vector<JournalEntry>, JournalError> Journal::Entries(std::stri
         e.profile = select.Bytes(14);
     }
     if (code != SQLITE_DONE)
-        return ErrorOf(db_.get(), code, path_);
+        return Failure(code);
     return entries;
 }
 
-std::variant<std::vector<progress::Attempt>, JournalError> Journal::Attempts(std::string_view profile) const
+std::variant<std::vector<progress::Attempt>, JournalError> Journal::Attempts(std::string_view profile)
 {
     if (!db_)
         return JournalError{JournalProblem::Unavailable, path_.string(), "closed after an error", {}};
@@ -392,11 +396,11 @@ std::variant<std::vector<progress::Attempt>, JournalError> Journal::Attempts(std
         a.inReview = select.Integer(8) != 0;
     }
     if (code != SQLITE_DONE)
-        return ErrorOf(db_.get(), code, path_);
+        return Failure(code);
     return attempts;
 }
 
-std::variant<std::vector<std::string>, JournalError> Journal::Profiles() const
+std::variant<std::vector<std::string>, JournalError> Journal::Profiles()
 {
     if (!db_)
         return JournalError{JournalProblem::Unavailable, path_.string(), "closed after an error", {}};
@@ -406,7 +410,7 @@ std::variant<std::vector<std::string>, JournalError> Journal::Profiles() const
     while ((code = select.Step()) == SQLITE_ROW)
         profiles.push_back(select.Bytes(0));
     if (code != SQLITE_DONE)
-        return ErrorOf(db_.get(), code, path_);
+        return Failure(code);
     return profiles;
 }
 
@@ -422,7 +426,7 @@ std::optional<JournalError> Journal::Delete(std::optional<std::string_view> prof
         return remove.Step();
     });
     if (Failed(code))
-        return ErrorOf(db_.get(), code, path_);
+        return Failure(code);
     return std::nullopt;
 }
 

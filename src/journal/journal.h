@@ -26,6 +26,8 @@ std::filesystem::path DefaultJournalPath();
 // transaction, so an entry whose Append returned is on disk whatever happens to the process
 // next; a writer that finds another window writing waits for it (busy timeout) and tries
 // again. Values are always bound, never written into SQL. Not for use from two threads at once.
+// Damage found at any time closes the journal and moves the file aside, as Open does; every
+// call after a failure returns JournalProblem::Unavailable.
 class Journal {
 public:
     // Opens the journal at `path`, making it (and its folder) when missing and bringing an
@@ -40,12 +42,12 @@ public:
     // Stores the entry and returns its id.
     std::variant<std::int64_t, JournalError> Append(const JournalEntry& entry);
     // The profile's entries in the order appended.
-    std::variant<std::vector<JournalEntry>, JournalError> Entries(std::string_view profile) const;
+    std::variant<std::vector<JournalEntry>, JournalError> Entries(std::string_view profile);
     // The profile's attempts alone, in the order made: what the progress rules are folded
     // from, read without the texts shown again.
-    std::variant<std::vector<progress::Attempt>, JournalError> Attempts(std::string_view profile) const;
+    std::variant<std::vector<progress::Attempt>, JournalError> Attempts(std::string_view profile);
     // Every profile with an entry, sorted.
-    std::variant<std::vector<std::string>, JournalError> Profiles() const;
+    std::variant<std::vector<std::string>, JournalError> Profiles();
     // Deletes the profile's entries; the whole journal's with std::nullopt.
     std::optional<JournalError> Delete(std::optional<std::string_view> profile);
 
@@ -53,6 +55,8 @@ public:
 
 private:
     Journal(std::filesystem::path path, sqlite3* db);
+    // The error for SQLite's `code`; for damage, after closing and moving the file aside.
+    JournalError Failure(int code);
 
     std::filesystem::path path_;
     struct Closer {

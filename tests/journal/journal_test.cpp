@@ -6,8 +6,8 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -105,12 +105,18 @@ Journal OpenOrFail(const fs::path& path)
     return std::move(std::get<Journal>(opened));
 }
 
-std::vector<JournalEntry> EntriesOrFail(const Journal& journal, std::string_view profile = "")
+std::vector<JournalEntry> EntriesOrFail(Journal& journal, std::string_view profile = "")
+
 {
     auto entries = journal.Entries(profile);
     if (auto* error = std::get_if<JournalError>(&entries))
         throw std::runtime_error(ErrorLine(*error));
     return std::get<std::vector<JournalEntry>>(std::move(entries));
+}
+
+std::vector<JournalEntry> EntriesOrFail(Journal&& journal, std::string_view profile = "")
+{
+    return EntriesOrFail(journal, profile);
 }
 
 std::string FileBytes(const fs::path& path)
@@ -312,6 +318,38 @@ TEST(Journal, SetsACorruptOneAsideUnderADatedNameAndNeverOverAnother)
     EXPECT_EQ(EntriesOrFail(OpenOrFail(path)).size(), 0u) << "the next start begins afresh";
 }
 
+// A journal whose first page is whole opens; the damage shows when the answers are read,
+// and the file is set aside then as at the opening.
+TEST(Journal, SetsAsideAJournalFoundDamagedWhileReading)
+{
+    TemporaryFolder folder;
+    const fs::path path = folder.Path() / "journal.sqlite";
+    {
+        Journal journal = OpenOrFail(path);
+        for (int n = 0; n < 200; ++n)
+            ASSERT_TRUE(std::holds_alternative<std::int64_t>(journal.Append(Entry(std::string(500, 'x')))));
+    }
+    ASSERT_GT(fs::file_size(path), 8 * 4096u) << "the last close folds the WAL into the file";
+    {
+        std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(2 * 4096);
+        const std::string garbage(4 * 4096, '\xa5');
+        file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    const std::string damaged = FileBytes(path);
+    Journal journal = OpenOrFail(path);
+    const auto attempts = journal.Attempts("");
+    ASSERT_TRUE(std::holds_alternative<JournalError>(attempts));
+    const JournalError& error = std::get<JournalError>(attempts);
+    EXPECT_EQ(error.problem, JournalProblem::Corrupt) << ErrorLine(error);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(FileBytes(error.setAside), damaged);
+    const auto after = journal.Append(Entry("1"));
+    ASSERT_TRUE(std::holds_alternative<JournalError>(after));
+    EXPECT_EQ(std::get<JournalError>(after).problem, JournalProblem::Unavailable);
+    EXPECT_FALSE(fs::exists(path)) << "nothing is written after the damage";
+}
+
 TEST(Journal, LeavesANewerSchemaAsItIs)
 {
     TemporaryFolder folder;
@@ -502,7 +540,7 @@ TEST(Journal, TwoWritersAtOnceLoseNothing)
     EXPECT_EQ(second.Numbers().size(), static_cast<std::size_t>(kEach));
     EXPECT_EQ(first.Wait(), 0);
     EXPECT_EQ(second.Wait(), 0);
-    const Journal journal = OpenOrFail(path);
+    Journal journal = OpenOrFail(path);
     for (const char* profile : {"first", "second"}) {
         const auto typed = TypedOf(EntriesOrFail(journal, profile));
         ASSERT_EQ(typed.size(), static_cast<std::size_t>(kEach)) << profile;
