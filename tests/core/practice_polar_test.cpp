@@ -336,6 +336,20 @@ TEST(PolarProperties, EverySignOfTheTextIsSpokenAsItsToken)
     });
 }
 
+TEST(PolarProperties, AHintNeverGivesTheAnswer)
+{
+    ForEachExercise([](const PracticeSkill&, const PracticeExercise& exercise) {
+        if (!exercise.hints.firstStep)
+            return;
+        const std::string hint = TextOf(*exercise.hints.firstStep);
+        for (const Expr& form : exercise.answerForms)
+            EXPECT_NE(hint, TextOf(form));
+        for (const ExactComplex& answer : exercise.answers)
+            EXPECT_NE(hint, TextOf(Cx(answer)));
+        EXPECT_NE(*exercise.hints.firstStep, exercise.Working().lines.back().form);
+    });
+}
+
 TEST(PolarProperties, BuildingFromTheGivenNumbersReplaysTheExercise)
 {
     ForEachExercise([](const PracticeSkill& skill, const PracticeExercise& exercise) {
