@@ -205,7 +205,12 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
         CommandLine::tr("Open the %1 window instead of the drill, with one exercise of each skill of the unit; with "
                         "--seed, the same exercises on every machine.")
             .arg(QCoreApplication::translate("PracticeWindow", "Practice")));
-    const QList<QCommandLineOption> own{help, version, seed, operators, practice};
+    const QCommandLineOption noJournal(
+        QStringLiteral("no-journal"),
+        //: %1 is the title of the Practice window.
+        CommandLine::tr("Let %1 save nothing, for a shared login where nothing may be written; the drill never saves.")
+            .arg(QCoreApplication::translate("PracticeWindow", "Practice")));
+    const QList<QCommandLineOption> own{help, version, seed, operators, practice, noJournal};
     const QList<QCommandLineOption> qt = QtOptions();
 
     QCommandLineParser parser;
@@ -239,6 +244,7 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
     }
 
     result.options.practice = parser.isSet(practice);
+    result.options.noJournal = parser.isSet(noJournal);
 
     if (!error.isEmpty()) {
         result.exitStatus = kUsageError;

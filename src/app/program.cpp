@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 #include "dorvane_u1.h"
+#include "practice_journal.h"
 #include "practice_window.h"
 #include "tapplication.h"
 #include "translations.h"
@@ -10,6 +11,8 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QObject>
+
+#include <string>
 
 namespace velmora {
 
@@ -26,6 +29,11 @@ void CreatePracticeWindow(const StartOptions& options)
 {
     static PracticeWindow* practice = nullptr;
     Application->CreateForm(practice, [&options](PracticeWindow& form) {
+        if (!options.noJournal) {
+            static const progress::SystemClock clock;
+            static PracticeJournal journal(journal::DefaultJournalPath(), std::string(), clock);
+            form.SetJournal(&journal);
+        }
         if (options.seed)
             form.SetSeed(*options.seed);
         form.StartWholeUnit();

@@ -20,6 +20,8 @@ struct StartOptions {
     // Practice in place of the drill: its window alone, a set of the whole unit begun, drawn
     // from `seed` when one is given.
     bool practice = false;
+    // Practice without its journal: nothing read, nothing written.
+    bool noJournal = false;
 };
 
 } // namespace velmora

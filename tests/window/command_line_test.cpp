@@ -40,6 +40,7 @@ private slots:
 
     void withoutOptionsTheWindowStartsAsEver();
     void practiceTakesTheSeedAndNoValue();
+    void noJournalIsAFlag();
     void seedIsAWholeNumberOf32Bits_data();
     void seedIsAWholeNumberOf32Bits();
     void operatorsAreCharactersOrEnglishNames_data();
@@ -58,6 +59,7 @@ void CommandLineTest::withoutOptionsTheWindowStartsAsEver()
         QVERIFY(!result.options.seed);
         QVERIFY(!result.options.operators);
         QVERIFY(!result.options.practice);
+        QVERIFY(!result.options.noJournal);
         QCOMPARE(result.output + result.errors, QString());
     }
 }
@@ -75,6 +77,17 @@ void CommandLineTest::practiceTakesTheSeedAndNoValue()
     const CommandLineResult valued = Parse({"--practice=all"});
     QCOMPARE(valued.exitStatus, std::optional<int>(2));
     QVERIFY2(valued.errors.startsWith(QStringLiteral("velmora: ")), qPrintable(valued.errors));
+}
+
+void CommandLineTest::noJournalIsAFlag()
+{
+    const CommandLineResult flagged = Parse({"--practice", "--no-journal"});
+    QVERIFY(!flagged.exitStatus);
+    QVERIFY(flagged.options.practice);
+    QVERIFY(flagged.options.noJournal);
+    const CommandLineResult valued = Parse({"--no-journal=yes"});
+    QCOMPARE(valued.exitStatus, std::optional<int>(2));
+    QVERIFY2(Parse({"--help"}).output.contains(QStringLiteral("--no-journal")), "the usage names it");
 }
 
 void CommandLineTest::seedIsAWholeNumberOf32Bits_data()
