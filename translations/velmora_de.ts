@@ -100,6 +100,11 @@
         <extracomment>%1 is the title of the Practice window.</extracomment>
         <translation>Lässt %1 nichts speichern, für eine gemeinsame Anmeldung, auf der nichts geschrieben werden darf; die Übung speichert nie.</translation>
     </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Führt den Fortschritt in %1 unter NAME, damit mehrere Lernende eine Anmeldung teilen können; ohne die Option den der Anmeldung selbst.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeText</name>

@@ -100,6 +100,11 @@
         <extracomment>%1 is the title of the Practice window.</extracomment>
         <translation>Hace que %1 no guarde nada, para una sesión compartida en la que no se puede escribir nada; la serie nunca guarda.</translation>
     </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Guarda el progreso de %1 bajo NAME, para que varios alumnos compartan una sesión; sin ella, el de la propia sesión.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeText</name>

@@ -100,6 +100,11 @@
         <extracomment>%1 is the title of the Practice window.</extracomment>
         <translation>Fait que %1 n’enregistre rien, pour une session partagée où rien ne doit être écrit&#xa0;; la série n’enregistre jamais rien.</translation>
     </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Garde la progression de %1 sous NAME, pour que plusieurs élèves partagent une session&#xa0;; sans elle, celle de la session.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeText</name>

@@ -100,6 +100,11 @@
         <extracomment>%1 is the title of the Practice window.</extracomment>
         <translation>Fa sì che %1 non salvi nulla, per un accesso condiviso in cui non si può scrivere nulla; la serie non salva mai.</translation>
     </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Conserva i progressi di %1 sotto NAME, perché più alunni possano condividere un accesso; senza, quelli dell’accesso stesso.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeText</name>

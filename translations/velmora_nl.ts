@@ -100,6 +100,11 @@
         <extracomment>%1 is the title of the Practice window.</extracomment>
         <translation>Laat %1 niets opslaan, voor een gedeelde aanmelding waarop niets geschreven mag worden; de reeks slaat nooit iets op.</translation>
     </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Bewaart de voortgang in %1 onder NAME, zodat meerdere leerlingen één aanmelding kunnen delen; zonder deze optie die van de aanmelding zelf.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeText</name>

@@ -100,6 +100,11 @@
         <extracomment>%1 is the title of the Practice window.</extracomment>
         <translation>Sprawia, że %1 niczego nie zapisuje, dla wspólnego konta, na którym nic nie wolno zapisywać; seria nigdy nie zapisuje.</translation>
     </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Zapisuje postępy w %1 pod nazwą NAME, aby kilku uczniów mogło dzielić jedno konto; bez niej postępy samego konta.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeText</name>

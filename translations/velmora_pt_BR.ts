@@ -100,6 +100,11 @@
         <extracomment>%1 is the title of the Practice window.</extracomment>
         <translation>Faz a %1 não salvar nada, para um login compartilhado em que nada pode ser gravado; a série nunca salva.</translation>
     </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Guarda o progresso da %1 sob NAME, para que vários alunos compartilhem um login; sem ela, o do próprio login.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeText</name>

@@ -100,6 +100,11 @@
         <extracomment>%1 is the title of the Practice window.</extracomment>
         <translation>Не дає %1 нічого зберігати, для спільного входу, де нічого не можна записувати; серія ніколи не зберігає.</translation>
     </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Зберігає поступ у %1 під іменем NAME, щоб кілька учнів могли ділити один вхід; без неї поступ самого входу.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeText</name>

@@ -210,7 +210,14 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
         //: %1 is the title of the Practice window.
         CommandLine::tr("Let %1 save nothing, for a shared login where nothing may be written; the drill never saves.")
             .arg(QCoreApplication::translate("PracticeWindow", "Practice")));
-    const QList<QCommandLineOption> own{help, version, seed, operators, practice, noJournal};
+    const QCommandLineOption profile(
+        QStringLiteral("profile"),
+        //: NAME is the option's value as the usage writes it: --profile <NAME>. %1 is the title of the Practice window.
+        CommandLine::tr("Keep %1's progress under NAME, so that several pupils can share one login; without it, "
+                        "the login's own.")
+            .arg(QCoreApplication::translate("PracticeWindow", "Practice")),
+        QStringLiteral("NAME"));
+    const QList<QCommandLineOption> own{help, version, seed, operators, practice, noJournal, profile};
     const QList<QCommandLineOption> qt = QtOptions();
 
     QCommandLineParser parser;
@@ -245,6 +252,7 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
 
     result.options.practice = parser.isSet(practice);
     result.options.noJournal = parser.isSet(noJournal);
+    result.options.profile = parser.value(profile);
 
     if (!error.isEmpty()) {
         result.exitStatus = kUsageError;

@@ -31,7 +31,7 @@ void CreatePracticeWindow(const StartOptions& options)
     Application->CreateForm(practice, [&options](PracticeWindow& form) {
         if (!options.noJournal) {
             static const progress::SystemClock clock;
-            static PracticeJournal journal(journal::DefaultJournalPath(), std::string(), clock);
+            static PracticeJournal journal(journal::DefaultJournalPath(), options.profile.toStdString(), clock);
             form.SetJournal(&journal);
         }
         if (options.seed)

@@ -2,6 +2,8 @@
 
 #include "question.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <optional>
 
@@ -22,6 +24,8 @@ struct StartOptions {
     bool practice = false;
     // Practice without its journal: nothing read, nothing written.
     bool noJournal = false;
+    // The pupil whose progress Practice shows and saves; empty for the login's own.
+    QString profile{};
 };
 
 } // namespace velmora

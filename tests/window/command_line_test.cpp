@@ -41,6 +41,7 @@ private slots:
     void withoutOptionsTheWindowStartsAsEver();
     void practiceTakesTheSeedAndNoValue();
     void noJournalIsAFlag();
+    void profileIsAnyName();
     void seedIsAWholeNumberOf32Bits_data();
     void seedIsAWholeNumberOf32Bits();
     void operatorsAreCharactersOrEnglishNames_data();
@@ -88,6 +89,14 @@ void CommandLineTest::noJournalIsAFlag()
     const CommandLineResult valued = Parse({"--no-journal=yes"});
     QCOMPARE(valued.exitStatus, std::optional<int>(2));
     QVERIFY2(Parse({"--help"}).output.contains(QStringLiteral("--no-journal")), "the usage names it");
+}
+
+void CommandLineTest::profileIsAnyName()
+{
+    QCOMPARE(Parse({}).options.profile, QString());
+    QCOMPARE(Parse({"--profile", "Zoë O'Brien"}).options.profile, QStringLiteral("Zoë O'Brien"));
+    QCOMPARE(Parse({"--profile=Ben"}).options.profile, QStringLiteral("Ben"));
+    QCOMPARE(Parse({"--profile"}).exitStatus, std::optional<int>(2)); // a name is needed
 }
 
 void CommandLineTest::seedIsAWholeNumberOf32Bits_data()

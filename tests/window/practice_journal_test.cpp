@@ -63,6 +63,7 @@ private slots:
     void checkedExercisesAreSavedAndTheLevelShows_data();
     void checkedExercisesAreSavedAndTheLevelShows();
     void aJournalThatCannotSaveIsSaidAndPracticeGoesOn();
+    void eachProfileHasItsOwnProgress();
 
 private:
     void Open(PracticeJournal& journal);
@@ -164,6 +165,26 @@ void PracticeJournalTest::aJournalThatCannotSaveIsSaidAndPracticeGoesOn()
     QVERIFY(window_->Set()->CurrentChecked());
     QVERIFY(ItemOf(window_->tvSkills, *FindPracticeSkill("cartesian.multiply"))->text(1).endsWith(u"practised"));
     QVERIFY2(!QFile::exists(path), "nothing is written in its place");
+}
+
+void PracticeJournalTest::eachProfileHasItsOwnProgress()
+{
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("journal.sqlite")).toStdString();
+    const TestClock clock;
+    {
+        PracticeJournal ann(path, "Ann", clock);
+        Open(ann);
+        for (int n = 0; n < 3; ++n) {
+            QTest::keyClicks(window_->edAnswer, RightAnswer(window_->Set()->Current()));
+            QTest::keyClick(window_->edAnswer, Qt::Key_Return);
+            window_->btNextClick();
+        }
+        window_.reset();
+    }
+    QCOMPARE(PracticeJournal(path, "Ann", clock).Mastery("cartesian.multiply", 1), progress::MasteryLevel::Secure);
+    QCOMPARE(PracticeJournal(path, "Ben", clock).Mastery("cartesian.multiply", 1), progress::MasteryLevel::NotStarted);
+    QCOMPARE(PracticeJournal(path, "", clock).Mastery("cartesian.multiply", 1), progress::MasteryLevel::NotStarted);
 }
 
 VELMORA_TEST_MAIN(PracticeJournalTest)
