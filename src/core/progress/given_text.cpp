@@ -27,14 +27,20 @@ void AppendPart(std::string& text, const practice::ExactReal& part)
     }
 }
 
-// Reads a whole number at the front of `text` and drops it; nullopt when there is none.
+// Reads a whole number at the front of `text` as AppendWhole writes it and drops it; nullopt
+// when there is none, or for another way to write one ("02", "-0").
 std::optional<std::int64_t> TakeWhole(std::string_view& text)
 {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end == text.data())
         return std::nullopt;
-    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    const std::string_view read = text.substr(0, static_cast<std::size_t>(end - text.data()));
+    std::string written;
+    AppendWhole(written, value);
+    if (read != written)
+        return std::nullopt;
+    text.remove_prefix(read.size());
     return value;
 }
 
@@ -54,14 +60,14 @@ std::optional<practice::ExactReal> TakePart(std::string_view& text)
     std::int64_t denominator = 1;
     if (TakeChar(text, '/')) {
         const auto read = TakeWhole(text);
-        if (!read || *read <= 0)
+        if (!read || *read < 2)
             return std::nullopt;
         denominator = *read;
     }
     std::int64_t radicand = 1;
     if (TakeChar(text, 'r')) {
         const auto read = TakeWhole(text);
-        if (!read || *read < 1 || *read > practice::kLargestRadicand)
+        if (!read || *read < 2 || *read > practice::kLargestRadicand)
             return std::nullopt;
         radicand = *read;
     }
