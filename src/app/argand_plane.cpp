@@ -44,10 +44,16 @@ ArgandPlane::ArgandPlane(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
 }
 
-void ArgandPlane::SetPoints(const QList<PlanePoint>& points)
+void ArgandPlane::SetPoints(const QList<PlanePoint>& points) { SetPoints(points, {}); }
+
+void ArgandPlane::SetPoints(const QList<PlanePoint>& points, const PlaneLines& lines)
 {
     points_.clear();
+    lines_ = lines;
     double largest = 0.0;
+    for (const double radius : lines.circles)
+        if (radius <= kFarthestPart)
+            largest = std::max(largest, radius);
     for (const PlanePoint& point : points) {
         if (!(std::fabs(point.value.re) <= kFarthestPart && std::fabs(point.value.im) <= kFarthestPart))
             continue;
@@ -110,6 +116,39 @@ void ArgandPlane::paintEvent(QPaintEvent*)
     painter.drawText(reachIText, Qt::AlignLeft | Qt::AlignTop, reachI);
 
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const qreal scale = area.width() / 2.0 / reach_;
+    const auto linePen = [&](bool result) { return QPen(result ? highlight : ink, result ? 2.0 : 1.0); };
+    for (const PlaneLines::Segment& segment : lines_.segments) {
+        painter.setPen(linePen(segment.result));
+        painter.drawLine(PositionOf(segment.from), PositionOf(segment.to));
+    }
+    painter.setPen(QPen(ink, 1.0, Qt::DashLine));
+    for (const double radius : lines_.circles)
+        painter.drawEllipse(origin, radius * scale, radius * scale);
+    for (const PlaneLines::Arc& arc : lines_.arcs) {
+        painter.setPen(linePen(arc.result));
+        const qreal r = arc.radius * scale;
+        // Qt counts sixteenths of a degree, counter-clockwise as the plane does.
+        constexpr double kSixteenthsPerRadian = 16.0 * 180.0 / 3.14159265358979323846;
+        painter.drawArc(QRectF(origin - QPointF(r, r), QSizeF(2 * r, 2 * r)),
+                        static_cast<int>(std::lround(arc.from * kSixteenthsPerRadian)),
+                        static_cast<int>(std::lround((arc.to - arc.from) * kSixteenthsPerRadian)));
+    }
+    if (lines_.edgeArrow) {
+        // From just inside the plot's edge outwards, its head on the edge.
+        const double direction = *lines_.edgeArrow;
+        const QPointF outwards(std::cos(direction), -std::sin(direction));
+        // Where the direction leaves the square plot.
+        const qreal edge = area.width() / 2.0 / std::max(std::fabs(outwards.x()), std::fabs(outwards.y()));
+        const QPointF head = origin + outwards * edge;
+        const QPointF tail = origin + outwards * (edge - 4 * kMarkRadius);
+        const QPointF across(-outwards.y(), outwards.x());
+        painter.setPen(QPen(ink, 2));
+        painter.drawLine(tail, head);
+        painter.drawLine(head, head - outwards * kMarkRadius * 1.5 + across * kMarkRadius);
+        painter.drawLine(head, head - outwards * kMarkRadius * 1.5 - across * kMarkRadius);
+    }
     QList<QRectF> marks;
     for (const PlanePoint& point : points_) {
         const QPointF at = PositionOf(point.value);

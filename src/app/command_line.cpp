@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "assignment_text.h"
 #include "operation.h"
 #include "qt_options.h"
 #include "translations.h"
@@ -217,7 +218,34 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
                         "the login's own.")
             .arg(QCoreApplication::translate("PracticeWindow", "Practice")),
         QStringLiteral("NAME"));
-    const QList<QCommandLineOption> own{help, version, seed, operators, practice, noJournal, profile};
+    const QCommandLineOption assignment(
+        QStringLiteral("assignment"),
+        //: FILE is the option's value as the usage writes it; %1 is the title of the Practice window.
+        CommandLine::tr("Open the assignment in FILE in the %1 window, its time limit counting down; or write it "
+                        "with --worksheet, --moodle-xml and --gift.")
+            .arg(QCoreApplication::translate("PracticeWindow", "Practice")),
+        QStringLiteral("FILE"));
+    const QCommandLineOption worksheet(
+        QStringLiteral("worksheet"),
+        CommandLine::tr("Write the assignment's exercises as a PDF worksheet to FILE, with the answer key and the "
+                        "working on the pages after them, and exit."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption moodleXml(
+        QStringLiteral("moodle-xml"),
+        CommandLine::tr("Write the assignment's exercises as Moodle XML questions to FILE, and exit."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption gift(
+        QStringLiteral("gift"),
+        CommandLine::tr("Write the assignment's exercises as GIFT questions to FILE, and exit."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption paper(
+        QStringLiteral("paper"),
+        //: "a4" and "letter" are what the program takes, in every language.
+        CommandLine::tr("Lay the worksheet out on a4 or letter paper; without it, the paper of the desktop's "
+                        "country."),
+        QStringLiteral("size"));
+    const QList<QCommandLineOption> own{help,    version,    seed,      operators, practice, noJournal,
+                                        profile, assignment, worksheet, moodleXml, gift,     paper};
     const QList<QCommandLineOption> qt = QtOptions();
 
     QCommandLineParser parser;
@@ -253,6 +281,41 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
     result.options.practice = parser.isSet(practice);
     result.options.noJournal = parser.isSet(noJournal);
     result.options.profile = parser.value(profile);
+
+    const bool exporting = parser.isSet(worksheet) || parser.isSet(moodleXml) || parser.isSet(gift);
+    if (error.isEmpty() && (parser.isSet(assignment) || exporting || parser.isSet(paper))) {
+        AssignmentExport wanted;
+        wanted.worksheet = parser.value(worksheet);
+        wanted.moodleXml = parser.value(moodleXml);
+        wanted.gift = parser.value(gift);
+        wanted.paper = PaperOfLocale();
+        const QString paperName = parser.value(paper);
+        if (paperName.compare(QStringLiteral("letter"), Qt::CaseInsensitive) == 0)
+            wanted.paper = Paper::Letter;
+        else if (paperName.compare(QStringLiteral("a4"), Qt::CaseInsensitive) == 0)
+            wanted.paper = Paper::A4;
+        else if (parser.isSet(paper))
+            //: %1 is the value as given; "a4" and "letter" stay as they are.
+            error = CommandLine::tr("--paper takes a4 or letter, not '%1'.").arg(paperName);
+        if (error.isEmpty() && !parser.isSet(assignment))
+            error = CommandLine::tr("--worksheet, --moodle-xml, --gift and --paper need --assignment.");
+        if (error.isEmpty()) {
+            QString fileError;
+            std::optional<practice::Assignment> read = AssignmentText::Load(parser.value(assignment), fileError);
+            if (!read) {
+                // The file's fault, not the command line's: the one line that says where.
+                result.exitStatus = kUsageError;
+                result.errors = QStringLiteral("velmora: ") + fileError + u'\n';
+                return result;
+            }
+            wanted.path = parser.value(assignment);
+            wanted.assignment = std::move(*read);
+            if (exporting)
+                result.options.assignmentExport = std::move(wanted);
+            else
+                result.options.practiceAssignment = std::move(wanted.assignment);
+        }
+    }
 
     if (!error.isEmpty()) {
         result.exitStatus = kUsageError;

@@ -34,8 +34,8 @@ const PracticeSkill* SkillOf(const QTreeWidgetItem* item)
 
 QString Shared(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
-// The figure's points as the plane marks them, each labelled with its mathematics. The plane
-// draws points alone: the figure's segments, arcs and circles are left out.
+// The figure's points as the plane marks them, each labelled with its mathematics (a typed
+// answer and an unlabelled answer by what they are).
 QList<velmora::PlanePoint> PlanePoints(const PlaneFigure& figure)
 {
     QList<velmora::PlanePoint> points;
@@ -43,12 +43,35 @@ QList<velmora::PlanePoint> PlanePoints(const PlaneFigure& figure)
         const auto mark = point.role == PlaneRole::Given ? velmora::PlanePoint::Mark::Operand
             : point.role == PlaneRole::Answer            ? velmora::PlanePoint::Mark::Result
                                                          : velmora::PlanePoint::Mark::Answer;
-        const QString label = point.role == PlaneRole::Typed
-            ? QCoreApplication::translate("velmora::WorkingWindow", "your answer")
-            : QString::fromStdString(TextOf(point.label));
+        QString label = QString::fromStdString(TextOf(point.label));
+        if (point.role == PlaneRole::Typed)
+            label = QCoreApplication::translate("velmora::WorkingWindow", "your answer");
+        else if (point.role == PlaneRole::Answer && point.label == Expr{})
+            label = QCoreApplication::translate("velmora::WorkingWindow", "result");
         points << velmora::PlanePoint{label, point.at, mark};
     }
     return points;
+}
+
+// The figure's segments, circles and arcs, its polygons as their sides, and the arrow of a
+// typed answer too far off.
+PlaneLines LinesOf(const PlaneFigure& figure)
+{
+    PlaneLines lines;
+    for (const PlaneSegment& segment : figure.segments)
+        lines.segments << PlaneLines::Segment{segment.from, segment.to, segment.role != PlaneRole::Given};
+    for (const PlaneCircle& circle : figure.circles)
+        lines.circles << circle.radius;
+    for (const PlaneArc& arc : figure.arcs)
+        lines.arcs << PlaneLines::Arc{arc.radius, arc.from, arc.to, arc.role != PlaneRole::Given};
+    for (const PlanePolygon& polygon : figure.polygons)
+        for (std::size_t at = 0; at < polygon.vertices.size(); ++at)
+            lines.segments << PlaneLines::Segment{polygon.vertices[at],
+                                                  polygon.vertices[(at + 1) % polygon.vertices.size()],
+                                                  polygon.role != PlaneRole::Given};
+    if (figure.edgeArrow)
+        lines.edgeArrow = figure.edgeArrow->direction;
+    return lines;
 }
 
 } // namespace
@@ -256,9 +279,76 @@ void PracticeWindow::StartSet(std::vector<SkillChoice> choices)
     if (!seeds_)
         seeds_.emplace(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     set_ = std::make_unique<PracticeSet>(std::move(choices), static_cast<std::uint32_t>((*seeds_)()));
+    StopClock();
     tbSummary->hide();
     plPlane->show();
     ShowExercise();
+}
+
+void PracticeWindow::StartAssignment(const practice::Assignment& assignment, std::chrono::milliseconds timeLeft)
+{
+    std::vector<SkillChoice> choices;
+    for (const practice::AssignedSkill& assigned : assignment.skills)
+        choices.push_back({assigned.skill, assigned.level});
+    set_ = std::make_unique<PracticeSet>(std::move(choices), assignment.seed, assignment.exercises);
+    setWindowTitle(QString::fromStdString(assignment.title));
+    StopClock();
+    if (assignment.timeLimitMinutes) {
+        deadline_.emplace(timeLeft);
+        if (!clock_) {
+            clock_ = new QTimer(this);
+            connect(clock_, &QTimer::timeout, this, [this] {
+                if (set_ && !set_->Finished())
+                    laProgress->setText(ProgressText());
+            });
+            timeUp_ = new QTimer(this);
+            timeUp_->setSingleShot(true);
+            connect(timeUp_, &QTimer::timeout, this, &PracticeWindow::TimeIsUp);
+        }
+        clock_->start(std::chrono::seconds(1));
+        timeUp_->start(timeLeft);
+    }
+    tbSummary->hide();
+    plPlane->show();
+    ShowExercise();
+}
+
+void PracticeWindow::StopClock()
+{
+    deadline_.reset();
+    if (clock_) {
+        clock_->stop();
+        timeUp_->stop();
+    }
+}
+
+void PracticeWindow::TimeIsUp()
+{
+    if (!set_)
+        return;
+    while (!set_->Finished())
+        set_->Next();
+    ShowSummary();
+}
+
+QString PracticeWindow::ProgressText() const
+{
+    const PracticeExercise& exercise = set_->Current();
+    //: The progress of the set: %1 the exercise's number, %2 how many the set has.
+    QString text = tr("Exercise %1 of %2").arg(DecimalText(set_->Index() + 1), DecimalText(set_->Length()))
+        + QStringLiteral(" · ")
+        + tr("%1, level %2")
+              .arg(PracticeText::SkillName(exercise.skill->Id()),
+                   DecimalText(static_cast<std::int64_t>(exercise.level)));
+    if (deadline_) {
+        // Rounded up, so that 0:00 shows only once the time is up.
+        const std::int64_t seconds = (deadline_->remainingTime() + 999) / 1000;
+        const QString clock = DecimalText(seconds / 60) + u':' + (seconds % 60 < 10 ? QStringLiteral("0") : QString())
+            + DecimalText(seconds % 60);
+        //: The time an assignment has left, as minutes:seconds, such as 12:05.
+        text += QStringLiteral(" · ") + tr("%1 left").arg(clock);
+    }
+    return text;
 }
 
 void PracticeWindow::btStartClick() { StartSet(ChoicesOf(tvSkills->currentItem())); }
@@ -266,12 +356,7 @@ void PracticeWindow::btStartClick() { StartSet(ChoicesOf(tvSkills->currentItem()
 void PracticeWindow::ShowExercise()
 {
     const PracticeExercise& exercise = set_->Current();
-    //: The progress of the set: %1 the exercise's number, %2 how many the set has.
-    laProgress->setText(tr("Exercise %1 of %2").arg(DecimalText(set_->Index() + 1), DecimalText(set_->Length()))
-                        + QStringLiteral(" · ")
-                        + tr("%1, level %2")
-                              .arg(PracticeText::SkillName(exercise.skill->Id()),
-                                   DecimalText(static_cast<std::int64_t>(exercise.level))));
+    laProgress->setText(ProgressText());
     laExercise->setText(QString::fromStdString(exercise.text));
     shown_.start();
     laExercise->setAccessibleName(PracticeText::Words(exercise.spoken));
@@ -415,7 +500,7 @@ void PracticeWindow::ShowChecked(const CheckResult& result)
         const AnswerNumber& first = result.reading.numbers.front();
         figure = WithTypedAnswer(std::move(figure), {first.re.decimal, first.im.decimal});
     }
-    plPlane->SetPoints(PlanePoints(figure));
+    plPlane->SetPoints(PlanePoints(figure), LinesOf(figure));
     const PracticeWorking working = exercise.Working();
     lines << QString() << Shared("velmora::WorkingWindow", "Steps:") << PracticeText::WorkingLines(working);
     words << Shared("velmora::WorkingWindow", "Steps:") << PracticeText::SpokenWorkingLines(working);
@@ -445,6 +530,7 @@ void PracticeWindow::btNextClick()
 
 void PracticeWindow::ShowSummary()
 {
+    StopClock();
     //: The end of a set: %1 how many exercises it had.
     laProgress->setText(tr("The set is finished: %1 exercises.").arg(DecimalText(set_->Length())));
     laExercise->setText(tr("Summary"));

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "assignment_export.h"
 #include "command_line.h"
 #include "dorvane_u1.h"
 #include "practice_journal.h"
@@ -12,6 +13,8 @@
 #include <QLocale>
 #include <QObject>
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -34,6 +37,11 @@ void CreatePracticeWindow(const StartOptions& options)
             static PracticeJournal journal(journal::DefaultJournalPath(), options.profile.toStdString(), clock);
             form.SetJournal(&journal);
         }
+        if (options.practiceAssignment) {
+            const std::optional<int> minutes = options.practiceAssignment->timeLimitMinutes;
+            form.StartAssignment(*options.practiceAssignment, std::chrono::minutes(minutes.value_or(0)));
+            return;
+        }
         if (options.seed)
             form.SetSeed(*options.seed);
         form.StartWholeUnit();
@@ -43,13 +51,15 @@ void CreatePracticeWindow(const StartOptions& options)
 int StartProgram(int argc, char* argv[], const std::function<void()>& beforeRun)
 {
     const StartOptions options = ReadCommandLine(argc, argv);
+    if (options.assignmentExport)
+        return ExportAssignment(argv[0], *options.assignmentExport);
     // The desktop entry's id, by which Wayland shells match the window to the entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.velmora.Velmora"));
     TApplication application(argc, argv);
     InstallTranslations(QStringLiteral(":/i18n/velmora"), QLocale::system().uiLanguages());
     RequireDerivedFormResource = true;
     Application->Initialize();
-    if (options.practice)
+    if (options.practice || options.practiceAssignment)
         CreatePracticeWindow(options);
     else
         CreateDrillWindow(options);

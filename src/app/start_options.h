@@ -1,6 +1,10 @@
 #pragma once
 
+#include "practice/assignment.h"
 #include "question.h"
+#include "worksheet.h"
+
+#include <QString>
 
 #include <QString>
 
@@ -8,6 +12,17 @@
 #include <optional>
 
 namespace velmora {
+
+// An assignment written out for print or a learning platform, in place of any window: each
+// path that is not empty gets its file.
+struct AssignmentExport {
+    QString path; // of the assignment, as given
+    practice::Assignment assignment;
+    QString worksheet; // PDF
+    QString moodleXml;
+    QString gift;
+    Paper paper = Paper::A4;
+};
 
 // How the window starts a run, as the command line asks. Left empty, it starts as it always has:
 // the random source seeded from the tick count and all four operator boxes ticked.
@@ -26,6 +41,10 @@ struct StartOptions {
     bool noJournal = false;
     // The pupil whose progress Practice shows and saves; empty for the login's own.
     QString profile{};
+    // An assignment to open in the Practice window, in place of the drill.
+    std::optional<practice::Assignment> practiceAssignment = std::nullopt;
+    // Files to write and then end, without a display.
+    std::optional<AssignmentExport> assignmentExport = std::nullopt;
 };
 
 } // namespace velmora

@@ -130,6 +130,7 @@ private slots:
     void sameSeedGivesTheSameExercises();
     void germanWindowSpeaksGerman();
     void darkPaletteKeepsTheTextReadable();
+    void planeDrawsTheSkillsFigure();
     void everyCaptionFitsInEveryLanguageAndFontSize_data();
     void everyCaptionFitsInEveryLanguageAndFontSize();
 
@@ -430,6 +431,39 @@ void PracticeWindowTest::darkPaletteKeepsTheTextReadable()
         QVERIFY2(contrast >= 4.5,
                  qPrintable(control->objectName() + QStringLiteral(": ")
                             + QString::fromStdString(std::to_string(contrast))));
+    }
+}
+
+// Every family's figure reaches the plane whole: its points, and its segments, circles and
+// arcs as lines, polygons as their sides.
+void PracticeWindowTest::planeDrawsTheSkillsFigure()
+{
+    Open();
+    for (const SkillChoice& choice : WholeUnit()) {
+        window_->StartSet({choice});
+        const PracticeExercise& exercise = window_->Set()->Current();
+        const PlaneFigure figure = exercise.skill->Plane(exercise);
+        std::size_t sides = figure.segments.size();
+        for (const PlanePolygon& polygon : figure.polygons)
+            sides += polygon.vertices.size();
+        QTest::keyClicks(window_->edAnswer, QStringLiteral("1000"));
+        PressKey(Qt::Key_Return);
+        const QString id = QString::fromLatin1(exercise.skill->Id().data(),
+                                               static_cast<qsizetype>(exercise.skill->Id().size()));
+        const velmora::PlaneLines& lines = window_->plPlane->Lines();
+        // The exercise's own points; the typed answer, 1000 far off, only as the edge's arrow.
+        qsizetype own = 0;
+        for (const velmora::PlanePoint& point : window_->plPlane->Points())
+            own += point.mark != velmora::PlanePoint::Mark::Answer;
+        QVERIFY2(static_cast<std::size_t>(own) == figure.points.size(), qPrintable(id));
+        QVERIFY2(static_cast<std::size_t>(lines.segments.size()) == sides, qPrintable(id));
+        QVERIFY2(static_cast<std::size_t>(lines.circles.size()) == figure.circles.size(), qPrintable(id));
+        QVERIFY2(static_cast<std::size_t>(lines.arcs.size()) == figure.arcs.size(), qPrintable(id));
+        // A typed answer read as a number, beyond the figure's extent, is an arrow at the edge.
+        const CheckResult typed = exercise.Check("1000");
+        const bool far = !typed.readAs && !typed.reading.numbers.empty()
+            && WithTypedAnswer(figure, {1000.0, 0.0}).edgeArrow.has_value();
+        QVERIFY2(lines.edgeArrow.has_value() == far, qPrintable(id));
     }
 }
 
