@@ -8,6 +8,7 @@
 #include "practice/practice_set.h"
 #include "practice_text.h"
 #include "practice_window.h"
+#include "review_cell.h"
 #include "review_csv.h"
 #include "safe_file.h"
 #include "slip.h"
@@ -174,14 +175,7 @@ void WorkingWindow::FillRow(int row)
     // drill wait longer the longer it runs.
     const int padding = 2 * tbReview->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tbReview) + 8;
     for (int column = 0; column < kColumns; ++column) {
-        auto* item = new QTableWidgetItem(cells[column]);
-        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        // A cell is read by its accessible text: in words, no sign left to the synthesiser.
-        if (!cells[column].isEmpty())
-            item->setData(Qt::AccessibleTextRole, SpokenLine(cells[column]));
-        tbReview->setItem(row, column, item);
-        // Cut short in a narrow window, a text shows whole in its tooltip.
-        item->setToolTip(cells[column]);
+        tbReview->setItem(row, column, new ReviewCell(cells[column]));
         tbReview->Widen(column, tbReview->fontMetrics().horizontalAdvance(cells[column]) + padding);
     }
 }

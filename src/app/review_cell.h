@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QTableWidgetItem>
+
+namespace velmora {
+
+// A cell of the review, read-only and selectable. It keeps its text once: its tooltip is that
+// text whole, for a cell cut short in a narrow window, and a screen reader reads it in words,
+// both worked out when asked, so that a long drill costs a row its texts and no copies of them.
+class ReviewCell : public QTableWidgetItem {
+public:
+    explicit ReviewCell(const QString& text);
+
+    QVariant data(int role) const override;
+    QTableWidgetItem* clone() const override;
+};
+
+} // namespace velmora
