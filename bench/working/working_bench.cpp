@@ -17,6 +17,10 @@
 #include <QEvent>
 #include <QTest>
 
+#include <unistd.h>
+
+#include <cstdio>
+
 namespace velmora {
 namespace {
 
@@ -147,6 +151,56 @@ BENCHMARK_CAPTURE(SolveToPainted, drill_verdict_working_closed, WorkingState::Cl
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolveToPainted, drill_verdict_working_open, WorkingState::Open, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolveToPainted, working_updated, WorkingState::Open, true)->Unit(benchmark::kMillisecond);
+
+// The resident set, in bytes; 0 where /proc cannot tell.
+double ResidentBytes()
+{
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm)
+        return 0;
+    long total = 0;
+    long resident = 0;
+    const bool read = std::fscanf(statm, "%ld %ld", &total, &resident) == 2;
+    std::fclose(statm);
+    return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+// A long drill with the working window open: what each exercise adds to the resident set, its
+// record in the drill's history and its review row, once the window has settled.
+void ResidentPerExercise(benchmark::State& state)
+{
+    constexpr int kExercises = 10000;
+    SeedRandom(2026);
+    Form1->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form1)) {
+        state.SkipWithError("the drill window did not become active");
+        return;
+    }
+    QTest::keyClick(Form1->btStart, Qt::Key_F1);
+    if (!Working() || !QTest::qWaitForWindowExposed(Working())) {
+        state.SkipWithError("the working window was not shown");
+        return;
+    }
+    double growth = 0;
+    for (auto _ : state) {
+        // A first stretch brings the caches and the allocator's arenas to their size.
+        for (int exercise = 0; exercise < 200; ++exercise) {
+            ShowExercise();
+            Form1->btSolveClick();
+        }
+        QCoreApplication::processEvents();
+        const double before = ResidentBytes();
+        for (int exercise = 0; exercise < kExercises; ++exercise) {
+            ShowExercise();
+            Form1->btSolveClick();
+        }
+        QCoreApplication::processEvents();
+        growth = (ResidentBytes() - before) / kExercises;
+    }
+    state.counters["resident_bytes_per_exercise"] = growth;
+    CloseWorking();
+}
+BENCHMARK(ResidentPerExercise)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace velmora
