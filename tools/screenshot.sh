@@ -5,9 +5,11 @@
 # shows the window's client area without a title bar. Then docs/screenshot-dark.png: the
 # window in English in a dark palette with an evaluation, drawn offscreen by
 # tools/dark_screenshot. The exercises are random, so every run gives other pictures; the
-# tests never write them. Last docs/screenshot-working.png: the working window after a division
+# tests never write them. Then docs/screenshot-working.png: the working window after a division
 # answered with a known slip, drawn by tools/working_screenshot on its own Xvfb from a seeded
-# drill, so that it comes out the same every time.
+# drill, so that it comes out the same every time. Last docs/screenshot-practice.png: the
+# Practice window after a product answered with a known slip, drawn the same way by
+# tools/practice_screenshot.
 #   tools/screenshot.sh
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
@@ -29,4 +31,6 @@ LANGUAGE=de shoot "$velmora_root/docs/screenshot-de.png"
 QT_QPA_PLATFORM=offscreen "$velmora_root/build/tools/dark_screenshot" "$velmora_root/docs/screenshot-dark.png"
 xvfb-run -a -s '-screen 0 1280x800x24' env QT_QPA_PLATFORM=xcb LANGUAGE=en \
     "$velmora_root/build/tools/working_screenshot" "$velmora_root/docs/screenshot-working.png"
-echo "Wrote docs/screenshot.png, docs/screenshot-de.png, docs/screenshot-dark.png and docs/screenshot-working.png"
+xvfb-run -a -s '-screen 0 1280x800x24' env QT_QPA_PLATFORM=xcb LANGUAGE=en \
+    "$velmora_root/build/tools/practice_screenshot" "$velmora_root/docs/screenshot-practice.png"
+echo "Wrote docs/screenshot.png, docs/screenshot-de.png, docs/screenshot-dark.png, docs/screenshot-working.png and docs/screenshot-practice.png"

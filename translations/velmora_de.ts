@@ -90,6 +90,478 @@
         <extracomment>%1 is the title of the window that explains each verdict.</extracomment>
         <translation>Das Fenster „%1“ öffnen: der Lösungsweg hinter jeder Bewertung.</translation>
     </message>
+    <message>
+        <source>Open the %1 window instead of the drill, with one exercise of each skill of the unit; with --seed, the same exercises on every machine.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Öffnet das Fenster %1 statt der Übung, mit einer Aufgabe zu jeder Fertigkeit der Einheit; mit --seed auf jedem Rechner dieselben Aufgaben.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeText</name>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Conjugate</source>
+        <translation>Konjugierte</translation>
+    </message>
+    <message>
+        <source>Real part</source>
+        <translation>Realteil</translation>
+    </message>
+    <message>
+        <source>Imaginary part</source>
+        <translation>Imaginärteil</translation>
+    </message>
+    <message>
+        <source>A number times its conjugate</source>
+        <translation>Eine Zahl mal ihre Konjugierte</translation>
+    </message>
+    <message>
+        <source>Powers of i</source>
+        <translation>Potenzen von i</translation>
+    </message>
+    <message>
+        <source>Modulus</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Square roots</source>
+        <translation>Quadratwurzeln</translation>
+    </message>
+    <message>
+        <source>Quadratic equations</source>
+        <translation>Quadratische Gleichungen</translation>
+    </message>
+    <message>
+        <source>Cartesian form a+bi</source>
+        <translation>Kartesische Form a+bi</translation>
+    </message>
+    <message>
+        <source>Polar form</source>
+        <translation>Polarform</translation>
+    </message>
+    <message>
+        <source>Exponential form</source>
+        <translation>Exponentialform</translation>
+    </message>
+    <message>
+        <source>Type an answer first, such as 3-4i.</source>
+        <translation>Gib zuerst eine Antwort ein, etwa 3-4i.</translation>
+    </message>
+    <message>
+        <source>write a number before and after each semicolon</source>
+        <translation>schreib vor und nach jedem Semikolon eine Zahl</translation>
+    </message>
+    <message>
+        <source>write numbers with digits, a sign, i, /, √ and brackets</source>
+        <translation>schreib Zahlen mit Ziffern, Vorzeichen, i, /, √ und Klammern</translation>
+    </message>
+    <message>
+        <source>write the imaginary unit as i</source>
+        <translation>schreib die imaginäre Einheit als i</translation>
+    </message>
+    <message>
+        <source>a number is missing</source>
+        <translation>hier fehlt eine Zahl</translation>
+    </message>
+    <message>
+        <source>no bracket was opened before it</source>
+        <translation>davor wurde keine Klammer geöffnet</translation>
+    </message>
+    <message>
+        <source>a bracket is never closed</source>
+        <translation>eine Klammer wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>a fraction cannot have 0 below its bar</source>
+        <translation>unter dem Bruchstrich darf keine 0 stehen</translation>
+    </message>
+    <message>
+        <source>this number is too large</source>
+        <translation>diese Zahl ist zu groß</translation>
+    </message>
+    <message>
+        <source>a number has one real and one imaginary part; separate answers with a semicolon</source>
+        <translation>eine Zahl hat einen Real- und einen Imaginärteil; trenne Antworten durch ein Semikolon</translation>
+    </message>
+    <message>
+        <source>write a fraction with whole numbers above and below its bar</source>
+        <translation>schreib einen Bruch mit ganzen Zahlen über und unter dem Bruchstrich</translation>
+    </message>
+    <message>
+        <source>At the end, position %1: %2.</source>
+        <extracomment>The answer ended early: %1 the position after its last character, %2 what was expected.</extracomment>
+        <translation>Am Ende, Stelle %1: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at position %2: %3.</source>
+        <extracomment>%1 the character as typed, %2 its position counted from 1, %3 what was expected there.</extracomment>
+        <translation>„%1“ an Stelle %2: %3.</translation>
+    </message>
+    <message>
+        <source>Combine the real parts and the imaginary parts separately.</source>
+        <translation>Verrechne die Realteile und die Imaginärteile getrennt.</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i² by −1.</source>
+        <translation>Multipliziere jeden Term mit jedem Term und ersetze dann i² durch −1.</translation>
+    </message>
+    <message>
+        <source>Multiply above and below the bar by the conjugate of the divisor.</source>
+        <translation>Erweitere über und unter dem Bruchstrich mit der Konjugierten des Divisors.</translation>
+    </message>
+    <message>
+        <source>The conjugate keeps the real part and changes the sign of the imaginary part.</source>
+        <translation>Die Konjugierte behält den Realteil und ändert das Vorzeichen des Imaginärteils.</translation>
+    </message>
+    <message>
+        <source>The real part is the term without i.</source>
+        <translation>Der Realteil ist der Term ohne i.</translation>
+    </message>
+    <message>
+        <source>The imaginary part is the number in front of i, without the i.</source>
+        <translation>Der Imaginärteil ist die Zahl vor dem i, ohne das i.</translation>
+    </message>
+    <message>
+        <source>A number times its conjugate is the sum of the squares of its parts.</source>
+        <translation>Eine Zahl mal ihre Konjugierte ist die Summe der Quadrate ihrer Teile.</translation>
+    </message>
+    <message>
+        <source>The powers of i repeat every four: only the remainder of the exponent divided by 4 counts.</source>
+        <translation>Die Potenzen von i wiederholen sich alle vier: Es zählt nur der Rest des Exponenten geteilt durch 4.</translation>
+    </message>
+    <message>
+        <source>The modulus is the square root of the sum of the squares of the parts.</source>
+        <translation>Der Betrag ist die Wurzel aus der Summe der Quadrate der Teile.</translation>
+    </message>
+    <message>
+        <source>Write the root as x + yi, square it and compare its parts with the number&apos;s.</source>
+        <translation>Schreib die Wurzel als x + yi, quadriere sie und vergleiche ihre Teile mit denen der Zahl.</translation>
+    </message>
+    <message>
+        <source>Use the formula z = (−b ± √(b² − 4ac)) / 2a.</source>
+        <translation>Nimm die Formel z = (−b ± √(b² − 4ac)) / 2a.</translation>
+    </message>
+    <message>
+        <source>The exercise</source>
+        <translation>Die Aufgabe</translation>
+    </message>
+    <message>
+        <source>Part by part</source>
+        <translation>Teil für Teil</translation>
+    </message>
+    <message>
+        <source>Every term times every term</source>
+        <translation>Jeder Term mal jeder Term</translation>
+    </message>
+    <message>
+        <source>With i squared equal to minus one</source>
+        <translation>Mit i zum Quadrat gleich minus eins</translation>
+    </message>
+    <message>
+        <source>The parts collected</source>
+        <translation>Die Teile zusammengefasst</translation>
+    </message>
+    <message>
+        <source>Above and below times the divisor&apos;s conjugate</source>
+        <translation>Oben und unten mal die Konjugierte des Divisors</translation>
+    </message>
+    <message>
+        <source>The divisor times its conjugate</source>
+        <translation>Der Divisor mal seine Konjugierte</translation>
+    </message>
+    <message>
+        <source>Each part divided</source>
+        <translation>Jeder Teil geteilt</translation>
+    </message>
+    <message>
+        <source>In lowest terms</source>
+        <translation>Vollständig gekürzt</translation>
+    </message>
+    <message>
+        <source>The imaginary part&apos;s sign changed</source>
+        <translation>Das Vorzeichen des Imaginärteils geändert</translation>
+    </message>
+    <message>
+        <source>The part read off</source>
+        <translation>Der Teil abgelesen</translation>
+    </message>
+    <message>
+        <source>The sum of the squares</source>
+        <translation>Die Summe der Quadrate</translation>
+    </message>
+    <message>
+        <source>The exponent divided by 4</source>
+        <translation>Der Exponent geteilt durch 4</translation>
+    </message>
+    <message>
+        <source>From the cycle of the powers of i</source>
+        <translation>Aus dem Zyklus der Potenzen von i</translation>
+    </message>
+    <message>
+        <source>The square root</source>
+        <translation>Die Quadratwurzel</translation>
+    </message>
+    <message>
+        <source>The root simplified</source>
+        <translation>Die Wurzel vereinfacht</translation>
+    </message>
+    <message>
+        <source>The parts compared</source>
+        <translation>Die Teile verglichen</translation>
+    </message>
+    <message>
+        <source>The parts solved for</source>
+        <translation>Nach den Teilen aufgelöst</translation>
+    </message>
+    <message>
+        <source>The discriminant</source>
+        <translation>Die Diskriminante</translation>
+    </message>
+    <message>
+        <source>The square root of the discriminant</source>
+        <translation>Die Wurzel der Diskriminante</translation>
+    </message>
+    <message>
+        <source>Into the formula</source>
+        <translation>In die Formel eingesetzt</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Your answer is the product with the conjugate, not yet divided by the divisor times its conjugate.</source>
+        <translation>Deine Antwort ist das Produkt mit der Konjugierten, noch nicht geteilt durch den Divisor mal seine Konjugierte.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies by the divisor where its conjugate belongs.</source>
+        <translation>Deine Antwort multipliziert mit dem Divisor, wo seine Konjugierte hingehört.</translation>
+    </message>
+    <message>
+        <source>Your answer is the negative of the number: the conjugate changes the sign of the imaginary part only.</source>
+        <translation>Deine Antwort ist die Gegenzahl: Die Konjugierte ändert nur das Vorzeichen des Imaginärteils.</translation>
+    </message>
+    <message>
+        <source>Your answer gives the other part: the real part is the term without i.</source>
+        <translation>Deine Antwort gibt den anderen Teil an: Der Realteil ist der Term ohne i.</translation>
+    </message>
+    <message>
+        <source>Your answer keeps the i: the imaginary part is a real number, the coefficient of i.</source>
+        <translation>Deine Antwort behält das i: Der Imaginärteil ist eine reelle Zahl, der Faktor vor i.</translation>
+    </message>
+    <message>
+        <source>Your answer is the square of the number, not the number times its conjugate.</source>
+        <translation>Deine Antwort ist das Quadrat der Zahl, nicht die Zahl mal ihre Konjugierte.</translation>
+    </message>
+    <message>
+        <source>Your answer is another power of i: take the remainder of the exponent divided by 4 again.</source>
+        <translation>Deine Antwort ist eine andere Potenz von i: Bestimme den Rest des Exponenten geteilt durch 4 noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the inverse of i as i, but 1/i = −i.</source>
+        <translation>Deine Antwort nimmt den Kehrwert von i als i, aber 1/i = −i.</translation>
+    </message>
+    <message>
+        <source>Your answer is the sum of the squares: the square root is not taken yet.</source>
+        <translation>Deine Antwort ist die Summe der Quadrate: Die Wurzel fehlt noch.</translation>
+    </message>
+    <message>
+        <source>Your answer adds the sizes of the parts, but the modulus is the square root of the sum of their squares.</source>
+        <translation>Deine Antwort addiert die Beträge der Teile, aber der Betrag ist die Wurzel aus der Summe ihrer Quadrate.</translation>
+    </message>
+    <message>
+        <source>Your answer subtracts the square of the imaginary part: in the modulus both squares are added.</source>
+        <translation>Deine Antwort zieht das Quadrat des Imaginärteils ab: Im Betrag werden beide Quadrate addiert.</translation>
+    </message>
+    <message>
+        <source>Your answer gives one root only: there are two, separate them with a semicolon.</source>
+        <translation>Deine Antwort nennt nur eine Lösung: Es gibt zwei, trenne sie durch ein Semikolon.</translation>
+    </message>
+    <message>
+        <source>Your answer adds 4ac in the discriminant, where it is b² − 4ac.</source>
+        <translation>Deine Antwort addiert 4ac in der Diskriminante, die b² − 4ac ist.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the root of a negative number as negative, but √(−n) = i√n.</source>
+        <translation>Deine Antwort nimmt die Wurzel einer negativen Zahl als negativ, aber √(−n) = i√n.</translation>
+    </message>
+    <message>
+        <source>Your answer has the roots&apos; signs reversed: the formula starts with −b.</source>
+        <translation>Deine Antwort hat die Vorzeichen der Lösungen vertauscht: Die Formel beginnt mit −b.</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <extracomment>The sign &quot;±&quot; said aloud.</extracomment>
+        <translation>plus minus</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <extracomment>A fraction&apos;s bar said aloud, as in &quot;3 over 4&quot;.</extracomment>
+        <translation>durch</translation>
+    </message>
+    <message>
+        <source>the square root of</source>
+        <translation>die Wurzel aus</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>zum Quadrat</translation>
+    </message>
+    <message>
+        <source>to the power</source>
+        <extracomment>Followed by the exponent, as in &quot;i to the power 7&quot;.</extracomment>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>the modulus of</source>
+        <translation>der Betrag von</translation>
+    </message>
+    <message>
+        <source>the conjugate of</source>
+        <translation>die Konjugierte von</translation>
+    </message>
+    <message>
+        <source>the real part of</source>
+        <translation>der Realteil von</translation>
+    </message>
+    <message>
+        <source>the imaginary part of</source>
+        <translation>der Imaginärteil von</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <extracomment>Between two answers or two statements said aloud, as in &quot;2 plus i, and 2 minus i&quot;.</extracomment>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the working: %1 what it does, %2 its mathematics.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <extracomment>The number π said aloud.</extracomment>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <extracomment>Euler&apos;s number e said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>the cosine of</source>
+        <translation>der Kosinus von</translation>
+    </message>
+    <message>
+        <source>the sine of</source>
+        <translation>der Sinus von</translation>
+    </message>
+    <message>
+        <source>the argument of</source>
+        <translation>das Argument von</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Multipliziere jeden Term mit jedem Term und ersetze dann i zum Quadrat durch minus eins.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Schreib die Wurzel als x plus y i, quadriere sie und vergleiche ihre Teile mit denen der Zahl.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Nimm die Formel: z gleich minus b plus minus die Wurzel aus b zum Quadrat minus 4 a c, alles geteilt durch 2 a.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>&amp;Skills</source>
+        <translation>&amp;Fertigkeiten</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Fertigkeiten</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Fertigkeit</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Stufe:</translation>
+    </message>
+    <message>
+        <source>Level of the skill</source>
+        <translation>Stufe der Fertigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Practise the chosen skills</source>
+        <translation>Gewählte Fertigkeiten &amp;üben</translation>
+    </message>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation>&amp;Antwort:</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Type the answer as a+bi; several answers between semicolons. Return checks it.</source>
+        <translation>Gib die Antwort als a+bi ein, mehrere Antworten durch Semikolons getrennt. Eingabe prüft sie.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <source>Working of the exercise</source>
+        <translation>Lösungsweg der Aufgabe</translation>
+    </message>
+    <message>
+        <source>Summary of the set</source>
+        <translation>Zusammenfassung der Reihe</translation>
+    </message>
 </context>
 <context>
     <name>TEdit</name>
@@ -187,6 +659,10 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>&amp;More exercises of this skill</source>
+        <translation>&amp;Mehr Aufgaben zu dieser Fertigkeit</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ArgandPlane</name>
@@ -198,6 +674,135 @@
         <source>%1 is %2: real part %3, imaginary part %4.</source>
         <extracomment>A point of the complex plane, such as &quot;result is -1+17i: real part -1, imaginary part 17.&quot;</extracomment>
         <translation>%1 ist %2: Realteil %3, Imaginärteil %4.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PracticeWindow</name>
+    <message>
+        <source>Skill</source>
+        <translation>Fertigkeit</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Right with a hint</source>
+        <translation>Richtig mit Tipp</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The whole unit</source>
+        <translation>Die ganze Einheit</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <extracomment>A skill in the list as a screen reader says it: %1 its name, %2 its level, such as &quot;2 of 4&quot;.</extracomment>
+        <translation>%1, Stufe %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A skill&apos;s level: %1 the level chosen, %2 the highest the skill has.</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2</source>
+        <extracomment>The progress of the set: %1 the exercise&apos;s number, %2 how many the set has.</extracomment>
+        <translation>Aufgabe %1 von %2</translation>
+    </message>
+    <message>
+        <source>Type your answer and press Return. The working shows here once it is checked.</source>
+        <translation>Gib deine Antwort ein und drück die Eingabetaste. Der Lösungsweg erscheint hier, sobald sie geprüft ist.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3</source>
+        <extracomment>Said as the cursor goes into the answer: %1 the exercise&apos;s number, %2 how many the set has, %3 the exercise in words.</extracomment>
+        <translation>Aufgabe %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Tipp: %1</translation>
+    </message>
+    <message>
+        <source>First step: %1</source>
+        <extracomment>The second hint: %1 the exercise&apos;s first step, as mathematics.</extracomment>
+        <translation>Erster Schritt: %1</translation>
+    </message>
+    <message>
+        <source>Right, with a hint.</source>
+        <translation>Richtig, mit Tipp.</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>Wrong. The answer is %1.</source>
+        <extracomment>%1 the exercise&apos;s answer or answers, exactly.</extracomment>
+        <translation>Falsch. Die Antwort ist %1.</translation>
+    </message>
+    <message>
+        <source>The set is finished: %1 exercises.</source>
+        <extracomment>The end of a set: %1 how many exercises it had.</extracomment>
+        <translation>Die Reihe ist fertig: %1 Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>%1 (%2 times)</source>
+        <translation>%1 (%2-mal)</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 right with a hint, %4 wrong, %5 skipped.</source>
+        <extracomment>A skill&apos;s line of the summary said aloud: %1 the skill, %2 right, %3 right with a hint, %4 wrong, %5 skipped.</extracomment>
+        <translation>%1: %2 richtig, %3 richtig mit Tipp, %4 falsch, %5 übersprungen.</translation>
+    </message>
+    <message>
+        <source>Review of the set:</source>
+        <translation>Übersicht der Reihe:</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>übersprungen</translation>
+    </message>
+    <message>
+        <source>right, with a hint</source>
+        <translation>richtig, mit Tipp</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong, the answer is %1</source>
+        <translation>falsch, die Antwort ist %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 — your answer %3: %4</source>
+        <extracomment>A line of the review: %1 the exercise&apos;s number, %2 the exercise, %3 the answer as typed, %4 how it went.</extracomment>
+        <translation>%1. %2 — deine Antwort %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <extracomment>The end of a set: %1 answers right out of %2 exercises.</extracomment>
+        <translation>%1 von %2 richtig.</translation>
+    </message>
+    <message>
+        <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
+        <translation>Mehrere Antworten stehen durch Semikolons getrennt, in beliebiger Reihenfolge. Ein exakt geschriebener Teil, als ganze Zahl, als Bruch wie 2/3 oder als Wurzel wie 2√5, ist richtig, wenn er genau dem Teil der Lösung gleicht; ein Teil mit Dezimalstellen ist richtig, wenn er ihm auf drei Nachkommastellen gerundet gleicht.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +1155,11 @@
         <source>The review could not be written to %1: %2.</source>
         <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>Die Übersicht konnte nicht nach %1 geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Opens Practice with %1 exercises of %2.</source>
+        <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
+        <translation>Öffnet das Training mit %1 Aufgaben zu %2.</translation>
     </message>
 </context>
 </TS>

@@ -90,6 +90,478 @@
         <extracomment>%1 is the title of the window that explains each verdict.</extracomment>
         <translation>Abrir la ventana «%1»: la resolución detrás de cada veredicto.</translation>
     </message>
+    <message>
+        <source>Open the %1 window instead of the drill, with one exercise of each skill of the unit; with --seed, the same exercises on every machine.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Abre la ventana %1 en lugar de la serie, con un ejercicio de cada destreza de la unidad; con --seed, los mismos ejercicios en todos los equipos.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeText</name>
+    <message>
+        <source>Addition</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicación</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>División</translation>
+    </message>
+    <message>
+        <source>Conjugate</source>
+        <translation>Conjugado</translation>
+    </message>
+    <message>
+        <source>Real part</source>
+        <translation>Parte real</translation>
+    </message>
+    <message>
+        <source>Imaginary part</source>
+        <translation>Parte imaginaria</translation>
+    </message>
+    <message>
+        <source>A number times its conjugate</source>
+        <translation>Un número por su conjugado</translation>
+    </message>
+    <message>
+        <source>Powers of i</source>
+        <translation>Potencias de i</translation>
+    </message>
+    <message>
+        <source>Modulus</source>
+        <translation>Módulo</translation>
+    </message>
+    <message>
+        <source>Square roots</source>
+        <translation>Raíces cuadradas</translation>
+    </message>
+    <message>
+        <source>Quadratic equations</source>
+        <translation>Ecuaciones de segundo grado</translation>
+    </message>
+    <message>
+        <source>Cartesian form a+bi</source>
+        <translation>Forma binómica a+bi</translation>
+    </message>
+    <message>
+        <source>Polar form</source>
+        <translation>Forma polar</translation>
+    </message>
+    <message>
+        <source>Exponential form</source>
+        <translation>Forma exponencial</translation>
+    </message>
+    <message>
+        <source>Type an answer first, such as 3-4i.</source>
+        <translation>Escribe primero una respuesta, por ejemplo 3-4i.</translation>
+    </message>
+    <message>
+        <source>write a number before and after each semicolon</source>
+        <translation>escribe un número antes y después de cada punto y coma</translation>
+    </message>
+    <message>
+        <source>write numbers with digits, a sign, i, /, √ and brackets</source>
+        <translation>escribe números con cifras, un signo, i, /, √ y paréntesis</translation>
+    </message>
+    <message>
+        <source>write the imaginary unit as i</source>
+        <translation>escribe la unidad imaginaria como i</translation>
+    </message>
+    <message>
+        <source>a number is missing</source>
+        <translation>falta un número</translation>
+    </message>
+    <message>
+        <source>no bracket was opened before it</source>
+        <translation>no se abrió ningún paréntesis antes</translation>
+    </message>
+    <message>
+        <source>a bracket is never closed</source>
+        <translation>un paréntesis no se cierra nunca</translation>
+    </message>
+    <message>
+        <source>a fraction cannot have 0 below its bar</source>
+        <translation>una fracción no puede tener 0 debajo de la raya</translation>
+    </message>
+    <message>
+        <source>this number is too large</source>
+        <translation>este número es demasiado grande</translation>
+    </message>
+    <message>
+        <source>a number has one real and one imaginary part; separate answers with a semicolon</source>
+        <translation>un número tiene una parte real y una imaginaria; separa las respuestas con punto y coma</translation>
+    </message>
+    <message>
+        <source>write a fraction with whole numbers above and below its bar</source>
+        <translation>escribe una fracción con números enteros encima y debajo de la raya</translation>
+    </message>
+    <message>
+        <source>At the end, position %1: %2.</source>
+        <extracomment>The answer ended early: %1 the position after its last character, %2 what was expected.</extracomment>
+        <translation>Al final, posición %1: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at position %2: %3.</source>
+        <extracomment>%1 the character as typed, %2 its position counted from 1, %3 what was expected there.</extracomment>
+        <translation>«%1» en la posición %2: %3.</translation>
+    </message>
+    <message>
+        <source>Combine the real parts and the imaginary parts separately.</source>
+        <translation>Opera por separado las partes reales y las partes imaginarias.</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i² by −1.</source>
+        <translation>Multiplica cada término por cada término y sustituye luego i² por −1.</translation>
+    </message>
+    <message>
+        <source>Multiply above and below the bar by the conjugate of the divisor.</source>
+        <translation>Multiplica arriba y abajo de la raya por el conjugado del divisor.</translation>
+    </message>
+    <message>
+        <source>The conjugate keeps the real part and changes the sign of the imaginary part.</source>
+        <translation>El conjugado conserva la parte real y cambia el signo de la parte imaginaria.</translation>
+    </message>
+    <message>
+        <source>The real part is the term without i.</source>
+        <translation>La parte real es el término sin i.</translation>
+    </message>
+    <message>
+        <source>The imaginary part is the number in front of i, without the i.</source>
+        <translation>La parte imaginaria es el número delante de i, sin la i.</translation>
+    </message>
+    <message>
+        <source>A number times its conjugate is the sum of the squares of its parts.</source>
+        <translation>Un número por su conjugado es la suma de los cuadrados de sus partes.</translation>
+    </message>
+    <message>
+        <source>The powers of i repeat every four: only the remainder of the exponent divided by 4 counts.</source>
+        <translation>Las potencias de i se repiten cada cuatro: solo cuenta el resto del exponente dividido entre 4.</translation>
+    </message>
+    <message>
+        <source>The modulus is the square root of the sum of the squares of the parts.</source>
+        <translation>El módulo es la raíz cuadrada de la suma de los cuadrados de las partes.</translation>
+    </message>
+    <message>
+        <source>Write the root as x + yi, square it and compare its parts with the number&apos;s.</source>
+        <translation>Escribe la raíz como x + yi, elévala al cuadrado y compara sus partes con las del número.</translation>
+    </message>
+    <message>
+        <source>Use the formula z = (−b ± √(b² − 4ac)) / 2a.</source>
+        <translation>Usa la fórmula z = (−b ± √(b² − 4ac)) / 2a.</translation>
+    </message>
+    <message>
+        <source>The exercise</source>
+        <translation>El ejercicio</translation>
+    </message>
+    <message>
+        <source>Part by part</source>
+        <translation>Parte por parte</translation>
+    </message>
+    <message>
+        <source>Every term times every term</source>
+        <translation>Cada término por cada término</translation>
+    </message>
+    <message>
+        <source>With i squared equal to minus one</source>
+        <translation>Con i al cuadrado igual a menos uno</translation>
+    </message>
+    <message>
+        <source>The parts collected</source>
+        <translation>Las partes agrupadas</translation>
+    </message>
+    <message>
+        <source>Above and below times the divisor&apos;s conjugate</source>
+        <translation>Arriba y abajo por el conjugado del divisor</translation>
+    </message>
+    <message>
+        <source>The divisor times its conjugate</source>
+        <translation>El divisor por su conjugado</translation>
+    </message>
+    <message>
+        <source>Each part divided</source>
+        <translation>Cada parte dividida</translation>
+    </message>
+    <message>
+        <source>In lowest terms</source>
+        <translation>Simplificado al máximo</translation>
+    </message>
+    <message>
+        <source>The imaginary part&apos;s sign changed</source>
+        <translation>El signo de la parte imaginaria cambiado</translation>
+    </message>
+    <message>
+        <source>The part read off</source>
+        <translation>La parte leída</translation>
+    </message>
+    <message>
+        <source>The sum of the squares</source>
+        <translation>La suma de los cuadrados</translation>
+    </message>
+    <message>
+        <source>The exponent divided by 4</source>
+        <translation>El exponente dividido entre 4</translation>
+    </message>
+    <message>
+        <source>From the cycle of the powers of i</source>
+        <translation>Del ciclo de las potencias de i</translation>
+    </message>
+    <message>
+        <source>The square root</source>
+        <translation>La raíz cuadrada</translation>
+    </message>
+    <message>
+        <source>The root simplified</source>
+        <translation>La raíz simplificada</translation>
+    </message>
+    <message>
+        <source>The parts compared</source>
+        <translation>Las partes comparadas</translation>
+    </message>
+    <message>
+        <source>The parts solved for</source>
+        <translation>Las partes despejadas</translation>
+    </message>
+    <message>
+        <source>The discriminant</source>
+        <translation>El discriminante</translation>
+    </message>
+    <message>
+        <source>The square root of the discriminant</source>
+        <translation>La raíz cuadrada del discriminante</translation>
+    </message>
+    <message>
+        <source>Into the formula</source>
+        <translation>En la fórmula</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Your answer is the product with the conjugate, not yet divided by the divisor times its conjugate.</source>
+        <translation>Tu respuesta es el producto por el conjugado, aún sin dividir entre el divisor por su conjugado.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies by the divisor where its conjugate belongs.</source>
+        <translation>Tu respuesta multiplica por el divisor donde va su conjugado.</translation>
+    </message>
+    <message>
+        <source>Your answer is the negative of the number: the conjugate changes the sign of the imaginary part only.</source>
+        <translation>Tu respuesta es el opuesto del número: el conjugado solo cambia el signo de la parte imaginaria.</translation>
+    </message>
+    <message>
+        <source>Your answer gives the other part: the real part is the term without i.</source>
+        <translation>Tu respuesta da la otra parte: la parte real es el término sin i.</translation>
+    </message>
+    <message>
+        <source>Your answer keeps the i: the imaginary part is a real number, the coefficient of i.</source>
+        <translation>Tu respuesta conserva la i: la parte imaginaria es un número real, el coeficiente de i.</translation>
+    </message>
+    <message>
+        <source>Your answer is the square of the number, not the number times its conjugate.</source>
+        <translation>Tu respuesta es el cuadrado del número, no el número por su conjugado.</translation>
+    </message>
+    <message>
+        <source>Your answer is another power of i: take the remainder of the exponent divided by 4 again.</source>
+        <translation>Tu respuesta es otra potencia de i: vuelve a calcular el resto del exponente dividido entre 4.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the inverse of i as i, but 1/i = −i.</source>
+        <translation>Tu respuesta toma el inverso de i como i, pero 1/i = −i.</translation>
+    </message>
+    <message>
+        <source>Your answer is the sum of the squares: the square root is not taken yet.</source>
+        <translation>Tu respuesta es la suma de los cuadrados: aún falta la raíz cuadrada.</translation>
+    </message>
+    <message>
+        <source>Your answer adds the sizes of the parts, but the modulus is the square root of the sum of their squares.</source>
+        <translation>Tu respuesta suma los valores absolutos de las partes, pero el módulo es la raíz cuadrada de la suma de sus cuadrados.</translation>
+    </message>
+    <message>
+        <source>Your answer subtracts the square of the imaginary part: in the modulus both squares are added.</source>
+        <translation>Tu respuesta resta el cuadrado de la parte imaginaria: en el módulo se suman ambos cuadrados.</translation>
+    </message>
+    <message>
+        <source>Your answer gives one root only: there are two, separate them with a semicolon.</source>
+        <translation>Tu respuesta da una sola raíz: hay dos, sepáralas con punto y coma.</translation>
+    </message>
+    <message>
+        <source>Your answer adds 4ac in the discriminant, where it is b² − 4ac.</source>
+        <translation>Tu respuesta suma 4ac en el discriminante, que es b² − 4ac.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the root of a negative number as negative, but √(−n) = i√n.</source>
+        <translation>Tu respuesta toma la raíz de un número negativo como negativa, pero √(−n) = i√n.</translation>
+    </message>
+    <message>
+        <source>Your answer has the roots&apos; signs reversed: the formula starts with −b.</source>
+        <translation>Tu respuesta tiene los signos de las raíces invertidos: la fórmula empieza por −b.</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <extracomment>The sign &quot;±&quot; said aloud.</extracomment>
+        <translation>más menos</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <extracomment>A fraction&apos;s bar said aloud, as in &quot;3 over 4&quot;.</extracomment>
+        <translation>entre</translation>
+    </message>
+    <message>
+        <source>the square root of</source>
+        <translation>la raíz cuadrada de</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>al cuadrado</translation>
+    </message>
+    <message>
+        <source>to the power</source>
+        <extracomment>Followed by the exponent, as in &quot;i to the power 7&quot;.</extracomment>
+        <translation>elevado a</translation>
+    </message>
+    <message>
+        <source>the modulus of</source>
+        <translation>el módulo de</translation>
+    </message>
+    <message>
+        <source>the conjugate of</source>
+        <translation>el conjugado de</translation>
+    </message>
+    <message>
+        <source>the real part of</source>
+        <translation>la parte real de</translation>
+    </message>
+    <message>
+        <source>the imaginary part of</source>
+        <translation>la parte imaginaria de</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>igual a</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <extracomment>Between two answers or two statements said aloud, as in &quot;2 plus i, and 2 minus i&quot;.</extracomment>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the working: %1 what it does, %2 its mathematics.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <extracomment>The number π said aloud.</extracomment>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <extracomment>Euler&apos;s number e said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>the cosine of</source>
+        <translation>el coseno de</translation>
+    </message>
+    <message>
+        <source>the sine of</source>
+        <translation>el seno de</translation>
+    </message>
+    <message>
+        <source>the argument of</source>
+        <translation>el argumento de</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Multiplica cada término por cada término y sustituye luego i al cuadrado por menos uno.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Escribe la raíz como x más y i, elévala al cuadrado y compara sus partes con las del número.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Usa la fórmula: z igual a menos b más menos la raíz cuadrada de b al cuadrado menos 4 a c, todo entre 2 a.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>&amp;Skills</source>
+        <translation>&amp;Destrezas</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Destrezas</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Destreza</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Nivel:</translation>
+    </message>
+    <message>
+        <source>Level of the skill</source>
+        <translation>Nivel de la destreza</translation>
+    </message>
+    <message>
+        <source>&amp;Practise the chosen skills</source>
+        <translation>&amp;Practicar las destrezas elegidas</translation>
+    </message>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation>&amp;Respuesta:</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Type the answer as a+bi; several answers between semicolons. Return checks it.</source>
+        <translation>Escribe la respuesta como a+bi; varias respuestas separadas por punto y coma. Intro la comprueba.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Pis&amp;ta</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Comprobar</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>Working of the exercise</source>
+        <translation>Resolución del ejercicio</translation>
+    </message>
+    <message>
+        <source>Summary of the set</source>
+        <translation>Resumen de la tanda</translation>
+    </message>
 </context>
 <context>
     <name>TEdit</name>
@@ -187,6 +659,10 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>&amp;More exercises of this skill</source>
+        <translation>&amp;Más ejercicios de esta destreza</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ArgandPlane</name>
@@ -198,6 +674,135 @@
         <source>%1 is %2: real part %3, imaginary part %4.</source>
         <extracomment>A point of the complex plane, such as &quot;result is -1+17i: real part -1, imaginary part 17.&quot;</extracomment>
         <translation>%1 es %2: parte real %3, parte imaginaria %4.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PracticeWindow</name>
+    <message>
+        <source>Skill</source>
+        <translation>Destreza</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Bien</translation>
+    </message>
+    <message>
+        <source>Right with a hint</source>
+        <translation>Bien con pista</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Saltados</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Errores</translation>
+    </message>
+    <message>
+        <source>The whole unit</source>
+        <translation>Toda la unidad</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <extracomment>A skill in the list as a screen reader says it: %1 its name, %2 its level, such as &quot;2 of 4&quot;.</extracomment>
+        <translation>%1, nivel %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A skill&apos;s level: %1 the level chosen, %2 the highest the skill has.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2</source>
+        <extracomment>The progress of the set: %1 the exercise&apos;s number, %2 how many the set has.</extracomment>
+        <translation>Ejercicio %1 de %2</translation>
+    </message>
+    <message>
+        <source>Type your answer and press Return. The working shows here once it is checked.</source>
+        <translation>Escribe tu respuesta y pulsa Intro. La resolución aparece aquí cuando se compruebe.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3</source>
+        <extracomment>Said as the cursor goes into the answer: %1 the exercise&apos;s number, %2 how many the set has, %3 the exercise in words.</extracomment>
+        <translation>Ejercicio %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Pista: %1</translation>
+    </message>
+    <message>
+        <source>First step: %1</source>
+        <extracomment>The second hint: %1 the exercise&apos;s first step, as mathematics.</extracomment>
+        <translation>Primer paso: %1</translation>
+    </message>
+    <message>
+        <source>Right, with a hint.</source>
+        <translation>Correcto, con pista.</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Correcto.</translation>
+    </message>
+    <message>
+        <source>Wrong. The answer is %1.</source>
+        <extracomment>%1 the exercise&apos;s answer or answers, exactly.</extracomment>
+        <translation>Incorrecto. La respuesta es %1.</translation>
+    </message>
+    <message>
+        <source>The set is finished: %1 exercises.</source>
+        <extracomment>The end of a set: %1 how many exercises it had.</extracomment>
+        <translation>La tanda ha terminado: %1 ejercicios.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>%1 (%2 times)</source>
+        <translation>%1 (%2 veces)</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 right with a hint, %4 wrong, %5 skipped.</source>
+        <extracomment>A skill&apos;s line of the summary said aloud: %1 the skill, %2 right, %3 right with a hint, %4 wrong, %5 skipped.</extracomment>
+        <translation>%1: %2 bien, %3 bien con pista, %4 mal, %5 saltados.</translation>
+    </message>
+    <message>
+        <source>Review of the set:</source>
+        <translation>Repaso de la tanda:</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>saltado</translation>
+    </message>
+    <message>
+        <source>right, with a hint</source>
+        <translation>correcto, con pista</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>correcto</translation>
+    </message>
+    <message>
+        <source>wrong, the answer is %1</source>
+        <translation>incorrecto, la respuesta es %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 — your answer %3: %4</source>
+        <extracomment>A line of the review: %1 the exercise&apos;s number, %2 the exercise, %3 the answer as typed, %4 how it went.</extracomment>
+        <translation>%1. %2 — tu respuesta %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <extracomment>The end of a set: %1 answers right out of %2 exercises.</extracomment>
+        <translation>%1 de %2 correctos.</translation>
+    </message>
+    <message>
+        <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
+        <translation>Varias respuestas van separadas por punto y coma, en cualquier orden. Una parte escrita de forma exacta, como número entero, como fracción, por ejemplo 2/3, o como raíz, por ejemplo 2√5, es correcta si es igual exactamente a la parte de la solución; una parte con decimales es correcta si es igual a ella redondeada a tres decimales.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +1155,11 @@
         <source>The review could not be written to %1: %2.</source>
         <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>No se pudo escribir el repaso en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Opens Practice with %1 exercises of %2.</source>
+        <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
+        <translation>Abre la Práctica con %1 ejercicios de %2.</translation>
     </message>
 </context>
 </TS>

@@ -90,6 +90,478 @@
         <extracomment>%1 is the title of the window that explains each verdict.</extracomment>
         <translation>Ouvrir la fenêtre «&#xa0;%1&#xa0;»&#xa0;: la résolution derrière chaque verdict.</translation>
     </message>
+    <message>
+        <source>Open the %1 window instead of the drill, with one exercise of each skill of the unit; with --seed, the same exercises on every machine.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Ouvre la fenêtre %1 au lieu de la série, avec un exercice de chaque compétence de l’unité&#xa0;; avec --seed, les mêmes exercices sur chaque machine.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeText</name>
+    <message>
+        <source>Addition</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Soustraire</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplier</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Diviser</translation>
+    </message>
+    <message>
+        <source>Conjugate</source>
+        <translation>Conjugué</translation>
+    </message>
+    <message>
+        <source>Real part</source>
+        <translation>Partie réelle</translation>
+    </message>
+    <message>
+        <source>Imaginary part</source>
+        <translation>Partie imaginaire</translation>
+    </message>
+    <message>
+        <source>A number times its conjugate</source>
+        <translation>Un nombre fois son conjugué</translation>
+    </message>
+    <message>
+        <source>Powers of i</source>
+        <translation>Puissances de i</translation>
+    </message>
+    <message>
+        <source>Modulus</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Square roots</source>
+        <translation>Racines carrées</translation>
+    </message>
+    <message>
+        <source>Quadratic equations</source>
+        <translation>Équations du second degré</translation>
+    </message>
+    <message>
+        <source>Cartesian form a+bi</source>
+        <translation>Forme algébrique a+bi</translation>
+    </message>
+    <message>
+        <source>Polar form</source>
+        <translation>Forme polaire</translation>
+    </message>
+    <message>
+        <source>Exponential form</source>
+        <translation>Forme exponentielle</translation>
+    </message>
+    <message>
+        <source>Type an answer first, such as 3-4i.</source>
+        <translation>Tape d’abord une réponse, par exemple 3-4i.</translation>
+    </message>
+    <message>
+        <source>write a number before and after each semicolon</source>
+        <translation>écris un nombre avant et après chaque point-virgule</translation>
+    </message>
+    <message>
+        <source>write numbers with digits, a sign, i, /, √ and brackets</source>
+        <translation>écris des nombres avec des chiffres, un signe, i, /, √ et des parenthèses</translation>
+    </message>
+    <message>
+        <source>write the imaginary unit as i</source>
+        <translation>écris l’unité imaginaire i</translation>
+    </message>
+    <message>
+        <source>a number is missing</source>
+        <translation>il manque un nombre</translation>
+    </message>
+    <message>
+        <source>no bracket was opened before it</source>
+        <translation>aucune parenthèse n’a été ouverte avant</translation>
+    </message>
+    <message>
+        <source>a bracket is never closed</source>
+        <translation>une parenthèse n’est jamais fermée</translation>
+    </message>
+    <message>
+        <source>a fraction cannot have 0 below its bar</source>
+        <translation>une fraction ne peut pas avoir 0 sous sa barre</translation>
+    </message>
+    <message>
+        <source>this number is too large</source>
+        <translation>ce nombre est trop grand</translation>
+    </message>
+    <message>
+        <source>a number has one real and one imaginary part; separate answers with a semicolon</source>
+        <translation>un nombre a une partie réelle et une partie imaginaire&#xa0;; sépare les réponses par un point-virgule</translation>
+    </message>
+    <message>
+        <source>write a fraction with whole numbers above and below its bar</source>
+        <translation>écris une fraction avec des nombres entiers au-dessus et au-dessous de sa barre</translation>
+    </message>
+    <message>
+        <source>At the end, position %1: %2.</source>
+        <extracomment>The answer ended early: %1 the position after its last character, %2 what was expected.</extracomment>
+        <translation>À la fin, position %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at position %2: %3.</source>
+        <extracomment>%1 the character as typed, %2 its position counted from 1, %3 what was expected there.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» à la position %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Combine the real parts and the imaginary parts separately.</source>
+        <translation>Calcule séparément les parties réelles et les parties imaginaires.</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i² by −1.</source>
+        <translation>Multiplie chaque terme par chaque terme, puis remplace i² par −1.</translation>
+    </message>
+    <message>
+        <source>Multiply above and below the bar by the conjugate of the divisor.</source>
+        <translation>Multiplie au-dessus et au-dessous de la barre par le conjugué du diviseur.</translation>
+    </message>
+    <message>
+        <source>The conjugate keeps the real part and changes the sign of the imaginary part.</source>
+        <translation>Le conjugué garde la partie réelle et change le signe de la partie imaginaire.</translation>
+    </message>
+    <message>
+        <source>The real part is the term without i.</source>
+        <translation>La partie réelle est le terme sans i.</translation>
+    </message>
+    <message>
+        <source>The imaginary part is the number in front of i, without the i.</source>
+        <translation>La partie imaginaire est le nombre devant i, sans le i.</translation>
+    </message>
+    <message>
+        <source>A number times its conjugate is the sum of the squares of its parts.</source>
+        <translation>Un nombre fois son conjugué est la somme des carrés de ses parties.</translation>
+    </message>
+    <message>
+        <source>The powers of i repeat every four: only the remainder of the exponent divided by 4 counts.</source>
+        <translation>Les puissances de i se répètent tous les quatre rangs&#xa0;: seul compte le reste de l’exposant divisé par 4.</translation>
+    </message>
+    <message>
+        <source>The modulus is the square root of the sum of the squares of the parts.</source>
+        <translation>Le module est la racine carrée de la somme des carrés des parties.</translation>
+    </message>
+    <message>
+        <source>Write the root as x + yi, square it and compare its parts with the number&apos;s.</source>
+        <translation>Écris la racine x + yi, élève-la au carré et compare ses parties à celles du nombre.</translation>
+    </message>
+    <message>
+        <source>Use the formula z = (−b ± √(b² − 4ac)) / 2a.</source>
+        <translation>Utilise la formule z = (−b ± √(b² − 4ac)) / 2a.</translation>
+    </message>
+    <message>
+        <source>The exercise</source>
+        <translation>L’exercice</translation>
+    </message>
+    <message>
+        <source>Part by part</source>
+        <translation>Partie par partie</translation>
+    </message>
+    <message>
+        <source>Every term times every term</source>
+        <translation>Chaque terme fois chaque terme</translation>
+    </message>
+    <message>
+        <source>With i squared equal to minus one</source>
+        <translation>Avec i au carré égal à moins un</translation>
+    </message>
+    <message>
+        <source>The parts collected</source>
+        <translation>Les parties regroupées</translation>
+    </message>
+    <message>
+        <source>Above and below times the divisor&apos;s conjugate</source>
+        <translation>En haut et en bas fois le conjugué du diviseur</translation>
+    </message>
+    <message>
+        <source>The divisor times its conjugate</source>
+        <translation>Le diviseur fois son conjugué</translation>
+    </message>
+    <message>
+        <source>Each part divided</source>
+        <translation>Chaque partie divisée</translation>
+    </message>
+    <message>
+        <source>In lowest terms</source>
+        <translation>Fractions irréductibles</translation>
+    </message>
+    <message>
+        <source>The imaginary part&apos;s sign changed</source>
+        <translation>Le signe de la partie imaginaire changé</translation>
+    </message>
+    <message>
+        <source>The part read off</source>
+        <translation>La partie lue</translation>
+    </message>
+    <message>
+        <source>The sum of the squares</source>
+        <translation>La somme des carrés</translation>
+    </message>
+    <message>
+        <source>The exponent divided by 4</source>
+        <translation>L’exposant divisé par 4</translation>
+    </message>
+    <message>
+        <source>From the cycle of the powers of i</source>
+        <translation>D’après le cycle des puissances de i</translation>
+    </message>
+    <message>
+        <source>The square root</source>
+        <translation>La racine carrée</translation>
+    </message>
+    <message>
+        <source>The root simplified</source>
+        <translation>La racine simplifiée</translation>
+    </message>
+    <message>
+        <source>The parts compared</source>
+        <translation>Les parties comparées</translation>
+    </message>
+    <message>
+        <source>The parts solved for</source>
+        <translation>Les parties trouvées</translation>
+    </message>
+    <message>
+        <source>The discriminant</source>
+        <translation>Le discriminant</translation>
+    </message>
+    <message>
+        <source>The square root of the discriminant</source>
+        <translation>La racine carrée du discriminant</translation>
+    </message>
+    <message>
+        <source>Into the formula</source>
+        <translation>Dans la formule</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Your answer is the product with the conjugate, not yet divided by the divisor times its conjugate.</source>
+        <translation>Ta réponse est le produit par le conjugué, pas encore divisé par le diviseur fois son conjugué.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies by the divisor where its conjugate belongs.</source>
+        <translation>Ta réponse multiplie par le diviseur là où il faut son conjugué.</translation>
+    </message>
+    <message>
+        <source>Your answer is the negative of the number: the conjugate changes the sign of the imaginary part only.</source>
+        <translation>Ta réponse est l’opposé du nombre&#xa0;: le conjugué ne change que le signe de la partie imaginaire.</translation>
+    </message>
+    <message>
+        <source>Your answer gives the other part: the real part is the term without i.</source>
+        <translation>Ta réponse donne l’autre partie&#xa0;: la partie réelle est le terme sans i.</translation>
+    </message>
+    <message>
+        <source>Your answer keeps the i: the imaginary part is a real number, the coefficient of i.</source>
+        <translation>Ta réponse garde le i&#xa0;: la partie imaginaire est un nombre réel, le coefficient de i.</translation>
+    </message>
+    <message>
+        <source>Your answer is the square of the number, not the number times its conjugate.</source>
+        <translation>Ta réponse est le carré du nombre, pas le nombre fois son conjugué.</translation>
+    </message>
+    <message>
+        <source>Your answer is another power of i: take the remainder of the exponent divided by 4 again.</source>
+        <translation>Ta réponse est une autre puissance de i&#xa0;: reprends le reste de l’exposant divisé par 4.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the inverse of i as i, but 1/i = −i.</source>
+        <translation>Ta réponse prend l’inverse de i pour i, mais 1/i = −i.</translation>
+    </message>
+    <message>
+        <source>Your answer is the sum of the squares: the square root is not taken yet.</source>
+        <translation>Ta réponse est la somme des carrés&#xa0;: il manque encore la racine carrée.</translation>
+    </message>
+    <message>
+        <source>Your answer adds the sizes of the parts, but the modulus is the square root of the sum of their squares.</source>
+        <translation>Ta réponse additionne les valeurs absolues des parties, mais le module est la racine carrée de la somme de leurs carrés.</translation>
+    </message>
+    <message>
+        <source>Your answer subtracts the square of the imaginary part: in the modulus both squares are added.</source>
+        <translation>Ta réponse soustrait le carré de la partie imaginaire&#xa0;: dans le module, les deux carrés s’additionnent.</translation>
+    </message>
+    <message>
+        <source>Your answer gives one root only: there are two, separate them with a semicolon.</source>
+        <translation>Ta réponse ne donne qu’une racine&#xa0;: il y en a deux, sépare-les par un point-virgule.</translation>
+    </message>
+    <message>
+        <source>Your answer adds 4ac in the discriminant, where it is b² − 4ac.</source>
+        <translation>Ta réponse ajoute 4ac dans le discriminant, qui vaut b² − 4ac.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the root of a negative number as negative, but √(−n) = i√n.</source>
+        <translation>Ta réponse prend la racine d’un nombre négatif pour un nombre négatif, mais √(−n) = i√n.</translation>
+    </message>
+    <message>
+        <source>Your answer has the roots&apos; signs reversed: the formula starts with −b.</source>
+        <translation>Ta réponse inverse les signes des racines&#xa0;: la formule commence par −b.</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <extracomment>The sign &quot;±&quot; said aloud.</extracomment>
+        <translation>plus ou moins</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <extracomment>A fraction&apos;s bar said aloud, as in &quot;3 over 4&quot;.</extracomment>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>the square root of</source>
+        <translation>la racine carrée de</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>au carré</translation>
+    </message>
+    <message>
+        <source>to the power</source>
+        <extracomment>Followed by the exponent, as in &quot;i to the power 7&quot;.</extracomment>
+        <translation>puissance</translation>
+    </message>
+    <message>
+        <source>the modulus of</source>
+        <translation>le module de</translation>
+    </message>
+    <message>
+        <source>the conjugate of</source>
+        <translation>le conjugué de</translation>
+    </message>
+    <message>
+        <source>the real part of</source>
+        <translation>la partie réelle de</translation>
+    </message>
+    <message>
+        <source>the imaginary part of</source>
+        <translation>la partie imaginaire de</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>égale</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <extracomment>Between two answers or two statements said aloud, as in &quot;2 plus i, and 2 minus i&quot;.</extracomment>
+        <translation>et</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the working: %1 what it does, %2 its mathematics.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <extracomment>The number π said aloud.</extracomment>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <extracomment>Euler&apos;s number e said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>the cosine of</source>
+        <translation>le cosinus de</translation>
+    </message>
+    <message>
+        <source>the sine of</source>
+        <translation>le sinus de</translation>
+    </message>
+    <message>
+        <source>the argument of</source>
+        <translation>l’argument de</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Multiplie chaque terme par chaque terme, puis remplace i au carré par moins un.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Écris la racine x plus y i, élève-la au carré et compare ses parties à celles du nombre.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Utilise la formule&#xa0;: z égale moins b plus ou moins la racine carrée de b au carré moins 4 a c, le tout sur 2 a.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>&amp;Skills</source>
+        <translation>&amp;Compétences</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Compétences</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Compétence</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Niveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Level of the skill</source>
+        <translation>Niveau de la compétence</translation>
+    </message>
+    <message>
+        <source>&amp;Practise the chosen skills</source>
+        <translation>&amp;Travailler les compétences choisies</translation>
+    </message>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation>&amp;Réponse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Type the answer as a+bi; several answers between semicolons. Return checks it.</source>
+        <translation>Tape la réponse sous la forme a+bi&#xa0;; plusieurs réponses séparées par des points-virgules. Entrée la vérifie.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Working of the exercise</source>
+        <translation>Résolution de l’exercice</translation>
+    </message>
+    <message>
+        <source>Summary of the set</source>
+        <translation>Résumé de la série</translation>
+    </message>
 </context>
 <context>
     <name>TEdit</name>
@@ -187,6 +659,10 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>&amp;More exercises of this skill</source>
+        <translation>&amp;Plus d’exercices de cette compétence</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ArgandPlane</name>
@@ -198,6 +674,135 @@
         <source>%1 is %2: real part %3, imaginary part %4.</source>
         <extracomment>A point of the complex plane, such as &quot;result is -1+17i: real part -1, imaginary part 17.&quot;</extracomment>
         <translation>%1 vaut %2&#xa0;: partie réelle %3, partie imaginaire %4.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PracticeWindow</name>
+    <message>
+        <source>Skill</source>
+        <translation>Compétence</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Right with a hint</source>
+        <translation>Juste avec indice</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Passés</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>The whole unit</source>
+        <translation>Toute l’unité</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <extracomment>A skill in the list as a screen reader says it: %1 its name, %2 its level, such as &quot;2 of 4&quot;.</extracomment>
+        <translation>%1, niveau %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A skill&apos;s level: %1 the level chosen, %2 the highest the skill has.</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2</source>
+        <extracomment>The progress of the set: %1 the exercise&apos;s number, %2 how many the set has.</extracomment>
+        <translation>Exercice %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Type your answer and press Return. The working shows here once it is checked.</source>
+        <translation>Tape ta réponse et appuie sur Entrée. La résolution s’affiche ici une fois la réponse vérifiée.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3</source>
+        <extracomment>Said as the cursor goes into the answer: %1 the exercise&apos;s number, %2 how many the set has, %3 the exercise in words.</extracomment>
+        <translation>Exercice %1 sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Indice&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>First step: %1</source>
+        <extracomment>The second hint: %1 the exercise&apos;s first step, as mathematics.</extracomment>
+        <translation>Première étape&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Right, with a hint.</source>
+        <translation>Juste, avec un indice.</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Juste.</translation>
+    </message>
+    <message>
+        <source>Wrong. The answer is %1.</source>
+        <extracomment>%1 the exercise&apos;s answer or answers, exactly.</extracomment>
+        <translation>Faux. La réponse est %1.</translation>
+    </message>
+    <message>
+        <source>The set is finished: %1 exercises.</source>
+        <extracomment>The end of a set: %1 how many exercises it had.</extracomment>
+        <translation>La série est terminée&#xa0;: %1 exercices.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>%1 (%2 times)</source>
+        <translation>%1 (%2 fois)</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 right with a hint, %4 wrong, %5 skipped.</source>
+        <extracomment>A skill&apos;s line of the summary said aloud: %1 the skill, %2 right, %3 right with a hint, %4 wrong, %5 skipped.</extracomment>
+        <translation>%1&#xa0;: %2 justes, %3 justes avec indice, %4 faux, %5 passés.</translation>
+    </message>
+    <message>
+        <source>Review of the set:</source>
+        <translation>Bilan de la série&#xa0;:</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>passé</translation>
+    </message>
+    <message>
+        <source>right, with a hint</source>
+        <translation>juste, avec un indice</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>wrong, the answer is %1</source>
+        <translation>faux, la réponse est %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 — your answer %3: %4</source>
+        <extracomment>A line of the review: %1 the exercise&apos;s number, %2 the exercise, %3 the answer as typed, %4 how it went.</extracomment>
+        <translation>%1. %2 — ta réponse %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <extracomment>The end of a set: %1 answers right out of %2 exercises.</extracomment>
+        <translation>%1 sur %2 justes.</translation>
+    </message>
+    <message>
+        <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
+        <translation>Plusieurs réponses se séparent par des points-virgules, dans n’importe quel ordre. Une partie écrite exactement, en nombre entier, en fraction comme 2/3 ou en racine comme 2√5, est juste quand elle est exactement égale à la partie de la solution&#xa0;; une partie écrite avec des décimales est juste quand elle lui est égale arrondie à trois décimales.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +1155,11 @@
         <source>The review could not be written to %1: %2.</source>
         <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>Le bilan n’a pas pu être écrit dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Opens Practice with %1 exercises of %2.</source>
+        <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
+        <translation>Ouvre l’Entraînement avec %1 exercices de %2.</translation>
     </message>
 </context>
 </TS>

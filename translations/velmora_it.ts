@@ -90,6 +90,478 @@
         <extracomment>%1 is the title of the window that explains each verdict.</extracomment>
         <translation>Apri la finestra «%1»: lo svolgimento dietro ogni esito.</translation>
     </message>
+    <message>
+        <source>Open the %1 window instead of the drill, with one exercise of each skill of the unit; with --seed, the same exercises on every machine.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Apre la finestra %1 al posto della serie, con un esercizio per ogni abilità dell’unità; con --seed, gli stessi esercizi su ogni computer.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeText</name>
+    <message>
+        <source>Addition</source>
+        <translation>Somma</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Sottrai</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Moltiplica</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Dividi</translation>
+    </message>
+    <message>
+        <source>Conjugate</source>
+        <translation>Coniugato</translation>
+    </message>
+    <message>
+        <source>Real part</source>
+        <translation>Parte reale</translation>
+    </message>
+    <message>
+        <source>Imaginary part</source>
+        <translation>Parte immaginaria</translation>
+    </message>
+    <message>
+        <source>A number times its conjugate</source>
+        <translation>Un numero per il suo coniugato</translation>
+    </message>
+    <message>
+        <source>Powers of i</source>
+        <translation>Potenze di i</translation>
+    </message>
+    <message>
+        <source>Modulus</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Square roots</source>
+        <translation>Radici quadrate</translation>
+    </message>
+    <message>
+        <source>Quadratic equations</source>
+        <translation>Equazioni di secondo grado</translation>
+    </message>
+    <message>
+        <source>Cartesian form a+bi</source>
+        <translation>Forma algebrica a+bi</translation>
+    </message>
+    <message>
+        <source>Polar form</source>
+        <translation>Forma polare</translation>
+    </message>
+    <message>
+        <source>Exponential form</source>
+        <translation>Forma esponenziale</translation>
+    </message>
+    <message>
+        <source>Type an answer first, such as 3-4i.</source>
+        <translation>Scrivi prima una risposta, per esempio 3-4i.</translation>
+    </message>
+    <message>
+        <source>write a number before and after each semicolon</source>
+        <translation>scrivi un numero prima e dopo ogni punto e virgola</translation>
+    </message>
+    <message>
+        <source>write numbers with digits, a sign, i, /, √ and brackets</source>
+        <translation>scrivi i numeri con cifre, un segno, i, /, √ e parentesi</translation>
+    </message>
+    <message>
+        <source>write the imaginary unit as i</source>
+        <translation>scrivi l’unità immaginaria come i</translation>
+    </message>
+    <message>
+        <source>a number is missing</source>
+        <translation>manca un numero</translation>
+    </message>
+    <message>
+        <source>no bracket was opened before it</source>
+        <translation>prima non è stata aperta nessuna parentesi</translation>
+    </message>
+    <message>
+        <source>a bracket is never closed</source>
+        <translation>una parentesi non viene mai chiusa</translation>
+    </message>
+    <message>
+        <source>a fraction cannot have 0 below its bar</source>
+        <translation>una frazione non può avere 0 sotto la linea</translation>
+    </message>
+    <message>
+        <source>this number is too large</source>
+        <translation>questo numero è troppo grande</translation>
+    </message>
+    <message>
+        <source>a number has one real and one imaginary part; separate answers with a semicolon</source>
+        <translation>un numero ha una parte reale e una immaginaria; separa le risposte con un punto e virgola</translation>
+    </message>
+    <message>
+        <source>write a fraction with whole numbers above and below its bar</source>
+        <translation>scrivi una frazione con numeri interi sopra e sotto la linea</translation>
+    </message>
+    <message>
+        <source>At the end, position %1: %2.</source>
+        <extracomment>The answer ended early: %1 the position after its last character, %2 what was expected.</extracomment>
+        <translation>Alla fine, posizione %1: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at position %2: %3.</source>
+        <extracomment>%1 the character as typed, %2 its position counted from 1, %3 what was expected there.</extracomment>
+        <translation>«%1» alla posizione %2: %3.</translation>
+    </message>
+    <message>
+        <source>Combine the real parts and the imaginary parts separately.</source>
+        <translation>Calcola separatamente le parti reali e le parti immaginarie.</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i² by −1.</source>
+        <translation>Moltiplica ogni termine per ogni termine, poi sostituisci i² con −1.</translation>
+    </message>
+    <message>
+        <source>Multiply above and below the bar by the conjugate of the divisor.</source>
+        <translation>Moltiplica sopra e sotto la linea per il coniugato del divisore.</translation>
+    </message>
+    <message>
+        <source>The conjugate keeps the real part and changes the sign of the imaginary part.</source>
+        <translation>Il coniugato mantiene la parte reale e cambia il segno della parte immaginaria.</translation>
+    </message>
+    <message>
+        <source>The real part is the term without i.</source>
+        <translation>La parte reale è il termine senza i.</translation>
+    </message>
+    <message>
+        <source>The imaginary part is the number in front of i, without the i.</source>
+        <translation>La parte immaginaria è il numero davanti a i, senza la i.</translation>
+    </message>
+    <message>
+        <source>A number times its conjugate is the sum of the squares of its parts.</source>
+        <translation>Un numero per il suo coniugato è la somma dei quadrati delle sue parti.</translation>
+    </message>
+    <message>
+        <source>The powers of i repeat every four: only the remainder of the exponent divided by 4 counts.</source>
+        <translation>Le potenze di i si ripetono ogni quattro: conta solo il resto dell’esponente diviso 4.</translation>
+    </message>
+    <message>
+        <source>The modulus is the square root of the sum of the squares of the parts.</source>
+        <translation>Il modulo è la radice quadrata della somma dei quadrati delle parti.</translation>
+    </message>
+    <message>
+        <source>Write the root as x + yi, square it and compare its parts with the number&apos;s.</source>
+        <translation>Scrivi la radice come x + yi, elevala al quadrato e confronta le sue parti con quelle del numero.</translation>
+    </message>
+    <message>
+        <source>Use the formula z = (−b ± √(b² − 4ac)) / 2a.</source>
+        <translation>Usa la formula z = (−b ± √(b² − 4ac)) / 2a.</translation>
+    </message>
+    <message>
+        <source>The exercise</source>
+        <translation>L’esercizio</translation>
+    </message>
+    <message>
+        <source>Part by part</source>
+        <translation>Parte per parte</translation>
+    </message>
+    <message>
+        <source>Every term times every term</source>
+        <translation>Ogni termine per ogni termine</translation>
+    </message>
+    <message>
+        <source>With i squared equal to minus one</source>
+        <translation>Con i al quadrato uguale a meno uno</translation>
+    </message>
+    <message>
+        <source>The parts collected</source>
+        <translation>Le parti raccolte</translation>
+    </message>
+    <message>
+        <source>Above and below times the divisor&apos;s conjugate</source>
+        <translation>Sopra e sotto per il coniugato del divisore</translation>
+    </message>
+    <message>
+        <source>The divisor times its conjugate</source>
+        <translation>Il divisore per il suo coniugato</translation>
+    </message>
+    <message>
+        <source>Each part divided</source>
+        <translation>Ogni parte divisa</translation>
+    </message>
+    <message>
+        <source>In lowest terms</source>
+        <translation>Ridotto ai minimi termini</translation>
+    </message>
+    <message>
+        <source>The imaginary part&apos;s sign changed</source>
+        <translation>Il segno della parte immaginaria cambiato</translation>
+    </message>
+    <message>
+        <source>The part read off</source>
+        <translation>La parte letta</translation>
+    </message>
+    <message>
+        <source>The sum of the squares</source>
+        <translation>La somma dei quadrati</translation>
+    </message>
+    <message>
+        <source>The exponent divided by 4</source>
+        <translation>L’esponente diviso 4</translation>
+    </message>
+    <message>
+        <source>From the cycle of the powers of i</source>
+        <translation>Dal ciclo delle potenze di i</translation>
+    </message>
+    <message>
+        <source>The square root</source>
+        <translation>La radice quadrata</translation>
+    </message>
+    <message>
+        <source>The root simplified</source>
+        <translation>La radice semplificata</translation>
+    </message>
+    <message>
+        <source>The parts compared</source>
+        <translation>Le parti confrontate</translation>
+    </message>
+    <message>
+        <source>The parts solved for</source>
+        <translation>Le parti ricavate</translation>
+    </message>
+    <message>
+        <source>The discriminant</source>
+        <translation>Il discriminante</translation>
+    </message>
+    <message>
+        <source>The square root of the discriminant</source>
+        <translation>La radice quadrata del discriminante</translation>
+    </message>
+    <message>
+        <source>Into the formula</source>
+        <translation>Nella formula</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Your answer is the product with the conjugate, not yet divided by the divisor times its conjugate.</source>
+        <translation>La tua risposta è il prodotto con il coniugato, non ancora diviso per il divisore per il suo coniugato.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies by the divisor where its conjugate belongs.</source>
+        <translation>La tua risposta moltiplica per il divisore dove va il suo coniugato.</translation>
+    </message>
+    <message>
+        <source>Your answer is the negative of the number: the conjugate changes the sign of the imaginary part only.</source>
+        <translation>La tua risposta è l’opposto del numero: il coniugato cambia solo il segno della parte immaginaria.</translation>
+    </message>
+    <message>
+        <source>Your answer gives the other part: the real part is the term without i.</source>
+        <translation>La tua risposta dà l’altra parte: la parte reale è il termine senza i.</translation>
+    </message>
+    <message>
+        <source>Your answer keeps the i: the imaginary part is a real number, the coefficient of i.</source>
+        <translation>La tua risposta tiene la i: la parte immaginaria è un numero reale, il coefficiente di i.</translation>
+    </message>
+    <message>
+        <source>Your answer is the square of the number, not the number times its conjugate.</source>
+        <translation>La tua risposta è il quadrato del numero, non il numero per il suo coniugato.</translation>
+    </message>
+    <message>
+        <source>Your answer is another power of i: take the remainder of the exponent divided by 4 again.</source>
+        <translation>La tua risposta è un’altra potenza di i: ricalcola il resto dell’esponente diviso 4.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the inverse of i as i, but 1/i = −i.</source>
+        <translation>La tua risposta prende l’inverso di i come i, ma 1/i = −i.</translation>
+    </message>
+    <message>
+        <source>Your answer is the sum of the squares: the square root is not taken yet.</source>
+        <translation>La tua risposta è la somma dei quadrati: manca ancora la radice quadrata.</translation>
+    </message>
+    <message>
+        <source>Your answer adds the sizes of the parts, but the modulus is the square root of the sum of their squares.</source>
+        <translation>La tua risposta somma i valori assoluti delle parti, ma il modulo è la radice quadrata della somma dei loro quadrati.</translation>
+    </message>
+    <message>
+        <source>Your answer subtracts the square of the imaginary part: in the modulus both squares are added.</source>
+        <translation>La tua risposta sottrae il quadrato della parte immaginaria: nel modulo i due quadrati si sommano.</translation>
+    </message>
+    <message>
+        <source>Your answer gives one root only: there are two, separate them with a semicolon.</source>
+        <translation>La tua risposta dà una sola radice: sono due, separale con un punto e virgola.</translation>
+    </message>
+    <message>
+        <source>Your answer adds 4ac in the discriminant, where it is b² − 4ac.</source>
+        <translation>La tua risposta aggiunge 4ac nel discriminante, che è b² − 4ac.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the root of a negative number as negative, but √(−n) = i√n.</source>
+        <translation>La tua risposta prende la radice di un numero negativo come negativa, ma √(−n) = i√n.</translation>
+    </message>
+    <message>
+        <source>Your answer has the roots&apos; signs reversed: the formula starts with −b.</source>
+        <translation>La tua risposta ha i segni delle radici invertiti: la formula comincia con −b.</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <extracomment>The sign &quot;±&quot; said aloud.</extracomment>
+        <translation>più o meno</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <extracomment>A fraction&apos;s bar said aloud, as in &quot;3 over 4&quot;.</extracomment>
+        <translation>fratto</translation>
+    </message>
+    <message>
+        <source>the square root of</source>
+        <translation>la radice quadrata di</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>al quadrato</translation>
+    </message>
+    <message>
+        <source>to the power</source>
+        <extracomment>Followed by the exponent, as in &quot;i to the power 7&quot;.</extracomment>
+        <translation>elevato alla</translation>
+    </message>
+    <message>
+        <source>the modulus of</source>
+        <translation>il modulo di</translation>
+    </message>
+    <message>
+        <source>the conjugate of</source>
+        <translation>il coniugato di</translation>
+    </message>
+    <message>
+        <source>the real part of</source>
+        <translation>la parte reale di</translation>
+    </message>
+    <message>
+        <source>the imaginary part of</source>
+        <translation>la parte immaginaria di</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>uguale</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <extracomment>Between two answers or two statements said aloud, as in &quot;2 plus i, and 2 minus i&quot;.</extracomment>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the working: %1 what it does, %2 its mathematics.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <extracomment>The number π said aloud.</extracomment>
+        <translation>pi greco</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <extracomment>Euler&apos;s number e said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>the cosine of</source>
+        <translation>il coseno di</translation>
+    </message>
+    <message>
+        <source>the sine of</source>
+        <translation>il seno di</translation>
+    </message>
+    <message>
+        <source>the argument of</source>
+        <translation>l’argomento di</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Moltiplica ogni termine per ogni termine, poi sostituisci i al quadrato con meno uno.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Scrivi la radice come x più y i, elevala al quadrato e confronta le sue parti con quelle del numero.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Usa la formula: z uguale meno b più o meno la radice quadrata di b al quadrato meno 4 a c, tutto fratto 2 a.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>Esercitazione</translation>
+    </message>
+    <message>
+        <source>&amp;Skills</source>
+        <translation>&amp;Abilità</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Abilità</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Abilità</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Livello:</translation>
+    </message>
+    <message>
+        <source>Level of the skill</source>
+        <translation>Livello dell’abilità</translation>
+    </message>
+    <message>
+        <source>&amp;Practise the chosen skills</source>
+        <translation>&amp;Esercita le abilità scelte</translation>
+    </message>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation>&amp;Risposta:</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Risposta</translation>
+    </message>
+    <message>
+        <source>Type the answer as a+bi; several answers between semicolons. Return checks it.</source>
+        <translation>Scrivi la risposta come a+bi; più risposte separate da punto e virgola. Invio la controlla.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Suggerimento</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Controlla</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>A&amp;vanti</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdetto</translation>
+    </message>
+    <message>
+        <source>Working of the exercise</source>
+        <translation>Svolgimento dell’esercizio</translation>
+    </message>
+    <message>
+        <source>Summary of the set</source>
+        <translation>Riepilogo della serie</translation>
+    </message>
 </context>
 <context>
     <name>TEdit</name>
@@ -187,6 +659,10 @@
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>&amp;More exercises of this skill</source>
+        <translation>&amp;Altri esercizi di questa abilità</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ArgandPlane</name>
@@ -198,6 +674,135 @@
         <source>%1 is %2: real part %3, imaginary part %4.</source>
         <extracomment>A point of the complex plane, such as &quot;result is -1+17i: real part -1, imaginary part 17.&quot;</extracomment>
         <translation>%1 è %2: parte reale %3, parte immaginaria %4.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PracticeWindow</name>
+    <message>
+        <source>Skill</source>
+        <translation>Abilità</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Giuste</translation>
+    </message>
+    <message>
+        <source>Right with a hint</source>
+        <translation>Giuste con suggerimento</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Sbagliate</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Saltate</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Errori</translation>
+    </message>
+    <message>
+        <source>The whole unit</source>
+        <translation>Tutta l’unità</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <extracomment>A skill in the list as a screen reader says it: %1 its name, %2 its level, such as &quot;2 of 4&quot;.</extracomment>
+        <translation>%1, livello %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A skill&apos;s level: %1 the level chosen, %2 the highest the skill has.</extracomment>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2</source>
+        <extracomment>The progress of the set: %1 the exercise&apos;s number, %2 how many the set has.</extracomment>
+        <translation>Esercizio %1 di %2</translation>
+    </message>
+    <message>
+        <source>Type your answer and press Return. The working shows here once it is checked.</source>
+        <translation>Scrivi la risposta e premi Invio. Lo svolgimento compare qui dopo il controllo.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3</source>
+        <extracomment>Said as the cursor goes into the answer: %1 the exercise&apos;s number, %2 how many the set has, %3 the exercise in words.</extracomment>
+        <translation>Esercizio %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Suggerimento: %1</translation>
+    </message>
+    <message>
+        <source>First step: %1</source>
+        <extracomment>The second hint: %1 the exercise&apos;s first step, as mathematics.</extracomment>
+        <translation>Primo passaggio: %1</translation>
+    </message>
+    <message>
+        <source>Right, with a hint.</source>
+        <translation>Giusto, con un suggerimento.</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Giusto.</translation>
+    </message>
+    <message>
+        <source>Wrong. The answer is %1.</source>
+        <extracomment>%1 the exercise&apos;s answer or answers, exactly.</extracomment>
+        <translation>Sbagliato. La risposta è %1.</translation>
+    </message>
+    <message>
+        <source>The set is finished: %1 exercises.</source>
+        <extracomment>The end of a set: %1 how many exercises it had.</extracomment>
+        <translation>La serie è finita: %1 esercizi.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>%1 (%2 times)</source>
+        <translation>%1 (%2 volte)</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 right with a hint, %4 wrong, %5 skipped.</source>
+        <extracomment>A skill&apos;s line of the summary said aloud: %1 the skill, %2 right, %3 right with a hint, %4 wrong, %5 skipped.</extracomment>
+        <translation>%1: %2 giuste, %3 giuste con suggerimento, %4 sbagliate, %5 saltate.</translation>
+    </message>
+    <message>
+        <source>Review of the set:</source>
+        <translation>Riepilogo degli esercizi:</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>saltato</translation>
+    </message>
+    <message>
+        <source>right, with a hint</source>
+        <translation>giusto, con un suggerimento</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>giusto</translation>
+    </message>
+    <message>
+        <source>wrong, the answer is %1</source>
+        <translation>sbagliato, la risposta è %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 — your answer %3: %4</source>
+        <extracomment>A line of the review: %1 the exercise&apos;s number, %2 the exercise, %3 the answer as typed, %4 how it went.</extracomment>
+        <translation>%1. %2 — la tua risposta %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <extracomment>The end of a set: %1 answers right out of %2 exercises.</extracomment>
+        <translation>%1 su %2 giuste.</translation>
+    </message>
+    <message>
+        <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
+        <translation>Più risposte stanno tra punti e virgola, in qualsiasi ordine. Una parte scritta in modo esatto, come numero intero, come frazione quale 2/3 o come radice quale 2√5, è giusta se è esattamente uguale alla parte della soluzione; una parte scritta con i decimali è giusta se le è uguale arrotondata a tre decimali.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +1155,11 @@
         <source>The review could not be written to %1: %2.</source>
         <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>Impossibile scrivere il riepilogo in %1: %2.</translation>
+    </message>
+    <message>
+        <source>Opens Practice with %1 exercises of %2.</source>
+        <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
+        <translation>Apre l’Esercitazione con %1 esercizi di %2.</translation>
     </message>
 </context>
 </TS>

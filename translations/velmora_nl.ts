@@ -90,6 +90,478 @@
         <extracomment>%1 is the title of the window that explains each verdict.</extracomment>
         <translation>Het venster ‘%1’ openen: de uitwerking achter elk oordeel.</translation>
     </message>
+    <message>
+        <source>Open the %1 window instead of the drill, with one exercise of each skill of the unit; with --seed, the same exercises on every machine.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Opent het venster %1 in plaats van de reeks, met één opgave van elke vaardigheid van de eenheid; met --seed op elke computer dezelfde opgaven.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeText</name>
+    <message>
+        <source>Addition</source>
+        <translation>Optellen</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Aftrekken</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Keersommen</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Delen</translation>
+    </message>
+    <message>
+        <source>Conjugate</source>
+        <translation>Geconjugeerde</translation>
+    </message>
+    <message>
+        <source>Real part</source>
+        <translation>Reëel deel</translation>
+    </message>
+    <message>
+        <source>Imaginary part</source>
+        <translation>Imaginair deel</translation>
+    </message>
+    <message>
+        <source>A number times its conjugate</source>
+        <translation>Een getal keer zijn geconjugeerde</translation>
+    </message>
+    <message>
+        <source>Powers of i</source>
+        <translation>Machten van i</translation>
+    </message>
+    <message>
+        <source>Modulus</source>
+        <translation>Modulus</translation>
+    </message>
+    <message>
+        <source>Square roots</source>
+        <translation>Vierkantswortels</translation>
+    </message>
+    <message>
+        <source>Quadratic equations</source>
+        <translation>Vierkantsvergelijkingen</translation>
+    </message>
+    <message>
+        <source>Cartesian form a+bi</source>
+        <translation>Cartesische vorm a+bi</translation>
+    </message>
+    <message>
+        <source>Polar form</source>
+        <translation>Poolvorm</translation>
+    </message>
+    <message>
+        <source>Exponential form</source>
+        <translation>Exponentiële vorm</translation>
+    </message>
+    <message>
+        <source>Type an answer first, such as 3-4i.</source>
+        <translation>Typ eerst een antwoord, bijvoorbeeld 3-4i.</translation>
+    </message>
+    <message>
+        <source>write a number before and after each semicolon</source>
+        <translation>schrijf voor en na elke puntkomma een getal</translation>
+    </message>
+    <message>
+        <source>write numbers with digits, a sign, i, /, √ and brackets</source>
+        <translation>schrijf getallen met cijfers, een teken, i, /, √ en haakjes</translation>
+    </message>
+    <message>
+        <source>write the imaginary unit as i</source>
+        <translation>schrijf de imaginaire eenheid als i</translation>
+    </message>
+    <message>
+        <source>a number is missing</source>
+        <translation>er ontbreekt een getal</translation>
+    </message>
+    <message>
+        <source>no bracket was opened before it</source>
+        <translation>er is daarvoor geen haakje geopend</translation>
+    </message>
+    <message>
+        <source>a bracket is never closed</source>
+        <translation>een haakje wordt nooit gesloten</translation>
+    </message>
+    <message>
+        <source>a fraction cannot have 0 below its bar</source>
+        <translation>een breuk kan geen 0 onder de streep hebben</translation>
+    </message>
+    <message>
+        <source>this number is too large</source>
+        <translation>dit getal is te groot</translation>
+    </message>
+    <message>
+        <source>a number has one real and one imaginary part; separate answers with a semicolon</source>
+        <translation>een getal heeft één reëel en één imaginair deel; scheid antwoorden met een puntkomma</translation>
+    </message>
+    <message>
+        <source>write a fraction with whole numbers above and below its bar</source>
+        <translation>schrijf een breuk met gehele getallen boven en onder de streep</translation>
+    </message>
+    <message>
+        <source>At the end, position %1: %2.</source>
+        <extracomment>The answer ended early: %1 the position after its last character, %2 what was expected.</extracomment>
+        <translation>Aan het eind, positie %1: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at position %2: %3.</source>
+        <extracomment>%1 the character as typed, %2 its position counted from 1, %3 what was expected there.</extracomment>
+        <translation>‘%1’ op positie %2: %3.</translation>
+    </message>
+    <message>
+        <source>Combine the real parts and the imaginary parts separately.</source>
+        <translation>Reken de reële delen en de imaginaire delen apart uit.</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i² by −1.</source>
+        <translation>Vermenigvuldig elke term met elke term en vervang dan i² door −1.</translation>
+    </message>
+    <message>
+        <source>Multiply above and below the bar by the conjugate of the divisor.</source>
+        <translation>Vermenigvuldig boven en onder de streep met de geconjugeerde van de deler.</translation>
+    </message>
+    <message>
+        <source>The conjugate keeps the real part and changes the sign of the imaginary part.</source>
+        <translation>De geconjugeerde houdt het reële deel en keert het teken van het imaginaire deel om.</translation>
+    </message>
+    <message>
+        <source>The real part is the term without i.</source>
+        <translation>Het reële deel is de term zonder i.</translation>
+    </message>
+    <message>
+        <source>The imaginary part is the number in front of i, without the i.</source>
+        <translation>Het imaginaire deel is het getal voor de i, zonder de i.</translation>
+    </message>
+    <message>
+        <source>A number times its conjugate is the sum of the squares of its parts.</source>
+        <translation>Een getal keer zijn geconjugeerde is de som van de kwadraten van zijn delen.</translation>
+    </message>
+    <message>
+        <source>The powers of i repeat every four: only the remainder of the exponent divided by 4 counts.</source>
+        <translation>De machten van i herhalen zich om de vier: alleen de rest van de exponent gedeeld door 4 telt.</translation>
+    </message>
+    <message>
+        <source>The modulus is the square root of the sum of the squares of the parts.</source>
+        <translation>De modulus is de wortel uit de som van de kwadraten van de delen.</translation>
+    </message>
+    <message>
+        <source>Write the root as x + yi, square it and compare its parts with the number&apos;s.</source>
+        <translation>Schrijf de wortel als x + yi, kwadrateer hem en vergelijk zijn delen met die van het getal.</translation>
+    </message>
+    <message>
+        <source>Use the formula z = (−b ± √(b² − 4ac)) / 2a.</source>
+        <translation>Gebruik de formule z = (−b ± √(b² − 4ac)) / 2a.</translation>
+    </message>
+    <message>
+        <source>The exercise</source>
+        <translation>De opgave</translation>
+    </message>
+    <message>
+        <source>Part by part</source>
+        <translation>Deel voor deel</translation>
+    </message>
+    <message>
+        <source>Every term times every term</source>
+        <translation>Elke term keer elke term</translation>
+    </message>
+    <message>
+        <source>With i squared equal to minus one</source>
+        <translation>Met i kwadraat gelijk aan min één</translation>
+    </message>
+    <message>
+        <source>The parts collected</source>
+        <translation>De delen samengenomen</translation>
+    </message>
+    <message>
+        <source>Above and below times the divisor&apos;s conjugate</source>
+        <translation>Boven en onder keer de geconjugeerde van de deler</translation>
+    </message>
+    <message>
+        <source>The divisor times its conjugate</source>
+        <translation>De deler keer zijn geconjugeerde</translation>
+    </message>
+    <message>
+        <source>Each part divided</source>
+        <translation>Elk deel gedeeld</translation>
+    </message>
+    <message>
+        <source>In lowest terms</source>
+        <translation>Zo ver mogelijk vereenvoudigd</translation>
+    </message>
+    <message>
+        <source>The imaginary part&apos;s sign changed</source>
+        <translation>Het teken van het imaginaire deel omgekeerd</translation>
+    </message>
+    <message>
+        <source>The part read off</source>
+        <translation>Het deel afgelezen</translation>
+    </message>
+    <message>
+        <source>The sum of the squares</source>
+        <translation>De som van de kwadraten</translation>
+    </message>
+    <message>
+        <source>The exponent divided by 4</source>
+        <translation>De exponent gedeeld door 4</translation>
+    </message>
+    <message>
+        <source>From the cycle of the powers of i</source>
+        <translation>Uit de kringloop van de machten van i</translation>
+    </message>
+    <message>
+        <source>The square root</source>
+        <translation>De vierkantswortel</translation>
+    </message>
+    <message>
+        <source>The root simplified</source>
+        <translation>De wortel vereenvoudigd</translation>
+    </message>
+    <message>
+        <source>The parts compared</source>
+        <translation>De delen vergeleken</translation>
+    </message>
+    <message>
+        <source>The parts solved for</source>
+        <translation>De delen opgelost</translation>
+    </message>
+    <message>
+        <source>The discriminant</source>
+        <translation>De discriminant</translation>
+    </message>
+    <message>
+        <source>The square root of the discriminant</source>
+        <translation>De wortel uit de discriminant</translation>
+    </message>
+    <message>
+        <source>Into the formula</source>
+        <translation>In de formule</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Uitkomst</translation>
+    </message>
+    <message>
+        <source>Your answer is the product with the conjugate, not yet divided by the divisor times its conjugate.</source>
+        <translation>Je antwoord is het product met de geconjugeerde, nog niet gedeeld door de deler keer zijn geconjugeerde.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies by the divisor where its conjugate belongs.</source>
+        <translation>Je antwoord vermenigvuldigt met de deler waar zijn geconjugeerde hoort.</translation>
+    </message>
+    <message>
+        <source>Your answer is the negative of the number: the conjugate changes the sign of the imaginary part only.</source>
+        <translation>Je antwoord is het tegengestelde van het getal: de geconjugeerde keert alleen het teken van het imaginaire deel om.</translation>
+    </message>
+    <message>
+        <source>Your answer gives the other part: the real part is the term without i.</source>
+        <translation>Je antwoord geeft het andere deel: het reële deel is de term zonder i.</translation>
+    </message>
+    <message>
+        <source>Your answer keeps the i: the imaginary part is a real number, the coefficient of i.</source>
+        <translation>Je antwoord houdt de i: het imaginaire deel is een reëel getal, de coëfficiënt van i.</translation>
+    </message>
+    <message>
+        <source>Your answer is the square of the number, not the number times its conjugate.</source>
+        <translation>Je antwoord is het kwadraat van het getal, niet het getal keer zijn geconjugeerde.</translation>
+    </message>
+    <message>
+        <source>Your answer is another power of i: take the remainder of the exponent divided by 4 again.</source>
+        <translation>Je antwoord is een andere macht van i: bepaal de rest van de exponent gedeeld door 4 opnieuw.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the inverse of i as i, but 1/i = −i.</source>
+        <translation>Je antwoord neemt de inverse van i als i, maar 1/i = −i.</translation>
+    </message>
+    <message>
+        <source>Your answer is the sum of the squares: the square root is not taken yet.</source>
+        <translation>Je antwoord is de som van de kwadraten: de wortel is nog niet genomen.</translation>
+    </message>
+    <message>
+        <source>Your answer adds the sizes of the parts, but the modulus is the square root of the sum of their squares.</source>
+        <translation>Je antwoord telt de absolute waarden van de delen op, maar de modulus is de wortel uit de som van hun kwadraten.</translation>
+    </message>
+    <message>
+        <source>Your answer subtracts the square of the imaginary part: in the modulus both squares are added.</source>
+        <translation>Je antwoord trekt het kwadraat van het imaginaire deel af: in de modulus worden beide kwadraten opgeteld.</translation>
+    </message>
+    <message>
+        <source>Your answer gives one root only: there are two, separate them with a semicolon.</source>
+        <translation>Je antwoord geeft maar één oplossing: er zijn er twee, scheid ze met een puntkomma.</translation>
+    </message>
+    <message>
+        <source>Your answer adds 4ac in the discriminant, where it is b² − 4ac.</source>
+        <translation>Je antwoord telt 4ac op in de discriminant, die b² − 4ac is.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the root of a negative number as negative, but √(−n) = i√n.</source>
+        <translation>Je antwoord neemt de wortel van een negatief getal als negatief, maar √(−n) = i√n.</translation>
+    </message>
+    <message>
+        <source>Your answer has the roots&apos; signs reversed: the formula starts with −b.</source>
+        <translation>Je antwoord heeft de tekens van de oplossingen omgekeerd: de formule begint met −b.</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <extracomment>The sign &quot;±&quot; said aloud.</extracomment>
+        <translation>plus of min</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <extracomment>A fraction&apos;s bar said aloud, as in &quot;3 over 4&quot;.</extracomment>
+        <translation>gedeeld door</translation>
+    </message>
+    <message>
+        <source>the square root of</source>
+        <translation>de wortel uit</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>kwadraat</translation>
+    </message>
+    <message>
+        <source>to the power</source>
+        <extracomment>Followed by the exponent, as in &quot;i to the power 7&quot;.</extracomment>
+        <translation>tot de macht</translation>
+    </message>
+    <message>
+        <source>the modulus of</source>
+        <translation>de modulus van</translation>
+    </message>
+    <message>
+        <source>the conjugate of</source>
+        <translation>de geconjugeerde van</translation>
+    </message>
+    <message>
+        <source>the real part of</source>
+        <translation>het reële deel van</translation>
+    </message>
+    <message>
+        <source>the imaginary part of</source>
+        <translation>het imaginaire deel van</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>is gelijk aan</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <extracomment>Between two answers or two statements said aloud, as in &quot;2 plus i, and 2 minus i&quot;.</extracomment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the working: %1 what it does, %2 its mathematics.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <extracomment>The number π said aloud.</extracomment>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <extracomment>Euler&apos;s number e said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>the cosine of</source>
+        <translation>de cosinus van</translation>
+    </message>
+    <message>
+        <source>the sine of</source>
+        <translation>de sinus van</translation>
+    </message>
+    <message>
+        <source>the argument of</source>
+        <translation>het argument van</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Vermenigvuldig elke term met elke term en vervang dan i kwadraat door min één.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Schrijf de wortel als x plus y i, kwadrateer hem en vergelijk zijn delen met die van het getal.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Gebruik de formule: z is gelijk aan min b plus of min de wortel uit b kwadraat min 4 a c, alles gedeeld door 2 a.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>Oefenen</translation>
+    </message>
+    <message>
+        <source>&amp;Skills</source>
+        <translation>&amp;Vaardigheden</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Vaardigheden</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Vaardigheid</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Niveau:</translation>
+    </message>
+    <message>
+        <source>Level of the skill</source>
+        <translation>Niveau van de vaardigheid</translation>
+    </message>
+    <message>
+        <source>&amp;Practise the chosen skills</source>
+        <translation>&amp;Oefen de gekozen vaardigheden</translation>
+    </message>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation>&amp;Antwoord:</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwoord</translation>
+    </message>
+    <message>
+        <source>Type the answer as a+bi; several answers between semicolons. Return checks it.</source>
+        <translation>Typ het antwoord als a+bi; meerdere antwoorden tussen puntkomma’s. Enter controleert het.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tip</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Controleren</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>Vol&amp;gende</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Oordeel</translation>
+    </message>
+    <message>
+        <source>Working of the exercise</source>
+        <translation>Uitwerking van de opgave</translation>
+    </message>
+    <message>
+        <source>Summary of the set</source>
+        <translation>Samenvatting van de serie</translation>
+    </message>
 </context>
 <context>
     <name>TEdit</name>
@@ -187,6 +659,10 @@
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>&amp;More exercises of this skill</source>
+        <translation>&amp;Meer opgaven van deze vaardigheid</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ArgandPlane</name>
@@ -198,6 +674,135 @@
         <source>%1 is %2: real part %3, imaginary part %4.</source>
         <extracomment>A point of the complex plane, such as &quot;result is -1+17i: real part -1, imaginary part 17.&quot;</extracomment>
         <translation>%1 is %2: reëel deel %3, imaginair deel %4.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PracticeWindow</name>
+    <message>
+        <source>Skill</source>
+        <translation>Vaardigheid</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>Right with a hint</source>
+        <translation>Goed met tip</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Overgeslagen</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Fouten</translation>
+    </message>
+    <message>
+        <source>The whole unit</source>
+        <translation>De hele eenheid</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <extracomment>A skill in the list as a screen reader says it: %1 its name, %2 its level, such as &quot;2 of 4&quot;.</extracomment>
+        <translation>%1, niveau %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A skill&apos;s level: %1 the level chosen, %2 the highest the skill has.</extracomment>
+        <translation>%1 van %2</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2</source>
+        <extracomment>The progress of the set: %1 the exercise&apos;s number, %2 how many the set has.</extracomment>
+        <translation>Opgave %1 van %2</translation>
+    </message>
+    <message>
+        <source>Type your answer and press Return. The working shows here once it is checked.</source>
+        <translation>Typ je antwoord en druk op Enter. De uitwerking verschijnt hier zodra het gecontroleerd is.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3</source>
+        <extracomment>Said as the cursor goes into the answer: %1 the exercise&apos;s number, %2 how many the set has, %3 the exercise in words.</extracomment>
+        <translation>Opgave %1 van %2: %3</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Tip: %1</translation>
+    </message>
+    <message>
+        <source>First step: %1</source>
+        <extracomment>The second hint: %1 the exercise&apos;s first step, as mathematics.</extracomment>
+        <translation>Eerste stap: %1</translation>
+    </message>
+    <message>
+        <source>Right, with a hint.</source>
+        <translation>Goed, met een tip.</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Goed.</translation>
+    </message>
+    <message>
+        <source>Wrong. The answer is %1.</source>
+        <extracomment>%1 the exercise&apos;s answer or answers, exactly.</extracomment>
+        <translation>Fout. Het antwoord is %1.</translation>
+    </message>
+    <message>
+        <source>The set is finished: %1 exercises.</source>
+        <extracomment>The end of a set: %1 how many exercises it had.</extracomment>
+        <translation>De serie is klaar: %1 opgaven.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <source>%1 (%2 times)</source>
+        <translation>%1 (%2 keer)</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 right with a hint, %4 wrong, %5 skipped.</source>
+        <extracomment>A skill&apos;s line of the summary said aloud: %1 the skill, %2 right, %3 right with a hint, %4 wrong, %5 skipped.</extracomment>
+        <translation>%1: %2 goed, %3 goed met tip, %4 fout, %5 overgeslagen.</translation>
+    </message>
+    <message>
+        <source>Review of the set:</source>
+        <translation>Overzicht van de serie:</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>overgeslagen</translation>
+    </message>
+    <message>
+        <source>right, with a hint</source>
+        <translation>goed, met een tip</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>goed</translation>
+    </message>
+    <message>
+        <source>wrong, the answer is %1</source>
+        <translation>fout, het antwoord is %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 — your answer %3: %4</source>
+        <extracomment>A line of the review: %1 the exercise&apos;s number, %2 the exercise, %3 the answer as typed, %4 how it went.</extracomment>
+        <translation>%1. %2 — je antwoord %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <extracomment>The end of a set: %1 answers right out of %2 exercises.</extracomment>
+        <translation>%1 van %2 goed.</translation>
+    </message>
+    <message>
+        <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
+        <translation>Meerdere antwoorden staan tussen puntkomma’s, in willekeurige volgorde. Een exact geschreven deel, als geheel getal, als breuk zoals 2/3 of als wortel zoals 2√5, is goed als het precies gelijk is aan het deel van de oplossing; een deel met decimalen is goed als het er op drie decimalen afgerond gelijk aan is.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +1155,11 @@
         <source>The review could not be written to %1: %2.</source>
         <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>Het overzicht kon niet naar %1 worden geschreven: %2.</translation>
+    </message>
+    <message>
+        <source>Opens Practice with %1 exercises of %2.</source>
+        <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
+        <translation>Opent Oefenen met %1 opgaven van %2.</translation>
     </message>
 </context>
 </TS>

@@ -90,6 +90,478 @@
         <extracomment>%1 is the title of the window that explains each verdict.</extracomment>
         <translation>Otwórz okno „%1”: rozwiązanie stojące za każdą oceną.</translation>
     </message>
+    <message>
+        <source>Open the %1 window instead of the drill, with one exercise of each skill of the unit; with --seed, the same exercises on every machine.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Otwiera okno %1 zamiast serii, z jednym zadaniem z każdej umiejętności działu; z --seed te same zadania na każdym komputerze.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeText</name>
+    <message>
+        <source>Addition</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Różnica</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Iloczyn</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Iloraz</translation>
+    </message>
+    <message>
+        <source>Conjugate</source>
+        <translation>Sprzężenie</translation>
+    </message>
+    <message>
+        <source>Real part</source>
+        <translation>Część rzeczywista</translation>
+    </message>
+    <message>
+        <source>Imaginary part</source>
+        <translation>Część urojona</translation>
+    </message>
+    <message>
+        <source>A number times its conjugate</source>
+        <translation>Liczba razy jej sprzężenie</translation>
+    </message>
+    <message>
+        <source>Powers of i</source>
+        <translation>Potęgi i</translation>
+    </message>
+    <message>
+        <source>Modulus</source>
+        <translation>Moduł</translation>
+    </message>
+    <message>
+        <source>Square roots</source>
+        <translation>Pierwiastki kwadratowe</translation>
+    </message>
+    <message>
+        <source>Quadratic equations</source>
+        <translation>Równania kwadratowe</translation>
+    </message>
+    <message>
+        <source>Cartesian form a+bi</source>
+        <translation>Postać algebraiczna a+bi</translation>
+    </message>
+    <message>
+        <source>Polar form</source>
+        <translation>Postać trygonometryczna</translation>
+    </message>
+    <message>
+        <source>Exponential form</source>
+        <translation>Postać wykładnicza</translation>
+    </message>
+    <message>
+        <source>Type an answer first, such as 3-4i.</source>
+        <translation>Najpierw wpisz odpowiedź, na przykład 3-4i.</translation>
+    </message>
+    <message>
+        <source>write a number before and after each semicolon</source>
+        <translation>wpisz liczbę przed każdym średnikiem i po nim</translation>
+    </message>
+    <message>
+        <source>write numbers with digits, a sign, i, /, √ and brackets</source>
+        <translation>zapisuj liczby cyframi, znakiem, i, /, √ i nawiasami</translation>
+    </message>
+    <message>
+        <source>write the imaginary unit as i</source>
+        <translation>zapisz jednostkę urojoną jako i</translation>
+    </message>
+    <message>
+        <source>a number is missing</source>
+        <translation>brakuje liczby</translation>
+    </message>
+    <message>
+        <source>no bracket was opened before it</source>
+        <translation>wcześniej nie otwarto nawiasu</translation>
+    </message>
+    <message>
+        <source>a bracket is never closed</source>
+        <translation>nawias nie jest zamknięty</translation>
+    </message>
+    <message>
+        <source>a fraction cannot have 0 below its bar</source>
+        <translation>ułamek nie może mieć 0 pod kreską</translation>
+    </message>
+    <message>
+        <source>this number is too large</source>
+        <translation>ta liczba jest za duża</translation>
+    </message>
+    <message>
+        <source>a number has one real and one imaginary part; separate answers with a semicolon</source>
+        <translation>liczba ma jedną część rzeczywistą i jedną urojoną; oddzielaj odpowiedzi średnikiem</translation>
+    </message>
+    <message>
+        <source>write a fraction with whole numbers above and below its bar</source>
+        <translation>zapisz ułamek z liczbami całkowitymi nad kreską i pod nią</translation>
+    </message>
+    <message>
+        <source>At the end, position %1: %2.</source>
+        <extracomment>The answer ended early: %1 the position after its last character, %2 what was expected.</extracomment>
+        <translation>Na końcu, pozycja %1: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at position %2: %3.</source>
+        <extracomment>%1 the character as typed, %2 its position counted from 1, %3 what was expected there.</extracomment>
+        <translation>„%1” na pozycji %2: %3.</translation>
+    </message>
+    <message>
+        <source>Combine the real parts and the imaginary parts separately.</source>
+        <translation>Licz osobno części rzeczywiste i części urojone.</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i² by −1.</source>
+        <translation>Pomnóż każdy wyraz przez każdy wyraz, a potem zastąp i² przez −1.</translation>
+    </message>
+    <message>
+        <source>Multiply above and below the bar by the conjugate of the divisor.</source>
+        <translation>Pomnóż nad kreską i pod nią przez sprzężenie dzielnika.</translation>
+    </message>
+    <message>
+        <source>The conjugate keeps the real part and changes the sign of the imaginary part.</source>
+        <translation>Sprzężenie zachowuje część rzeczywistą i zmienia znak części urojonej.</translation>
+    </message>
+    <message>
+        <source>The real part is the term without i.</source>
+        <translation>Część rzeczywista to wyraz bez i.</translation>
+    </message>
+    <message>
+        <source>The imaginary part is the number in front of i, without the i.</source>
+        <translation>Część urojona to liczba przed i, bez i.</translation>
+    </message>
+    <message>
+        <source>A number times its conjugate is the sum of the squares of its parts.</source>
+        <translation>Liczba razy jej sprzężenie to suma kwadratów jej części.</translation>
+    </message>
+    <message>
+        <source>The powers of i repeat every four: only the remainder of the exponent divided by 4 counts.</source>
+        <translation>Potęgi i powtarzają się co cztery: liczy się tylko reszta z dzielenia wykładnika przez 4.</translation>
+    </message>
+    <message>
+        <source>The modulus is the square root of the sum of the squares of the parts.</source>
+        <translation>Moduł to pierwiastek z sumy kwadratów części.</translation>
+    </message>
+    <message>
+        <source>Write the root as x + yi, square it and compare its parts with the number&apos;s.</source>
+        <translation>Zapisz pierwiastek jako x + yi, podnieś go do kwadratu i porównaj jego części z częściami liczby.</translation>
+    </message>
+    <message>
+        <source>Use the formula z = (−b ± √(b² − 4ac)) / 2a.</source>
+        <translation>Użyj wzoru z = (−b ± √(b² − 4ac)) / 2a.</translation>
+    </message>
+    <message>
+        <source>The exercise</source>
+        <translation>Zadanie</translation>
+    </message>
+    <message>
+        <source>Part by part</source>
+        <translation>Część po części</translation>
+    </message>
+    <message>
+        <source>Every term times every term</source>
+        <translation>Każdy wyraz razy każdy wyraz</translation>
+    </message>
+    <message>
+        <source>With i squared equal to minus one</source>
+        <translation>Gdy i do kwadratu równa się minus jeden</translation>
+    </message>
+    <message>
+        <source>The parts collected</source>
+        <translation>Części zebrane</translation>
+    </message>
+    <message>
+        <source>Above and below times the divisor&apos;s conjugate</source>
+        <translation>Licznik i mianownik razy sprzężenie dzielnika</translation>
+    </message>
+    <message>
+        <source>The divisor times its conjugate</source>
+        <translation>Dzielnik razy jego sprzężenie</translation>
+    </message>
+    <message>
+        <source>Each part divided</source>
+        <translation>Każda część podzielona</translation>
+    </message>
+    <message>
+        <source>In lowest terms</source>
+        <translation>Ułamki skrócone</translation>
+    </message>
+    <message>
+        <source>The imaginary part&apos;s sign changed</source>
+        <translation>Znak części urojonej zmieniony</translation>
+    </message>
+    <message>
+        <source>The part read off</source>
+        <translation>Część odczytana</translation>
+    </message>
+    <message>
+        <source>The sum of the squares</source>
+        <translation>Suma kwadratów</translation>
+    </message>
+    <message>
+        <source>The exponent divided by 4</source>
+        <translation>Wykładnik podzielony przez 4</translation>
+    </message>
+    <message>
+        <source>From the cycle of the powers of i</source>
+        <translation>Z cyklu potęg i</translation>
+    </message>
+    <message>
+        <source>The square root</source>
+        <translation>Pierwiastek kwadratowy</translation>
+    </message>
+    <message>
+        <source>The root simplified</source>
+        <translation>Pierwiastek uproszczony</translation>
+    </message>
+    <message>
+        <source>The parts compared</source>
+        <translation>Części porównane</translation>
+    </message>
+    <message>
+        <source>The parts solved for</source>
+        <translation>Części wyznaczone</translation>
+    </message>
+    <message>
+        <source>The discriminant</source>
+        <translation>Wyróżnik</translation>
+    </message>
+    <message>
+        <source>The square root of the discriminant</source>
+        <translation>Pierwiastek z wyróżnika</translation>
+    </message>
+    <message>
+        <source>Into the formula</source>
+        <translation>Podstawienie do wzoru</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Your answer is the product with the conjugate, not yet divided by the divisor times its conjugate.</source>
+        <translation>Twoja odpowiedź to iloczyn ze sprzężeniem, jeszcze niepodzielony przez dzielnik razy jego sprzężenie.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies by the divisor where its conjugate belongs.</source>
+        <translation>Twoja odpowiedź mnoży przez dzielnik tam, gdzie należy jego sprzężenie.</translation>
+    </message>
+    <message>
+        <source>Your answer is the negative of the number: the conjugate changes the sign of the imaginary part only.</source>
+        <translation>Twoja odpowiedź to liczba przeciwna: sprzężenie zmienia tylko znak części urojonej.</translation>
+    </message>
+    <message>
+        <source>Your answer gives the other part: the real part is the term without i.</source>
+        <translation>Twoja odpowiedź podaje drugą część: część rzeczywista to wyraz bez i.</translation>
+    </message>
+    <message>
+        <source>Your answer keeps the i: the imaginary part is a real number, the coefficient of i.</source>
+        <translation>Twoja odpowiedź zostawia i: część urojona to liczba rzeczywista, współczynnik przy i.</translation>
+    </message>
+    <message>
+        <source>Your answer is the square of the number, not the number times its conjugate.</source>
+        <translation>Twoja odpowiedź to kwadrat liczby, a nie liczba razy jej sprzężenie.</translation>
+    </message>
+    <message>
+        <source>Your answer is another power of i: take the remainder of the exponent divided by 4 again.</source>
+        <translation>Twoja odpowiedź to inna potęga i: policz jeszcze raz resztę z dzielenia wykładnika przez 4.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the inverse of i as i, but 1/i = −i.</source>
+        <translation>Twoja odpowiedź bierze odwrotność i jako i, ale 1/i = −i.</translation>
+    </message>
+    <message>
+        <source>Your answer is the sum of the squares: the square root is not taken yet.</source>
+        <translation>Twoja odpowiedź to suma kwadratów: brakuje jeszcze pierwiastka.</translation>
+    </message>
+    <message>
+        <source>Your answer adds the sizes of the parts, but the modulus is the square root of the sum of their squares.</source>
+        <translation>Twoja odpowiedź dodaje wartości bezwzględne części, a moduł to pierwiastek z sumy ich kwadratów.</translation>
+    </message>
+    <message>
+        <source>Your answer subtracts the square of the imaginary part: in the modulus both squares are added.</source>
+        <translation>Twoja odpowiedź odejmuje kwadrat części urojonej: w module oba kwadraty się dodaje.</translation>
+    </message>
+    <message>
+        <source>Your answer gives one root only: there are two, separate them with a semicolon.</source>
+        <translation>Twoja odpowiedź podaje tylko jeden pierwiastek: są dwa, oddziel je średnikiem.</translation>
+    </message>
+    <message>
+        <source>Your answer adds 4ac in the discriminant, where it is b² − 4ac.</source>
+        <translation>Twoja odpowiedź dodaje 4ac w wyróżniku, który wynosi b² − 4ac.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the root of a negative number as negative, but √(−n) = i√n.</source>
+        <translation>Twoja odpowiedź bierze pierwiastek z liczby ujemnej jako ujemny, ale √(−n) = i√n.</translation>
+    </message>
+    <message>
+        <source>Your answer has the roots&apos; signs reversed: the formula starts with −b.</source>
+        <translation>Twoja odpowiedź ma odwrócone znaki pierwiastków: wzór zaczyna się od −b.</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <extracomment>The sign &quot;±&quot; said aloud.</extracomment>
+        <translation>plus minus</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <extracomment>A fraction&apos;s bar said aloud, as in &quot;3 over 4&quot;.</extracomment>
+        <translation>przez</translation>
+    </message>
+    <message>
+        <source>the square root of</source>
+        <translation>pierwiastek z</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>do kwadratu</translation>
+    </message>
+    <message>
+        <source>to the power</source>
+        <extracomment>Followed by the exponent, as in &quot;i to the power 7&quot;.</extracomment>
+        <translation>do potęgi</translation>
+    </message>
+    <message>
+        <source>the modulus of</source>
+        <translation>moduł z</translation>
+    </message>
+    <message>
+        <source>the conjugate of</source>
+        <translation>sprzężenie</translation>
+    </message>
+    <message>
+        <source>the real part of</source>
+        <translation>część rzeczywista</translation>
+    </message>
+    <message>
+        <source>the imaginary part of</source>
+        <translation>część urojona</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>równa się</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <extracomment>Between two answers or two statements said aloud, as in &quot;2 plus i, and 2 minus i&quot;.</extracomment>
+        <translation>oraz</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the working: %1 what it does, %2 its mathematics.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <extracomment>The number π said aloud.</extracomment>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <extracomment>Euler&apos;s number e said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>the cosine of</source>
+        <translation>cosinus</translation>
+    </message>
+    <message>
+        <source>the sine of</source>
+        <translation>sinus</translation>
+    </message>
+    <message>
+        <source>the argument of</source>
+        <translation>argument</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Pomnóż każdy wyraz przez każdy wyraz, a potem zastąp i do kwadratu przez minus jeden.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Zapisz pierwiastek jako x plus y i, podnieś go do kwadratu i porównaj jego części z częściami liczby.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Użyj wzoru: z równa się minus b plus minus pierwiastek z b do kwadratu minus 4 a c, całość przez 2 a.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>Ćwiczenia</translation>
+    </message>
+    <message>
+        <source>&amp;Skills</source>
+        <translation>&amp;Umiejętności</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Umiejętności</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Umiejętność</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Poziom</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Poziom:</translation>
+    </message>
+    <message>
+        <source>Level of the skill</source>
+        <translation>Poziom umiejętności</translation>
+    </message>
+    <message>
+        <source>&amp;Practise the chosen skills</source>
+        <translation>Ć&amp;wicz wybrane umiejętności</translation>
+    </message>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation>&amp;Odpowiedź:</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Odpowiedź</translation>
+    </message>
+    <message>
+        <source>Type the answer as a+bi; several answers between semicolons. Return checks it.</source>
+        <translation>Wpisz odpowiedź jako a+bi; kilka odpowiedzi oddziel średnikami. Enter ją sprawdza.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Po&amp;dpowiedź</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Sprawdź</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>Dal&amp;ej</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Ocena</translation>
+    </message>
+    <message>
+        <source>Working of the exercise</source>
+        <translation>Rozwiązanie zadania</translation>
+    </message>
+    <message>
+        <source>Summary of the set</source>
+        <translation>Podsumowanie zestawu</translation>
+    </message>
 </context>
 <context>
     <name>TEdit</name>
@@ -187,6 +659,10 @@
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>&amp;More exercises of this skill</source>
+        <translation>&amp;Więcej zadań z tej umiejętności</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ArgandPlane</name>
@@ -198,6 +674,135 @@
         <source>%1 is %2: real part %3, imaginary part %4.</source>
         <extracomment>A point of the complex plane, such as &quot;result is -1+17i: real part -1, imaginary part 17.&quot;</extracomment>
         <translation>%1 to %2: część rzeczywista %3, część urojona %4.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PracticeWindow</name>
+    <message>
+        <source>Skill</source>
+        <translation>Umiejętność</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Dobrze</translation>
+    </message>
+    <message>
+        <source>Right with a hint</source>
+        <translation>Dobrze z podpowiedzią</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Źle</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Pominięte</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Błędy</translation>
+    </message>
+    <message>
+        <source>The whole unit</source>
+        <translation>Cały dział</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <extracomment>A skill in the list as a screen reader says it: %1 its name, %2 its level, such as &quot;2 of 4&quot;.</extracomment>
+        <translation>%1, poziom %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A skill&apos;s level: %1 the level chosen, %2 the highest the skill has.</extracomment>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2</source>
+        <extracomment>The progress of the set: %1 the exercise&apos;s number, %2 how many the set has.</extracomment>
+        <translation>Zadanie %1 z %2</translation>
+    </message>
+    <message>
+        <source>Type your answer and press Return. The working shows here once it is checked.</source>
+        <translation>Wpisz odpowiedź i naciśnij Enter. Rozwiązanie pojawi się tutaj po sprawdzeniu.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3</source>
+        <extracomment>Said as the cursor goes into the answer: %1 the exercise&apos;s number, %2 how many the set has, %3 the exercise in words.</extracomment>
+        <translation>Zadanie %1 z %2: %3</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Podpowiedź: %1</translation>
+    </message>
+    <message>
+        <source>First step: %1</source>
+        <extracomment>The second hint: %1 the exercise&apos;s first step, as mathematics.</extracomment>
+        <translation>Pierwszy krok: %1</translation>
+    </message>
+    <message>
+        <source>Right, with a hint.</source>
+        <translation>Dobrze, z podpowiedzią.</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Dobrze.</translation>
+    </message>
+    <message>
+        <source>Wrong. The answer is %1.</source>
+        <extracomment>%1 the exercise&apos;s answer or answers, exactly.</extracomment>
+        <translation>Źle. Odpowiedź to %1.</translation>
+    </message>
+    <message>
+        <source>The set is finished: %1 exercises.</source>
+        <extracomment>The end of a set: %1 how many exercises it had.</extracomment>
+        <translation>Zestaw skończony: %1 zadań.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>%1 (%2 times)</source>
+        <translation>%1 (%2 razy)</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 right with a hint, %4 wrong, %5 skipped.</source>
+        <extracomment>A skill&apos;s line of the summary said aloud: %1 the skill, %2 right, %3 right with a hint, %4 wrong, %5 skipped.</extracomment>
+        <translation>%1: dobrze %2, dobrze z podpowiedzią %3, źle %4, pominięte %5.</translation>
+    </message>
+    <message>
+        <source>Review of the set:</source>
+        <translation>Przegląd zestawu:</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>pominięte</translation>
+    </message>
+    <message>
+        <source>right, with a hint</source>
+        <translation>dobrze, z podpowiedzią</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>dobrze</translation>
+    </message>
+    <message>
+        <source>wrong, the answer is %1</source>
+        <translation>źle, odpowiedź to %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 — your answer %3: %4</source>
+        <extracomment>A line of the review: %1 the exercise&apos;s number, %2 the exercise, %3 the answer as typed, %4 how it went.</extracomment>
+        <translation>%1. %2 — twoja odpowiedź %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <extracomment>The end of a set: %1 answers right out of %2 exercises.</extracomment>
+        <translation>Dobrze: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
+        <translation>Kilka odpowiedzi oddziela się średnikami, w dowolnej kolejności. Część zapisana dokładnie, jako liczba całkowita, ułamek taki jak 2/3 lub pierwiastek taki jak 2√5, jest dobra, gdy jest dokładnie równa części rozwiązania; część zapisana z miejscami po przecinku jest dobra, gdy jest jej równa po zaokrągleniu do trzech miejsc.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +1155,11 @@
         <source>The review could not be written to %1: %2.</source>
         <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>Nie udało się zapisać podsumowania do %1: %2.</translation>
+    </message>
+    <message>
+        <source>Opens Practice with %1 exercises of %2.</source>
+        <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
+        <translation>Otwiera Ćwiczenia z %1 zadaniami z działu %2.</translation>
     </message>
 </context>
 </TS>

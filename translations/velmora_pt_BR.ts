@@ -90,6 +90,478 @@
         <extracomment>%1 is the title of the window that explains each verdict.</extracomment>
         <translation>Abrir a janela “%1”: a resolução por trás de cada veredito.</translation>
     </message>
+    <message>
+        <source>Open the %1 window instead of the drill, with one exercise of each skill of the unit; with --seed, the same exercises on every machine.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Abre a janela %1 em vez da série, com um exercício de cada habilidade da unidade; com --seed, os mesmos exercícios em qualquer computador.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeText</name>
+    <message>
+        <source>Addition</source>
+        <translation>Adição</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtração</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicação</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Divisão</translation>
+    </message>
+    <message>
+        <source>Conjugate</source>
+        <translation>Conjugado</translation>
+    </message>
+    <message>
+        <source>Real part</source>
+        <translation>Parte real</translation>
+    </message>
+    <message>
+        <source>Imaginary part</source>
+        <translation>Parte imaginária</translation>
+    </message>
+    <message>
+        <source>A number times its conjugate</source>
+        <translation>Um número vezes seu conjugado</translation>
+    </message>
+    <message>
+        <source>Powers of i</source>
+        <translation>Potências de i</translation>
+    </message>
+    <message>
+        <source>Modulus</source>
+        <translation>Módulo</translation>
+    </message>
+    <message>
+        <source>Square roots</source>
+        <translation>Raízes quadradas</translation>
+    </message>
+    <message>
+        <source>Quadratic equations</source>
+        <translation>Equações do segundo grau</translation>
+    </message>
+    <message>
+        <source>Cartesian form a+bi</source>
+        <translation>Forma algébrica a+bi</translation>
+    </message>
+    <message>
+        <source>Polar form</source>
+        <translation>Forma polar</translation>
+    </message>
+    <message>
+        <source>Exponential form</source>
+        <translation>Forma exponencial</translation>
+    </message>
+    <message>
+        <source>Type an answer first, such as 3-4i.</source>
+        <translation>Digite primeiro uma resposta, por exemplo 3-4i.</translation>
+    </message>
+    <message>
+        <source>write a number before and after each semicolon</source>
+        <translation>escreva um número antes e depois de cada ponto e vírgula</translation>
+    </message>
+    <message>
+        <source>write numbers with digits, a sign, i, /, √ and brackets</source>
+        <translation>escreva números com algarismos, um sinal, i, /, √ e parênteses</translation>
+    </message>
+    <message>
+        <source>write the imaginary unit as i</source>
+        <translation>escreva a unidade imaginária como i</translation>
+    </message>
+    <message>
+        <source>a number is missing</source>
+        <translation>falta um número</translation>
+    </message>
+    <message>
+        <source>no bracket was opened before it</source>
+        <translation>nenhum parêntese foi aberto antes</translation>
+    </message>
+    <message>
+        <source>a bracket is never closed</source>
+        <translation>um parêntese nunca é fechado</translation>
+    </message>
+    <message>
+        <source>a fraction cannot have 0 below its bar</source>
+        <translation>uma fração não pode ter 0 abaixo do traço</translation>
+    </message>
+    <message>
+        <source>this number is too large</source>
+        <translation>este número é grande demais</translation>
+    </message>
+    <message>
+        <source>a number has one real and one imaginary part; separate answers with a semicolon</source>
+        <translation>um número tem uma parte real e uma imaginária; separe as respostas com ponto e vírgula</translation>
+    </message>
+    <message>
+        <source>write a fraction with whole numbers above and below its bar</source>
+        <translation>escreva uma fração com números inteiros acima e abaixo do traço</translation>
+    </message>
+    <message>
+        <source>At the end, position %1: %2.</source>
+        <extracomment>The answer ended early: %1 the position after its last character, %2 what was expected.</extracomment>
+        <translation>No fim, posição %1: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at position %2: %3.</source>
+        <extracomment>%1 the character as typed, %2 its position counted from 1, %3 what was expected there.</extracomment>
+        <translation>“%1” na posição %2: %3.</translation>
+    </message>
+    <message>
+        <source>Combine the real parts and the imaginary parts separately.</source>
+        <translation>Calcule separadamente as partes reais e as partes imaginárias.</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i² by −1.</source>
+        <translation>Multiplique cada termo por cada termo e depois troque i² por −1.</translation>
+    </message>
+    <message>
+        <source>Multiply above and below the bar by the conjugate of the divisor.</source>
+        <translation>Multiplique acima e abaixo do traço pelo conjugado do divisor.</translation>
+    </message>
+    <message>
+        <source>The conjugate keeps the real part and changes the sign of the imaginary part.</source>
+        <translation>O conjugado mantém a parte real e troca o sinal da parte imaginária.</translation>
+    </message>
+    <message>
+        <source>The real part is the term without i.</source>
+        <translation>A parte real é o termo sem i.</translation>
+    </message>
+    <message>
+        <source>The imaginary part is the number in front of i, without the i.</source>
+        <translation>A parte imaginária é o número na frente de i, sem o i.</translation>
+    </message>
+    <message>
+        <source>A number times its conjugate is the sum of the squares of its parts.</source>
+        <translation>Um número vezes seu conjugado é a soma dos quadrados de suas partes.</translation>
+    </message>
+    <message>
+        <source>The powers of i repeat every four: only the remainder of the exponent divided by 4 counts.</source>
+        <translation>As potências de i se repetem a cada quatro: só conta o resto do expoente dividido por 4.</translation>
+    </message>
+    <message>
+        <source>The modulus is the square root of the sum of the squares of the parts.</source>
+        <translation>O módulo é a raiz quadrada da soma dos quadrados das partes.</translation>
+    </message>
+    <message>
+        <source>Write the root as x + yi, square it and compare its parts with the number&apos;s.</source>
+        <translation>Escreva a raiz como x + yi, eleve ao quadrado e compare suas partes com as do número.</translation>
+    </message>
+    <message>
+        <source>Use the formula z = (−b ± √(b² − 4ac)) / 2a.</source>
+        <translation>Use a fórmula z = (−b ± √(b² − 4ac)) / 2a.</translation>
+    </message>
+    <message>
+        <source>The exercise</source>
+        <translation>O exercício</translation>
+    </message>
+    <message>
+        <source>Part by part</source>
+        <translation>Parte por parte</translation>
+    </message>
+    <message>
+        <source>Every term times every term</source>
+        <translation>Cada termo vezes cada termo</translation>
+    </message>
+    <message>
+        <source>With i squared equal to minus one</source>
+        <translation>Com i ao quadrado igual a menos um</translation>
+    </message>
+    <message>
+        <source>The parts collected</source>
+        <translation>As partes agrupadas</translation>
+    </message>
+    <message>
+        <source>Above and below times the divisor&apos;s conjugate</source>
+        <translation>Em cima e embaixo vezes o conjugado do divisor</translation>
+    </message>
+    <message>
+        <source>The divisor times its conjugate</source>
+        <translation>O divisor vezes seu conjugado</translation>
+    </message>
+    <message>
+        <source>Each part divided</source>
+        <translation>Cada parte dividida</translation>
+    </message>
+    <message>
+        <source>In lowest terms</source>
+        <translation>Frações irredutíveis</translation>
+    </message>
+    <message>
+        <source>The imaginary part&apos;s sign changed</source>
+        <translation>O sinal da parte imaginária trocado</translation>
+    </message>
+    <message>
+        <source>The part read off</source>
+        <translation>A parte lida</translation>
+    </message>
+    <message>
+        <source>The sum of the squares</source>
+        <translation>A soma dos quadrados</translation>
+    </message>
+    <message>
+        <source>The exponent divided by 4</source>
+        <translation>O expoente dividido por 4</translation>
+    </message>
+    <message>
+        <source>From the cycle of the powers of i</source>
+        <translation>Pelo ciclo das potências de i</translation>
+    </message>
+    <message>
+        <source>The square root</source>
+        <translation>A raiz quadrada</translation>
+    </message>
+    <message>
+        <source>The root simplified</source>
+        <translation>A raiz simplificada</translation>
+    </message>
+    <message>
+        <source>The parts compared</source>
+        <translation>As partes comparadas</translation>
+    </message>
+    <message>
+        <source>The parts solved for</source>
+        <translation>As partes encontradas</translation>
+    </message>
+    <message>
+        <source>The discriminant</source>
+        <translation>O discriminante</translation>
+    </message>
+    <message>
+        <source>The square root of the discriminant</source>
+        <translation>A raiz quadrada do discriminante</translation>
+    </message>
+    <message>
+        <source>Into the formula</source>
+        <translation>Na fórmula</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Your answer is the product with the conjugate, not yet divided by the divisor times its conjugate.</source>
+        <translation>Sua resposta é o produto pelo conjugado, ainda não dividido pelo divisor vezes seu conjugado.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies by the divisor where its conjugate belongs.</source>
+        <translation>Sua resposta multiplica pelo divisor onde vai o seu conjugado.</translation>
+    </message>
+    <message>
+        <source>Your answer is the negative of the number: the conjugate changes the sign of the imaginary part only.</source>
+        <translation>Sua resposta é o oposto do número: o conjugado troca só o sinal da parte imaginária.</translation>
+    </message>
+    <message>
+        <source>Your answer gives the other part: the real part is the term without i.</source>
+        <translation>Sua resposta dá a outra parte: a parte real é o termo sem i.</translation>
+    </message>
+    <message>
+        <source>Your answer keeps the i: the imaginary part is a real number, the coefficient of i.</source>
+        <translation>Sua resposta mantém o i: a parte imaginária é um número real, o coeficiente de i.</translation>
+    </message>
+    <message>
+        <source>Your answer is the square of the number, not the number times its conjugate.</source>
+        <translation>Sua resposta é o quadrado do número, não o número vezes seu conjugado.</translation>
+    </message>
+    <message>
+        <source>Your answer is another power of i: take the remainder of the exponent divided by 4 again.</source>
+        <translation>Sua resposta é outra potência de i: calcule de novo o resto do expoente dividido por 4.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the inverse of i as i, but 1/i = −i.</source>
+        <translation>Sua resposta toma o inverso de i como i, mas 1/i = −i.</translation>
+    </message>
+    <message>
+        <source>Your answer is the sum of the squares: the square root is not taken yet.</source>
+        <translation>Sua resposta é a soma dos quadrados: ainda falta a raiz quadrada.</translation>
+    </message>
+    <message>
+        <source>Your answer adds the sizes of the parts, but the modulus is the square root of the sum of their squares.</source>
+        <translation>Sua resposta soma os valores absolutos das partes, mas o módulo é a raiz quadrada da soma de seus quadrados.</translation>
+    </message>
+    <message>
+        <source>Your answer subtracts the square of the imaginary part: in the modulus both squares are added.</source>
+        <translation>Sua resposta subtrai o quadrado da parte imaginária: no módulo os dois quadrados se somam.</translation>
+    </message>
+    <message>
+        <source>Your answer gives one root only: there are two, separate them with a semicolon.</source>
+        <translation>Sua resposta dá só uma raiz: são duas, separe-as com ponto e vírgula.</translation>
+    </message>
+    <message>
+        <source>Your answer adds 4ac in the discriminant, where it is b² − 4ac.</source>
+        <translation>Sua resposta soma 4ac no discriminante, que é b² − 4ac.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the root of a negative number as negative, but √(−n) = i√n.</source>
+        <translation>Sua resposta toma a raiz de um número negativo como negativa, mas √(−n) = i√n.</translation>
+    </message>
+    <message>
+        <source>Your answer has the roots&apos; signs reversed: the formula starts with −b.</source>
+        <translation>Sua resposta tem os sinais das raízes trocados: a fórmula começa com −b.</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <extracomment>The sign &quot;±&quot; said aloud.</extracomment>
+        <translation>mais ou menos</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <extracomment>A fraction&apos;s bar said aloud, as in &quot;3 over 4&quot;.</extracomment>
+        <translation>sobre</translation>
+    </message>
+    <message>
+        <source>the square root of</source>
+        <translation>a raiz quadrada de</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>ao quadrado</translation>
+    </message>
+    <message>
+        <source>to the power</source>
+        <extracomment>Followed by the exponent, as in &quot;i to the power 7&quot;.</extracomment>
+        <translation>elevado a</translation>
+    </message>
+    <message>
+        <source>the modulus of</source>
+        <translation>o módulo de</translation>
+    </message>
+    <message>
+        <source>the conjugate of</source>
+        <translation>o conjugado de</translation>
+    </message>
+    <message>
+        <source>the real part of</source>
+        <translation>a parte real de</translation>
+    </message>
+    <message>
+        <source>the imaginary part of</source>
+        <translation>a parte imaginária de</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>igual a</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <extracomment>Between two answers or two statements said aloud, as in &quot;2 plus i, and 2 minus i&quot;.</extracomment>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the working: %1 what it does, %2 its mathematics.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <extracomment>The number π said aloud.</extracomment>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <extracomment>Euler&apos;s number e said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>the cosine of</source>
+        <translation>o cosseno de</translation>
+    </message>
+    <message>
+        <source>the sine of</source>
+        <translation>o seno de</translation>
+    </message>
+    <message>
+        <source>the argument of</source>
+        <translation>o argumento de</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Multiplique cada termo por cada termo e depois troque i ao quadrado por menos um.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Escreva a raiz como x mais y i, eleve ao quadrado e compare suas partes com as do número.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Use a fórmula: z igual a menos b mais ou menos a raiz quadrada de b ao quadrado menos 4 a c, tudo sobre 2 a.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>Prática</translation>
+    </message>
+    <message>
+        <source>&amp;Skills</source>
+        <translation>&amp;Habilidades</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Habilidades</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Habilidade</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Nível:</translation>
+    </message>
+    <message>
+        <source>Level of the skill</source>
+        <translation>Nível da habilidade</translation>
+    </message>
+    <message>
+        <source>&amp;Practise the chosen skills</source>
+        <translation>&amp;Praticar as habilidades escolhidas</translation>
+    </message>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation>&amp;Resposta:</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Type the answer as a+bi; several answers between semicolons. Return checks it.</source>
+        <translation>Digite a resposta como a+bi; várias respostas separadas por ponto e vírgula. Enter a verifica.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Dica</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Verificar</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>Pró&amp;ximo</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredito</translation>
+    </message>
+    <message>
+        <source>Working of the exercise</source>
+        <translation>Resolução do exercício</translation>
+    </message>
+    <message>
+        <source>Summary of the set</source>
+        <translation>Resumo da lista</translation>
+    </message>
 </context>
 <context>
     <name>TEdit</name>
@@ -187,6 +659,10 @@
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>&amp;More exercises of this skill</source>
+        <translation>&amp;Mais exercícios desta habilidade</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ArgandPlane</name>
@@ -198,6 +674,135 @@
         <source>%1 is %2: real part %3, imaginary part %4.</source>
         <extracomment>A point of the complex plane, such as &quot;result is -1+17i: real part -1, imaginary part 17.&quot;</extracomment>
         <translation>%1 é %2: parte real %3, parte imaginária %4.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PracticeWindow</name>
+    <message>
+        <source>Skill</source>
+        <translation>Habilidade</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Certos</translation>
+    </message>
+    <message>
+        <source>Right with a hint</source>
+        <translation>Certos com dica</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Errados</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Pulados</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Erros</translation>
+    </message>
+    <message>
+        <source>The whole unit</source>
+        <translation>A unidade inteira</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <extracomment>A skill in the list as a screen reader says it: %1 its name, %2 its level, such as &quot;2 of 4&quot;.</extracomment>
+        <translation>%1, nível %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A skill&apos;s level: %1 the level chosen, %2 the highest the skill has.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2</source>
+        <extracomment>The progress of the set: %1 the exercise&apos;s number, %2 how many the set has.</extracomment>
+        <translation>Exercício %1 de %2</translation>
+    </message>
+    <message>
+        <source>Type your answer and press Return. The working shows here once it is checked.</source>
+        <translation>Digite sua resposta e pressione Enter. A resolução aparece aqui depois da verificação.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3</source>
+        <extracomment>Said as the cursor goes into the answer: %1 the exercise&apos;s number, %2 how many the set has, %3 the exercise in words.</extracomment>
+        <translation>Exercício %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Dica: %1</translation>
+    </message>
+    <message>
+        <source>First step: %1</source>
+        <extracomment>The second hint: %1 the exercise&apos;s first step, as mathematics.</extracomment>
+        <translation>Primeiro passo: %1</translation>
+    </message>
+    <message>
+        <source>Right, with a hint.</source>
+        <translation>Certo, com dica.</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Certo.</translation>
+    </message>
+    <message>
+        <source>Wrong. The answer is %1.</source>
+        <extracomment>%1 the exercise&apos;s answer or answers, exactly.</extracomment>
+        <translation>Errado. A resposta é %1.</translation>
+    </message>
+    <message>
+        <source>The set is finished: %1 exercises.</source>
+        <extracomment>The end of a set: %1 how many exercises it had.</extracomment>
+        <translation>A lista terminou: %1 exercícios.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>%1 (%2 times)</source>
+        <translation>%1 (%2 vezes)</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 right with a hint, %4 wrong, %5 skipped.</source>
+        <extracomment>A skill&apos;s line of the summary said aloud: %1 the skill, %2 right, %3 right with a hint, %4 wrong, %5 skipped.</extracomment>
+        <translation>%1: %2 certos, %3 certos com dica, %4 errados, %5 pulados.</translation>
+    </message>
+    <message>
+        <source>Review of the set:</source>
+        <translation>Revisão da lista:</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>pulado</translation>
+    </message>
+    <message>
+        <source>right, with a hint</source>
+        <translation>certo, com dica</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>certo</translation>
+    </message>
+    <message>
+        <source>wrong, the answer is %1</source>
+        <translation>errado, a resposta é %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 — your answer %3: %4</source>
+        <extracomment>A line of the review: %1 the exercise&apos;s number, %2 the exercise, %3 the answer as typed, %4 how it went.</extracomment>
+        <translation>%1. %2 — sua resposta %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <extracomment>The end of a set: %1 answers right out of %2 exercises.</extracomment>
+        <translation>%1 de %2 certos.</translation>
+    </message>
+    <message>
+        <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
+        <translation>Várias respostas ficam entre pontos e vírgulas, em qualquer ordem. Uma parte escrita de forma exata, como número inteiro, fração como 2/3 ou raiz como 2√5, está certa quando é exatamente igual à parte da solução; uma parte escrita com decimais está certa quando é igual a ela arredondada a três casas decimais.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +1155,11 @@
         <source>The review could not be written to %1: %2.</source>
         <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>Não foi possível gravar a revisão em %1: %2.</translation>
+    </message>
+    <message>
+        <source>Opens Practice with %1 exercises of %2.</source>
+        <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
+        <translation>Abre a Prática com %1 exercícios de %2.</translation>
     </message>
 </context>
 </TS>

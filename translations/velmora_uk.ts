@@ -90,6 +90,478 @@
         <extracomment>%1 is the title of the window that explains each verdict.</extracomment>
         <translation>Відкрий вікно «%1»: розв’язання за кожним вердиктом.</translation>
     </message>
+    <message>
+        <source>Open the %1 window instead of the drill, with one exercise of each skill of the unit; with --seed, the same exercises on every machine.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Відкриває вікно %1 замість серії, з однією вправою з кожної навички розділу; з --seed ті самі вправи на кожному комп’ютері.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeText</name>
+    <message>
+        <source>Addition</source>
+        <translation>Сума</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Різниця</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Добуток</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Частка</translation>
+    </message>
+    <message>
+        <source>Conjugate</source>
+        <translation>Спряжене</translation>
+    </message>
+    <message>
+        <source>Real part</source>
+        <translation>Дійсна частина</translation>
+    </message>
+    <message>
+        <source>Imaginary part</source>
+        <translation>Уявна частина</translation>
+    </message>
+    <message>
+        <source>A number times its conjugate</source>
+        <translation>Число, помножене на спряжене</translation>
+    </message>
+    <message>
+        <source>Powers of i</source>
+        <translation>Степені i</translation>
+    </message>
+    <message>
+        <source>Modulus</source>
+        <translation>Модуль</translation>
+    </message>
+    <message>
+        <source>Square roots</source>
+        <translation>Квадратні корені</translation>
+    </message>
+    <message>
+        <source>Quadratic equations</source>
+        <translation>Квадратні рівняння</translation>
+    </message>
+    <message>
+        <source>Cartesian form a+bi</source>
+        <translation>Алгебраїчна форма a+bi</translation>
+    </message>
+    <message>
+        <source>Polar form</source>
+        <translation>Тригонометрична форма</translation>
+    </message>
+    <message>
+        <source>Exponential form</source>
+        <translation>Показникова форма</translation>
+    </message>
+    <message>
+        <source>Type an answer first, such as 3-4i.</source>
+        <translation>Спершу введи відповідь, наприклад 3-4i.</translation>
+    </message>
+    <message>
+        <source>write a number before and after each semicolon</source>
+        <translation>пиши число перед кожною крапкою з комою і після неї</translation>
+    </message>
+    <message>
+        <source>write numbers with digits, a sign, i, /, √ and brackets</source>
+        <translation>пиши числа цифрами, знаком, i, /, √ і дужками</translation>
+    </message>
+    <message>
+        <source>write the imaginary unit as i</source>
+        <translation>пиши уявну одиницю як i</translation>
+    </message>
+    <message>
+        <source>a number is missing</source>
+        <translation>бракує числа</translation>
+    </message>
+    <message>
+        <source>no bracket was opened before it</source>
+        <translation>перед нею не відкрито дужки</translation>
+    </message>
+    <message>
+        <source>a bracket is never closed</source>
+        <translation>дужку ніде не закрито</translation>
+    </message>
+    <message>
+        <source>a fraction cannot have 0 below its bar</source>
+        <translation>у дробу не може бути 0 під рискою</translation>
+    </message>
+    <message>
+        <source>this number is too large</source>
+        <translation>це число завелике</translation>
+    </message>
+    <message>
+        <source>a number has one real and one imaginary part; separate answers with a semicolon</source>
+        <translation>число має одну дійсну й одну уявну частину; відокремлюй відповіді крапкою з комою</translation>
+    </message>
+    <message>
+        <source>write a fraction with whole numbers above and below its bar</source>
+        <translation>пиши дріб із цілими числами над рискою і під нею</translation>
+    </message>
+    <message>
+        <source>At the end, position %1: %2.</source>
+        <extracomment>The answer ended early: %1 the position after its last character, %2 what was expected.</extracomment>
+        <translation>У кінці, позиція %1: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at position %2: %3.</source>
+        <extracomment>%1 the character as typed, %2 its position counted from 1, %3 what was expected there.</extracomment>
+        <translation>«%1» на позиції %2: %3.</translation>
+    </message>
+    <message>
+        <source>Combine the real parts and the imaginary parts separately.</source>
+        <translation>Обчислюй окремо дійсні частини й уявні частини.</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i² by −1.</source>
+        <translation>Помнож кожен доданок на кожен доданок, а тоді заміни i² на −1.</translation>
+    </message>
+    <message>
+        <source>Multiply above and below the bar by the conjugate of the divisor.</source>
+        <translation>Помнож над рискою і під нею на спряжене до дільника.</translation>
+    </message>
+    <message>
+        <source>The conjugate keeps the real part and changes the sign of the imaginary part.</source>
+        <translation>Спряжене зберігає дійсну частину і змінює знак уявної частини.</translation>
+    </message>
+    <message>
+        <source>The real part is the term without i.</source>
+        <translation>Дійсна частина — це доданок без i.</translation>
+    </message>
+    <message>
+        <source>The imaginary part is the number in front of i, without the i.</source>
+        <translation>Уявна частина — це число перед i, без i.</translation>
+    </message>
+    <message>
+        <source>A number times its conjugate is the sum of the squares of its parts.</source>
+        <translation>Число, помножене на спряжене, — це сума квадратів його частин.</translation>
+    </message>
+    <message>
+        <source>The powers of i repeat every four: only the remainder of the exponent divided by 4 counts.</source>
+        <translation>Степені i повторюються через чотири: важить лише остача від ділення показника на 4.</translation>
+    </message>
+    <message>
+        <source>The modulus is the square root of the sum of the squares of the parts.</source>
+        <translation>Модуль — це квадратний корінь із суми квадратів частин.</translation>
+    </message>
+    <message>
+        <source>Write the root as x + yi, square it and compare its parts with the number&apos;s.</source>
+        <translation>Запиши корінь як x + yi, піднеси до квадрата і порівняй його частини з частинами числа.</translation>
+    </message>
+    <message>
+        <source>Use the formula z = (−b ± √(b² − 4ac)) / 2a.</source>
+        <translation>Скористайся формулою z = (−b ± √(b² − 4ac)) / 2a.</translation>
+    </message>
+    <message>
+        <source>The exercise</source>
+        <translation>Вправа</translation>
+    </message>
+    <message>
+        <source>Part by part</source>
+        <translation>Частина за частиною</translation>
+    </message>
+    <message>
+        <source>Every term times every term</source>
+        <translation>Кожен доданок на кожен доданок</translation>
+    </message>
+    <message>
+        <source>With i squared equal to minus one</source>
+        <translation>Коли i у квадраті дорівнює мінус одиниці</translation>
+    </message>
+    <message>
+        <source>The parts collected</source>
+        <translation>Частини зведено</translation>
+    </message>
+    <message>
+        <source>Above and below times the divisor&apos;s conjugate</source>
+        <translation>Чисельник і знаменник на спряжене до дільника</translation>
+    </message>
+    <message>
+        <source>The divisor times its conjugate</source>
+        <translation>Дільник, помножений на спряжене</translation>
+    </message>
+    <message>
+        <source>Each part divided</source>
+        <translation>Кожну частину поділено</translation>
+    </message>
+    <message>
+        <source>In lowest terms</source>
+        <translation>Дроби скорочено</translation>
+    </message>
+    <message>
+        <source>The imaginary part&apos;s sign changed</source>
+        <translation>Знак уявної частини змінено</translation>
+    </message>
+    <message>
+        <source>The part read off</source>
+        <translation>Частину прочитано</translation>
+    </message>
+    <message>
+        <source>The sum of the squares</source>
+        <translation>Сума квадратів</translation>
+    </message>
+    <message>
+        <source>The exponent divided by 4</source>
+        <translation>Показник, поділений на 4</translation>
+    </message>
+    <message>
+        <source>From the cycle of the powers of i</source>
+        <translation>З циклу степенів i</translation>
+    </message>
+    <message>
+        <source>The square root</source>
+        <translation>Квадратний корінь</translation>
+    </message>
+    <message>
+        <source>The root simplified</source>
+        <translation>Корінь спрощено</translation>
+    </message>
+    <message>
+        <source>The parts compared</source>
+        <translation>Частини порівняно</translation>
+    </message>
+    <message>
+        <source>The parts solved for</source>
+        <translation>Частини знайдено</translation>
+    </message>
+    <message>
+        <source>The discriminant</source>
+        <translation>Дискримінант</translation>
+    </message>
+    <message>
+        <source>The square root of the discriminant</source>
+        <translation>Квадратний корінь із дискримінанта</translation>
+    </message>
+    <message>
+        <source>Into the formula</source>
+        <translation>У формулу</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Your answer is the product with the conjugate, not yet divided by the divisor times its conjugate.</source>
+        <translation>Твоя відповідь — добуток на спряжене, ще не поділений на дільник, помножений на спряжене.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies by the divisor where its conjugate belongs.</source>
+        <translation>Твоя відповідь множить на дільник там, де має бути спряжене до нього.</translation>
+    </message>
+    <message>
+        <source>Your answer is the negative of the number: the conjugate changes the sign of the imaginary part only.</source>
+        <translation>Твоя відповідь — протилежне число: спряжене змінює знак лише уявної частини.</translation>
+    </message>
+    <message>
+        <source>Your answer gives the other part: the real part is the term without i.</source>
+        <translation>Твоя відповідь дає іншу частину: дійсна частина — це доданок без i.</translation>
+    </message>
+    <message>
+        <source>Your answer keeps the i: the imaginary part is a real number, the coefficient of i.</source>
+        <translation>Твоя відповідь залишає i: уявна частина — дійсне число, коефіцієнт при i.</translation>
+    </message>
+    <message>
+        <source>Your answer is the square of the number, not the number times its conjugate.</source>
+        <translation>Твоя відповідь — квадрат числа, а не число, помножене на спряжене.</translation>
+    </message>
+    <message>
+        <source>Your answer is another power of i: take the remainder of the exponent divided by 4 again.</source>
+        <translation>Твоя відповідь — інший степінь i: ще раз знайди остачу від ділення показника на 4.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the inverse of i as i, but 1/i = −i.</source>
+        <translation>Твоя відповідь вважає обернене до i рівним i, але 1/i = −i.</translation>
+    </message>
+    <message>
+        <source>Your answer is the sum of the squares: the square root is not taken yet.</source>
+        <translation>Твоя відповідь — сума квадратів: корінь ще не добуто.</translation>
+    </message>
+    <message>
+        <source>Your answer adds the sizes of the parts, but the modulus is the square root of the sum of their squares.</source>
+        <translation>Твоя відповідь додає модулі частин, але модуль — це корінь із суми їхніх квадратів.</translation>
+    </message>
+    <message>
+        <source>Your answer subtracts the square of the imaginary part: in the modulus both squares are added.</source>
+        <translation>Твоя відповідь віднімає квадрат уявної частини: у модулі обидва квадрати додаються.</translation>
+    </message>
+    <message>
+        <source>Your answer gives one root only: there are two, separate them with a semicolon.</source>
+        <translation>Твоя відповідь дає лише один корінь: їх два, відокрем їх крапкою з комою.</translation>
+    </message>
+    <message>
+        <source>Your answer adds 4ac in the discriminant, where it is b² − 4ac.</source>
+        <translation>Твоя відповідь додає 4ac у дискримінанті, а він дорівнює b² − 4ac.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the root of a negative number as negative, but √(−n) = i√n.</source>
+        <translation>Твоя відповідь бере корінь із від’ємного числа як від’ємне число, але √(−n) = i√n.</translation>
+    </message>
+    <message>
+        <source>Your answer has the roots&apos; signs reversed: the formula starts with −b.</source>
+        <translation>Твоя відповідь має знаки коренів навпаки: формула починається з −b.</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <extracomment>The sign &quot;±&quot; said aloud.</extracomment>
+        <translation>плюс-мінус</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <extracomment>A fraction&apos;s bar said aloud, as in &quot;3 over 4&quot;.</extracomment>
+        <translation>поділити на</translation>
+    </message>
+    <message>
+        <source>the square root of</source>
+        <translation>квадратний корінь з</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <translation>у квадраті</translation>
+    </message>
+    <message>
+        <source>to the power</source>
+        <extracomment>Followed by the exponent, as in &quot;i to the power 7&quot;.</extracomment>
+        <translation>у степені</translation>
+    </message>
+    <message>
+        <source>the modulus of</source>
+        <translation>модуль</translation>
+    </message>
+    <message>
+        <source>the conjugate of</source>
+        <translation>спряжене до</translation>
+    </message>
+    <message>
+        <source>the real part of</source>
+        <translation>дійсна частина</translation>
+    </message>
+    <message>
+        <source>the imaginary part of</source>
+        <translation>уявна частина</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>дорівнює</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <extracomment>Between two answers or two statements said aloud, as in &quot;2 plus i, and 2 minus i&quot;.</extracomment>
+        <translation>і</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the working: %1 what it does, %2 its mathematics.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <extracomment>The number π said aloud.</extracomment>
+        <translation>пі</translation>
+    </message>
+    <message>
+        <source>e</source>
+        <extracomment>Euler&apos;s number e said aloud, as in &quot;e to the power i pi&quot;.</extracomment>
+        <translation>е</translation>
+    </message>
+    <message>
+        <source>the cosine of</source>
+        <translation>косинус</translation>
+    </message>
+    <message>
+        <source>the sine of</source>
+        <translation>синус</translation>
+    </message>
+    <message>
+        <source>the argument of</source>
+        <translation>аргумент</translation>
+    </message>
+    <message>
+        <source>Multiply every term by every term, then replace i squared by minus one.</source>
+        <translation>Помнож кожен доданок на кожен доданок, а тоді заміни i у квадраті на мінус одиницю.</translation>
+    </message>
+    <message>
+        <source>Write the root as x plus y i, square it and compare its parts with the number&apos;s.</source>
+        <translation>Запиши корінь як x плюс y i, піднеси до квадрата і порівняй його частини з частинами числа.</translation>
+    </message>
+    <message>
+        <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
+        <translation>Скористайся формулою: z дорівнює мінус b плюс-мінус квадратний корінь з b у квадраті мінус 4 a c, усе поділити на 2 a.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>Практика</translation>
+    </message>
+    <message>
+        <source>&amp;Skills</source>
+        <translation>&amp;Навички</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>Навички</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Навичка</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Рівень</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Рівень:</translation>
+    </message>
+    <message>
+        <source>Level of the skill</source>
+        <translation>Рівень навички</translation>
+    </message>
+    <message>
+        <source>&amp;Practise the chosen skills</source>
+        <translation>&amp;Почати вправи з вибраних навичок</translation>
+    </message>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation>&amp;Відповідь:</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Відповідь</translation>
+    </message>
+    <message>
+        <source>Type the answer as a+bi; several answers between semicolons. Return checks it.</source>
+        <translation>Введи відповідь як a+bi; кілька відповідей — через крапку з комою. Enter її перевіряє.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>П&amp;ідказка</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>Перевір&amp;ити</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Далі</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Вердикт</translation>
+    </message>
+    <message>
+        <source>Working of the exercise</source>
+        <translation>Розв’язання завдання</translation>
+    </message>
+    <message>
+        <source>Summary of the set</source>
+        <translation>Підсумок добірки</translation>
+    </message>
 </context>
 <context>
     <name>TEdit</name>
@@ -187,6 +659,10 @@
         <source>Close</source>
         <translation>Закрити</translation>
     </message>
+    <message>
+        <source>&amp;More exercises of this skill</source>
+        <translation>&amp;Більше вправ із цієї навички</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ArgandPlane</name>
@@ -198,6 +674,135 @@
         <source>%1 is %2: real part %3, imaginary part %4.</source>
         <extracomment>A point of the complex plane, such as &quot;result is -1+17i: real part -1, imaginary part 17.&quot;</extracomment>
         <translation>%1 дорівнює %2: дійсна частина %3, уявна частина %4.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PracticeWindow</name>
+    <message>
+        <source>Skill</source>
+        <translation>Навичка</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Правильно</translation>
+    </message>
+    <message>
+        <source>Right with a hint</source>
+        <translation>Правильно з підказкою</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Неправильно</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Пропущено</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Помилки</translation>
+    </message>
+    <message>
+        <source>The whole unit</source>
+        <translation>Увесь розділ</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <extracomment>A skill in the list as a screen reader says it: %1 its name, %2 its level, such as &quot;2 of 4&quot;.</extracomment>
+        <translation>%1, рівень %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A skill&apos;s level: %1 the level chosen, %2 the highest the skill has.</extracomment>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2</source>
+        <extracomment>The progress of the set: %1 the exercise&apos;s number, %2 how many the set has.</extracomment>
+        <translation>Вправа %1 з %2</translation>
+    </message>
+    <message>
+        <source>Type your answer and press Return. The working shows here once it is checked.</source>
+        <translation>Введи відповідь і натисни Enter. Розв’язання з’явиться тут після перевірки.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3</source>
+        <extracomment>Said as the cursor goes into the answer: %1 the exercise&apos;s number, %2 how many the set has, %3 the exercise in words.</extracomment>
+        <translation>Вправа %1 з %2: %3</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Підказка: %1</translation>
+    </message>
+    <message>
+        <source>First step: %1</source>
+        <extracomment>The second hint: %1 the exercise&apos;s first step, as mathematics.</extracomment>
+        <translation>Перший крок: %1</translation>
+    </message>
+    <message>
+        <source>Right, with a hint.</source>
+        <translation>Правильно, з підказкою.</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Правильно.</translation>
+    </message>
+    <message>
+        <source>Wrong. The answer is %1.</source>
+        <extracomment>%1 the exercise&apos;s answer or answers, exactly.</extracomment>
+        <translation>Неправильно. Відповідь: %1.</translation>
+    </message>
+    <message>
+        <source>The set is finished: %1 exercises.</source>
+        <extracomment>The end of a set: %1 how many exercises it had.</extracomment>
+        <translation>Добірку завершено: вправ — %1.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Підсумок</translation>
+    </message>
+    <message>
+        <source>%1 (%2 times)</source>
+        <translation>%1 (разів: %2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 right with a hint, %4 wrong, %5 skipped.</source>
+        <extracomment>A skill&apos;s line of the summary said aloud: %1 the skill, %2 right, %3 right with a hint, %4 wrong, %5 skipped.</extracomment>
+        <translation>%1: правильно %2, правильно з підказкою %3, неправильно %4, пропущено %5.</translation>
+    </message>
+    <message>
+        <source>Review of the set:</source>
+        <translation>Огляд добірки:</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>пропущено</translation>
+    </message>
+    <message>
+        <source>right, with a hint</source>
+        <translation>правильно, з підказкою</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>правильно</translation>
+    </message>
+    <message>
+        <source>wrong, the answer is %1</source>
+        <translation>неправильно, відповідь: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 — your answer %3: %4</source>
+        <extracomment>A line of the review: %1 the exercise&apos;s number, %2 the exercise, %3 the answer as typed, %4 how it went.</extracomment>
+        <translation>%1. %2 — твоя відповідь %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <extracomment>The end of a set: %1 answers right out of %2 exercises.</extracomment>
+        <translation>Правильно %1 з %2.</translation>
+    </message>
+    <message>
+        <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
+        <translation>Кілька відповідей пишуть через крапку з комою, у будь-якому порядку. Частина, записана точно, як ціле число, дріб на кшталт 2/3 чи корінь на кшталт 2√5, правильна, коли точно дорівнює частині розв’язку; частина з десятковими знаками правильна, коли дорівнює їй після округлення до трьох знаків.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +1155,11 @@
         <source>The review could not be written to %1: %2.</source>
         <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>Не вдалося записати огляд у %1: %2.</translation>
+    </message>
+    <message>
+        <source>Opens Practice with %1 exercises of %2.</source>
+        <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
+        <translation>Відкриває Практику з вправами (%1) з навички «%2».</translation>
     </message>
 </context>
 </TS>

@@ -199,7 +199,13 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
         CommandLine::tr("Tick only these operators at start: characters of + - x : such as x:, or English names "
                         "between commas such as multiplication,division."),
         QStringLiteral("set"));
-    const QList<QCommandLineOption> own{help, version, seed, operators};
+    const QCommandLineOption practice(
+        QStringLiteral("practice"),
+        //: %1 is the title of the Practice window.
+        CommandLine::tr("Open the %1 window instead of the drill, with one exercise of each skill of the unit; with "
+                        "--seed, the same exercises on every machine.")
+            .arg(QCoreApplication::translate("PracticeWindow", "Practice")));
+    const QList<QCommandLineOption> own{help, version, seed, operators, practice};
     const QList<QCommandLineOption> qt = QtOptions();
 
     QCommandLineParser parser;
@@ -231,6 +237,8 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
                                     "not '%1'.")
                         .arg(refused);
     }
+
+    result.options.practice = parser.isSet(practice);
 
     if (!error.isEmpty()) {
         result.exitStatus = kUsageError;

@@ -26,6 +26,7 @@ struct CommandLineResult {
 // - --operators SET ticks the operators of SET at start and no others: a comma-separated list
 //   whose items are runs of the characters "+", "-", "x", ":" ("x:") or the English names
 //   "addition", "subtraction", "multiplication", "division" in any case ("multiplication,division").
+// - --practice opens the Practice window with a set of the whole unit instead of the drill.
 // - Qt's own options (QtOptions) are accepted and left for TApplication.
 // Anything else, an empty operator set included, ends with one line naming it and then the usage
 // on stderr, and status 2. The usage and the program's own refusals come through the translators

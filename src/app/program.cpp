@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 #include "dorvane_u1.h"
+#include "practice_window.h"
 #include "tapplication.h"
 #include "translations.h"
 #include "working_window.h"
@@ -21,6 +22,16 @@ void CreateDrillWindow(const StartOptions& options)
     });
 }
 
+void CreatePracticeWindow(const StartOptions& options)
+{
+    static PracticeWindow* practice = nullptr;
+    Application->CreateForm(practice, [&options](PracticeWindow& form) {
+        if (options.seed)
+            form.SetSeed(*options.seed);
+        form.StartWholeUnit();
+    });
+}
+
 int StartProgram(int argc, char* argv[], const std::function<void()>& beforeRun)
 {
     const StartOptions options = ReadCommandLine(argc, argv);
@@ -30,7 +41,10 @@ int StartProgram(int argc, char* argv[], const std::function<void()>& beforeRun)
     InstallTranslations(QStringLiteral(":/i18n/velmora"), QLocale::system().uiLanguages());
     RequireDerivedFormResource = true;
     Application->Initialize();
-    CreateDrillWindow(options);
+    if (options.practice)
+        CreatePracticeWindow(options);
+    else
+        CreateDrillWindow(options);
     if (beforeRun)
         beforeRun();
     Application->Run();

@@ -10,9 +10,13 @@ namespace velmora {
 // its Working window. Needs the application initialised.
 void CreateDrillWindow(const StartOptions& options = {});
 
+// Makes the Practice window from its stored layout, with a set of the whole unit begun, drawn
+// from options.seed when it is given. Needs the application initialised.
+void CreatePracticeWindow(const StartOptions& options);
+
 // The program from its command line to its end: reads the options, starts the toolkit in the
-// desktop's language, makes the drill window, calls `beforeRun` (when given) and runs until the
-// window closes. Returns the program's exit status.
+// desktop's language, makes the drill window (the Practice window for --practice), calls
+// `beforeRun` (when given) and runs until the window closes. Returns the program's exit status.
 int StartProgram(int argc, char* argv[], const std::function<void()>& beforeRun = {});
 
 } // namespace velmora

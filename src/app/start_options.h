@@ -17,6 +17,9 @@ struct StartOptions {
     // characters in the order "+", "-", "x", ":" in the first slots, blanks in the rest. The
     // other boxes start unticked.
     std::optional<OperatorSlots> operators;
+    // Practice in place of the drill: its window alone, a set of the whole unit begun, drawn
+    // from `seed` when one is given.
+    bool practice = false;
 };
 
 } // namespace velmora

@@ -5,6 +5,9 @@
 #include "drill_history.h"
 #include "feedback.h"
 #include "frame_placement.h"
+#include "practice/practice_set.h"
+#include "practice_text.h"
+#include "practice_window.h"
 #include "review_csv.h"
 #include "safe_file.h"
 #include "slip.h"
@@ -82,6 +85,7 @@ WorkingWindow::WorkingWindow(const DrillHistory& history, QWidget& drill)
     plPlane = layout.plPlane;
     laReview = layout.laReview;
     tbReview = layout.tbReview;
+    btPractice = layout.btPractice;
     btSave = layout.btSave;
     btClose = layout.btClose;
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -178,6 +182,7 @@ void WorkingWindow::ShowExercise(int index)
     const auto& records = history_.Records();
     if (index < 0 || static_cast<std::size_t>(index) >= records.size()) {
         shown_ = -1;
+        btPractice->setEnabled(false);
         laExercise->setText(tr("No exercise yet"));
         ShowWorkingText({tr("Press Start in the drill window. The working of each exercise shows here once you have "
                             "solved it or moved on.")});
@@ -187,6 +192,11 @@ void WorkingWindow::ShowExercise(int index)
     const auto at = static_cast<std::size_t>(index);
     const DrillRecord& record = records[at];
     const Exercise& exercise = record.exercise;
+    btPractice->setEnabled(true);
+    //: %1 how many exercises, %2 the skill's name in Practice, such as "Multiplication".
+    btPractice->setToolTip(tr("Opens Practice with %1 exercises of %2.")
+                               .arg(DecimalText(practice::kSingleSkillSetLength),
+                                    PracticeText::SkillName(practice::DrillOperationSkill(exercise.op).Id())));
     //: %1 the exercise's number, %2 the exercise, such as "(3-i) x (-2+5i)".
     laExercise->setText(
         tr("Exercise %1: %2").arg(DecimalText(record.number), QString::fromStdString(exercise.question)));
@@ -258,6 +268,15 @@ void WorkingWindow::btSaveClick()
     const QString why =
         tr("The review could not be written to %1: %2.").arg(QDir::toNativeSeparators(path), failure->reason);
     QMessageBox::warning(this, tr("Not saved"), why);
+}
+
+void WorkingWindow::btPracticeClick()
+{
+    const auto& records = history_.Records();
+    if (shown_ < 0 || static_cast<std::size_t>(shown_) >= records.size())
+        return;
+    PracticeWindow::OpenFor(practice::DrillOperationSkill(records[static_cast<std::size_t>(shown_)].exercise.op),
+                            drill_);
 }
 
 void WorkingWindow::keyPressEvent(QKeyEvent* event)

@@ -29,9 +29,9 @@ namespace velmora {
 // It follows the drill without taking the keyboard focus: after Start or Next it shows the
 // exercise, still open; after Solve the exercise with its working; after Eval/Reset the review,
 // its last row current. A row made current shows its exercise above. Escape, Close or the
-// title bar close it; closed while active, it gives the keyboard back to the drill window's
-// control that had it when it opened. It closes with the drill window, whose child it is.
-// `history` is the drill window's, and outlives it.
+// title bar close it; More exercises opens Practice with the shown exercise's skill; closed while active, it gives the
+// keyboard back to the drill window's control that had it when it opened. It closes with the drill window, whose child
+// it is. `history` is the drill window's, and outlives it.
 class WorkingWindow : public TForm {
     Q_OBJECT
 
@@ -55,6 +55,7 @@ public:
     ArgandPlane* plPlane = nullptr;
     QLabel* laReview = nullptr;
     ReviewTable* tbReview = nullptr;
+    TButton* btPractice = nullptr;
     TButton* btSave = nullptr;
     TButton* btClose = nullptr;
 
@@ -63,6 +64,8 @@ public slots:
     // taking ".csv"; nothing is written unless the user names one, and a file that cannot be
     // written is left as it was and the user told why.
     void btSaveClick();
+    // Opens Practice with a set of the skill of the exercise shown: its operation's.
+    void btPracticeClick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

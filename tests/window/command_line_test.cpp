@@ -39,6 +39,7 @@ private slots:
     void cleanup();
 
     void withoutOptionsTheWindowStartsAsEver();
+    void practiceTakesTheSeedAndNoValue();
     void seedIsAWholeNumberOf32Bits_data();
     void seedIsAWholeNumberOf32Bits();
     void operatorsAreCharactersOrEnglishNames_data();
@@ -56,8 +57,24 @@ void CommandLineTest::withoutOptionsTheWindowStartsAsEver()
         QVERIFY(!result.exitStatus);
         QVERIFY(!result.options.seed);
         QVERIFY(!result.options.operators);
+        QVERIFY(!result.options.practice);
         QCOMPARE(result.output + result.errors, QString());
     }
+}
+
+void CommandLineTest::practiceTakesTheSeedAndNoValue()
+{
+    const CommandLineResult seeded = Parse({"--seed", "42", "--practice"});
+    QVERIFY(!seeded.exitStatus);
+    QVERIFY(seeded.options.practice);
+    QCOMPARE(seeded.options.seed, std::optional<std::uint32_t>(42));
+    const CommandLineResult unseeded = Parse({"--practice"});
+    QVERIFY(unseeded.options.practice);
+    QVERIFY(!unseeded.options.seed);
+    // A flag: a value given to it is refused with the usage.
+    const CommandLineResult valued = Parse({"--practice=all"});
+    QCOMPARE(valued.exitStatus, std::optional<int>(2));
+    QVERIFY2(valued.errors.startsWith(QStringLiteral("velmora: ")), qPrintable(valued.errors));
 }
 
 void CommandLineTest::seedIsAWholeNumberOf32Bits_data()
@@ -194,10 +211,10 @@ void CommandLineTest::usageSpeaksTheDesktopsLanguage()
         QVERIFY2(line.size() <= 79, qPrintable(line));
     for (const QString& heading : {QStringLiteral("Options:"), QStringLiteral("Qt options:"), QStringLiteral("Keys:")})
         QVERIFY2(lines.contains(translated(kContext, heading)), qPrintable(heading));
-    for (const QString& term :
-         {QStringLiteral("-h, --help"), QStringLiteral("-v, --version"), QStringLiteral("--seed <N>"),
-          QStringLiteral("--operators <set>"), QStringLiteral("-platform <name[:options]>"),
-          QStringLiteral("Alt+A, Alt+S, Alt+M, Alt+D"), QStringLiteral("Ctrl+Q")})
+    for (const QString& term : {QStringLiteral("-h, --help"), QStringLiteral("-v, --version"),
+                                QStringLiteral("--seed <N>"), QStringLiteral("--operators <set>"),
+                                QStringLiteral("--practice"), QStringLiteral("-platform <name[:options]>"),
+                                QStringLiteral("Alt+A, Alt+S, Alt+M, Alt+D"), QStringLiteral("Ctrl+Q")})
         QVERIFY2(
             std::any_of(lines.cbegin(), lines.cend(),
                         [&term](const QString& line) { return line.startsWith(QStringLiteral("  ") + term + u' '); }),
@@ -206,6 +223,7 @@ void CommandLineTest::usageSpeaksTheDesktopsLanguage()
     for (const char* caption : {"Start", "Solve", "Eval/Reset", "Quit"})
         QVERIFY2(flowing.contains(translated(QStringLiteral("TForm1"), QString::fromLatin1(caption))), caption);
     QVERIFY(flowing.contains(translated(QStringLiteral("velmora::TForm1"), QStringLiteral("Next"))));
+    QVERIFY(flowing.contains(translated(QStringLiteral("PracticeWindow"), QStringLiteral("Practice"))));
 
     QCOMPARE(Parse({"--version"}).output, version);
     const CommandLineResult refused = Parse({"--seed", "many"});

@@ -3,6 +3,7 @@
 #include "contrast.h"
 #include "dorvane_u1.h"
 #include "drill_window.h"
+#include "practice_window.h"
 #include "review_csv.h"
 #include "scratch_folder.h"
 #include "tapplication.h"
@@ -215,6 +216,8 @@ private slots:
     void planeMarksThePointsWhereTheNumbersSay();
     void closesWithTheDrillWindow();
     void speaksTheWindowsLanguage();
+    void offersMoreExercisesOfTheShownSkill_data();
+    void offersMoreExercisesOfTheShownSkill();
 
 private:
     QPalette light_;
@@ -264,15 +267,18 @@ void WorkingWindowTest::keyOpensItWithTheFocus()
     QVERIFY(!Working()->frameGeometry().intersects(Form1->frameGeometry())
             || Working()->frameGeometry().width() + Form1->frameGeometry().width()
                 > Working()->screen()->availableGeometry().width());
-    // Tab goes through its parts and stays in it.
+    // Tab goes through its parts and stays in it; More exercises only once there is an exercise
+    // whose skill it offers.
+    QList<QWidget*> expected{Working()->plPlane, Working()->tbReview, Working()->btPractice,
+                             Working()->btSave,  Working()->btClose,  Working()->txWorking};
+    if (!inExercise)
+        expected.removeOne(Working()->btPractice);
     QList<QWidget*> reached;
-    for (int step = 0; step < 5; ++step) {
+    while (reached.size() < expected.size()) {
         PressKey(Qt::Key_Tab);
         reached << QApplication::focusWidget();
     }
-    QCOMPARE(reached,
-             (QList<QWidget*>{Working()->plPlane, Working()->tbReview, Working()->btSave, Working()->btClose,
-                              Working()->txWorking}));
+    QCOMPARE(reached, expected);
 }
 
 void WorkingWindowTest::escapeGivesTheFocusBack_data()
@@ -394,6 +400,38 @@ void WorkingWindowTest::reviewHoldsTheDrillAfterEvalReset()
     BackToTheDrill();
     Click(Form1->btStart);
     QCOMPARE(Working()->tbReview->rowCount(), 1);
+}
+
+void WorkingWindowTest::offersMoreExercisesOfTheShownSkill_data()
+{
+    QTest::addColumn<QString>("box"); // the only operator ticked, by its name: the window is made at init
+    QTest::addColumn<QString>("skill");
+    QTest::newRow("a sum") << QStringLiteral("cbAddition") << QStringLiteral("cartesian.add");
+    QTest::newRow("a quotient") << QStringLiteral("cbDivision") << QStringLiteral("cartesian.divide");
+}
+
+// The drill's exercise's operation is a skill of Practice, whose window opens with a set of it.
+void WorkingWindowTest::offersMoreExercisesOfTheShownSkill()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, skill);
+    OnlyOperator(Form1->findChild<QCheckBox*>(box));
+    Click(Form1->btStart);
+    Answer(WrongAnswer(Form1->Solution));
+    OpenWorking();
+    QVERIFY(Working()->btPractice->isEnabled());
+    Click(Working()->btPractice);
+    auto* practice = Form1->findChild<PracticeWindow*>();
+    QVERIFY(practice);
+    QVERIFY(practice->isWindow());
+    const std::string_view id = practice->Set()->Current().skill->Id();
+    QCOMPARE(QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size())), skill);
+    QCOMPARE(practice->Set()->Length(), practice::kSingleSkillSetLength);
+    QTRY_VERIFY(KeyboardIn(practice));
+    QCOMPARE(QApplication::focusWidget(), practice->edAnswer);
+    // Escape closes it, as it closes the Working window.
+    PressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!Form1->findChild<PracticeWindow*>());
 }
 
 void WorkingWindowTest::slipIsNamed()

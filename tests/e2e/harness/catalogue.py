@@ -1,5 +1,5 @@
 """The program's texts as its German catalogue has them, for the scripts that check what the
-window shows or says in German or in English."""
+window shows or says in German or in English; translator() gives any other catalogue's."""
 
 import pathlib
 import xml.etree.ElementTree as ElementTree
@@ -34,3 +34,12 @@ def english(context, source):
     if (context, source) not in GERMAN_CATALOGUE:
         raise KeyError(f"{source!r} is not a text of {context} in {CATALOGUE}")
     return source
+
+
+def translator(language):
+    """A function (context, source) -> text of the catalogue of `language` ("fr"), or English
+    for an empty one."""
+    if not language:
+        return english
+    translations = read_catalogue(CATALOGUE.with_name(f"velmora_{language}.ts"))
+    return lambda context, source: translations[(context, source)]

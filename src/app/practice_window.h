@@ -1,0 +1,116 @@
+#pragma once
+
+#include "argand_plane.h"
+#include "practice/practice_set.h"
+#include "tbutton.h"
+#include "tform.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QString>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <vector>
+
+class QKeyEvent;
+class QTreeWidgetItem;
+
+namespace velmora {
+
+class Announcer;
+class SpokenStatus;
+
+// The Practice window: sets of exercises of the skills every registered family offers, one
+// at a time, each checked with its working shown, and the set's summary at its end.
+//
+// On the left the skills, one tree: the whole unit, its families and their skills, each
+// skill with the level chosen for it (Level changes the current skill's); Practise starts a
+// set of the current item's skills. On the right the progress of the set, the exercise as
+// mathematics, the answer, Hint, Check and Next, the hints shown, the verdict and below it
+// the working of the checked exercise as the Working window shows the drill's: how the
+// answer was read, the slip, the steps and the plane. At the end of a set the summary per
+// skill and the review of its exercises take their place.
+//
+// The keyboard goes to the answer whenever an exercise appears; Return there checks it; a
+// check that reads the answer gives the keyboard to Next, so that Return or Space go on. An
+// answer that cannot be read is refused with what is wrong where, and stays to be mended.
+// A screen reader hears the exercise, the hints, the verdict and the working in words, as
+// the drill's (the exercise and hints as the answer's description, the verdict through
+// SpokenStatus, the working as the working's description). Nothing is saved.
+class PracticeWindow : public TForm {
+    Q_OBJECT
+
+public:
+    PracticeWindow();
+
+    static void LoadStoredLayout(PracticeWindow& form);
+
+    // A window of its own, in front and active, with a set of `skill` at level 1 begun; the
+    // seed from the clock. `owner` keeps it and closes it with itself.
+    static PracticeWindow* OpenFor(const practice::PracticeSkill& skill, QWidget& owner);
+
+    // Every set from now on is drawn from seeds that `seed` gives: the same seed, the same
+    // sets. Until it is called the seeds come from the clock.
+    void SetSeed(std::uint32_t seed);
+    // Begins a set of `choices`, each at its level, and shows its first exercise.
+    void StartSet(std::vector<practice::SkillChoice> choices);
+    // Begins a set of the whole unit: one exercise of each skill at its level.
+    void StartWholeUnit();
+
+    const practice::PracticeSet* Set() const { return set_.get(); }
+
+    QTreeWidget* tvSkills = nullptr;
+    QSpinBox* sbLevel = nullptr;
+    TButton* btStart = nullptr;
+    QLabel* laProgress = nullptr;
+    QLabel* laExercise = nullptr;
+    QLineEdit* edAnswer = nullptr;
+    TButton* btHint = nullptr;
+    TButton* btCheck = nullptr;
+    TButton* btNext = nullptr;
+    QLabel* laHint = nullptr;
+    QLineEdit* edVerdict = nullptr;
+    QTextEdit* txWorking = nullptr;
+    ArgandPlane* plPlane = nullptr;
+    QTableWidget* tbSummary = nullptr;
+
+public slots:
+    void btHintClick();
+    void btCheckClick();
+    void btNextClick();
+    void btStartClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FillSkills();
+    void CurrentItemChanged(QTreeWidgetItem* item);
+    void LevelChanged(int level);
+    std::vector<practice::SkillChoice> ChoicesOf(QTreeWidgetItem* item) const;
+    int LevelOf(const practice::PracticeSkill* skill) const;
+    QString LevelText(const practice::PracticeSkill* skill) const;
+
+    void ShowExercise();
+    void ShowChecked(const practice::CheckResult& result);
+    void ShowSummary();
+    void ShowWorkingText(const QStringList& lines, const QStringList& spoken);
+    // The exercise and the hints shown so far, in words, for the answer's description.
+    void DescribeAnswer();
+
+    std::optional<std::mt19937> seeds_;
+    std::unique_ptr<practice::PracticeSet> set_;
+    QHash<const practice::PracticeSkill*, int> levels_;
+    Announcer* announcer_ = nullptr;
+    SpokenStatus* status_ = nullptr;
+};
+
+} // namespace velmora

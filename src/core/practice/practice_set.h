@@ -1,0 +1,100 @@
+#pragma once
+
+#include "operation.h"
+#include "practice_exercise.h"
+#include "practice_skill.h"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace velmora::practice {
+
+// A skill at the level chosen for it.
+struct SkillChoice {
+    const PracticeSkill* skill = nullptr;
+    int level = 1;
+};
+
+// The exercises of one skill alone in a set; several skills give one exercise each.
+inline constexpr int kSingleSkillSetLength = 10;
+
+// How one exercise of a set ended: checked with an answer that could be read, or left by
+// Next without one (result empty).
+struct ExerciseOutcome {
+    PracticeExercise exercise;
+    std::string typed;
+    std::optional<CheckResult> result;
+    int hintsUsed = 0;
+};
+
+// A skill's part of a set's summary. Every exercise counts once: right without a hint,
+// right with one, wrong (with or without), or skipped; slips counts each slip named, in the
+// order they first came.
+struct SkillSummary {
+    const PracticeSkill* skill = nullptr;
+    int right = 0;
+    int rightWithHint = 0;
+    int wrong = 0;
+    int skipped = 0;
+    std::vector<std::pair<SlipKind, int>> slips;
+};
+
+// One set of Practice: the exercises drawn in turn from the choices, the first choice
+// first, from one std::mt19937 seeded with `seed`, so that a seed gives the same set on
+// every machine. An exercise is open until it is checked with a readable answer (an
+// unreadable one leaves it open and records nothing) or left by Next; the set is finished
+// once Next leaves its last exercise. Needs at least one choice, each with a skill and a
+// level the skill has.
+class PracticeSet {
+public:
+    PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed);
+
+    int Length() const { return length_; }
+    // 0-based; Length() once finished.
+    int Index() const { return static_cast<int>(outcomes_.size()); }
+    bool Finished() const { return Index() == length_; }
+    // Needs !Finished().
+    const PracticeExercise& Current() const { return current_; }
+    bool CurrentChecked() const { return checked_.has_value(); }
+
+    // How many hints the current exercise has (one or two) and how many were shown.
+    int HintCount() const;
+    int HintsShown() const { return hintsShown_; }
+    // Shows one more hint, when there is one; returns how many are shown now.
+    int ShowHint();
+
+    // Checks `typed` against the open current exercise; once it is checked, the same
+    // result again without checking anew.
+    CheckResult Check(std::string_view typed);
+    // Ends the current exercise (as skipped when it was not checked) and draws the next.
+    void Next();
+
+    const std::vector<ExerciseOutcome>& Outcomes() const { return outcomes_; }
+    // Per skill, in the order of the choices.
+    std::vector<SkillSummary> Summary() const;
+
+private:
+    void Draw();
+
+    std::vector<SkillChoice> choices_;
+    int length_ = 0;
+    std::mt19937 random_;
+    PracticeExercise current_;
+    std::optional<std::pair<std::string, CheckResult>> checked_;
+    int hintsShown_ = 0;
+    std::vector<ExerciseOutcome> outcomes_;
+};
+
+// Every skill of every family at level 1: the whole unit.
+std::vector<SkillChoice> WholeUnit();
+
+// The skill that practises the classic drill's operation.
+const PracticeSkill& DrillOperationSkill(Operation operation);
+
+} // namespace velmora::practice
