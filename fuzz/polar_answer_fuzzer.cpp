@@ -28,7 +28,6 @@ public:
     Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     std::uint32_t Take() { return at_ < size_ ? data_[at_++] : 0; }
     std::uint32_t Below(std::uint32_t n) { return Take() % n; }
-    bool More() const { return at_ < size_; }
 
 private:
     const std::uint8_t* data_;

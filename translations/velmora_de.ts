@@ -151,14 +151,6 @@
         <translation>Kartesische Form a+bi</translation>
     </message>
     <message>
-        <source>Polar form</source>
-        <translation>Polarform</translation>
-    </message>
-    <message>
-        <source>Exponential form</source>
-        <translation>Exponentialform</translation>
-    </message>
-    <message>
         <source>Type an answer first, such as 3-4i.</source>
         <translation>Gib zuerst eine Antwort ein, etwa 3-4i.</translation>
     </message>
@@ -490,6 +482,249 @@
     <message>
         <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
         <translation>Nimm die Formel: z gleich minus b plus minus die Wurzel aus b zum Quadrat minus 4 a c, alles geteilt durch 2 a.</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Argument</translation>
+    </message>
+    <message>
+        <source>To polar form</source>
+        <translation>In Polarform</translation>
+    </message>
+    <message>
+        <source>To the form a+bi</source>
+        <translation>In die Form a+bi</translation>
+    </message>
+    <message>
+        <source>Products in polar form</source>
+        <translation>Produkte in Polarform</translation>
+    </message>
+    <message>
+        <source>Quotients in polar form</source>
+        <translation>Quotienten in Polarform</translation>
+    </message>
+    <message>
+        <source>Powers by De Moivre</source>
+        <translation>Potenzen nach de Moivre</translation>
+    </message>
+    <message>
+        <source>Roots and roots of unity</source>
+        <translation>Wurzeln und Einheitswurzeln</translation>
+    </message>
+    <message>
+        <source>Polar and exponential forms</source>
+        <translation>Polar- und Exponentialform</translation>
+    </message>
+    <message>
+        <source>the cosine and the sine take the same angle</source>
+        <translation>Kosinus und Sinus nehmen denselben Winkel</translation>
+    </message>
+    <message>
+        <source>write an angle with π or in degrees, not both</source>
+        <translation>schreib einen Winkel mit π oder in Grad, nicht beides</translation>
+    </message>
+    <message>
+        <source>Find the angle whose tangent is the imaginary part over the real part, then place it in the number&apos;s quadrant.</source>
+        <translation>Bestimme den Winkel, dessen Tangens Imaginärteil durch Realteil ist, und lege ihn in den Quadranten der Zahl.</translation>
+    </message>
+    <message>
+        <source>Find the modulus and the argument, and write the number with them.</source>
+        <translation>Bestimme Betrag und Argument und schreib die Zahl damit.</translation>
+    </message>
+    <message>
+        <source>The real part is the modulus times the cosine of the angle, the imaginary part the modulus times its sine.</source>
+        <translation>Der Realteil ist der Betrag mal der Kosinus des Winkels, der Imaginärteil der Betrag mal sein Sinus.</translation>
+    </message>
+    <message>
+        <source>Multiply the moduli and add the arguments.</source>
+        <translation>Multipliziere die Beträge und addiere die Argumente.</translation>
+    </message>
+    <message>
+        <source>Divide the moduli and subtract the arguments.</source>
+        <translation>Dividiere die Beträge und subtrahiere die Argumente.</translation>
+    </message>
+    <message>
+        <source>Raise the modulus to the power and multiply the argument by it.</source>
+        <translation>Potenziere den Betrag und multipliziere das Argument mit dem Exponenten.</translation>
+    </message>
+    <message>
+        <source>Take the root of the modulus; the roots&apos; angles are the argument plus whole turns, divided by the root&apos;s degree.</source>
+        <translation>Zieh die Wurzel aus dem Betrag; die Winkel der Wurzeln sind das Argument plus ganze Umdrehungen, geteilt durch den Wurzelexponenten.</translation>
+    </message>
+    <message>
+        <source>The reference angle</source>
+        <translation>Der Bezugswinkel</translation>
+    </message>
+    <message>
+        <source>Placed in its quadrant</source>
+        <translation>In seinen Quadranten gelegt</translation>
+    </message>
+    <message>
+        <source>The modulus</source>
+        <translation>Der Betrag</translation>
+    </message>
+    <message>
+        <source>In the form asked</source>
+        <translation>In der verlangten Form</translation>
+    </message>
+    <message>
+        <source>The cosine and the sine of the angle</source>
+        <translation>Kosinus und Sinus des Winkels</translation>
+    </message>
+    <message>
+        <source>The moduli combined</source>
+        <translation>Die Beträge verrechnet</translation>
+    </message>
+    <message>
+        <source>The arguments combined</source>
+        <translation>Die Argumente verrechnet</translation>
+    </message>
+    <message>
+        <source>Brought into the principal range</source>
+        <translation>In den Hauptbereich gebracht</translation>
+    </message>
+    <message>
+        <source>Each root</source>
+        <translation>Jede Wurzel</translation>
+    </message>
+    <message>
+        <source>In degrees</source>
+        <translation>In Grad</translation>
+    </message>
+    <message>
+        <source>Your answer takes the arctangent as it is, but the number lies in another quadrant.</source>
+        <translation>Deine Antwort nimmt den Arkustangens, wie er ist, aber die Zahl liegt in einem anderen Quadranten.</translation>
+    </message>
+    <message>
+        <source>Your answer gives degrees where radians were asked.</source>
+        <translation>Deine Antwort gibt Grad an, wo Bogenmaß verlangt war.</translation>
+    </message>
+    <message>
+        <source>Your answer gives radians where degrees were asked.</source>
+        <translation>Deine Antwort gibt Bogenmaß an, wo Grad verlangt waren.</translation>
+    </message>
+    <message>
+        <source>Your answer lies outside the principal range: bring it there by whole turns.</source>
+        <translation>Deine Antwort liegt außerhalb des Hauptbereichs: Bring sie mit ganzen Umdrehungen hinein.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the sum of the squares as the modulus, without its square root.</source>
+        <translation>Deine Antwort nimmt die Summe der Quadrate als Betrag, ohne die Wurzel daraus.</translation>
+    </message>
+    <message>
+        <source>Your answer swaps the cosine and the sine.</source>
+        <translation>Deine Antwort vertauscht Kosinus und Sinus.</translation>
+    </message>
+    <message>
+        <source>Your answer is the right number, but not in the form asked.</source>
+        <translation>Deine Antwort ist die richtige Zahl, aber nicht in der verlangten Form.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies the arguments, but a product adds them.</source>
+        <translation>Deine Antwort multipliziert die Argumente, aber ein Produkt addiert sie.</translation>
+    </message>
+    <message>
+        <source>Your answer divides the arguments, but a quotient subtracts them.</source>
+        <translation>Deine Antwort dividiert die Argumente, aber ein Quotient subtrahiert sie.</translation>
+    </message>
+    <message>
+        <source>Your answer adds the moduli, but a product multiplies them.</source>
+        <translation>Deine Antwort addiert die Beträge, aber ein Produkt multipliziert sie.</translation>
+    </message>
+    <message>
+        <source>Your answer subtracts the arguments the wrong way round.</source>
+        <translation>Deine Antwort subtrahiert die Argumente in der falschen Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Your answer leaves the modulus as it was: raise it to the power too.</source>
+        <translation>Deine Antwort lässt den Betrag, wie er war: Potenziere ihn auch.</translation>
+    </message>
+    <message>
+        <source>Your answer leaves the argument as it was: multiply it by the power too.</source>
+        <translation>Deine Antwort lässt das Argument, wie es war: Multipliziere es auch mit dem Exponenten.</translation>
+    </message>
+    <message>
+        <source>Your answer gives one root several times: the roots lie a whole turn apart, divided by their number.</source>
+        <translation>Deine Antwort gibt eine Wurzel mehrmals an: Die Wurzeln liegen eine ganze Umdrehung geteilt durch ihre Anzahl auseinander.</translation>
+    </message>
+    <message>
+        <source>Your answer does not divide the argument by the root&apos;s degree.</source>
+        <translation>Deine Antwort teilt das Argument nicht durch den Wurzelexponenten.</translation>
+    </message>
+    <message>
+        <source>Your answer gives a root and its negative, but the roots are spread evenly around the circle.</source>
+        <translation>Deine Antwort gibt eine Wurzel und ihr Negatives an, aber die Wurzeln verteilen sich gleichmäßig auf dem Kreis.</translation>
+    </message>
+    <message>
+        <source>in radians</source>
+        <translation>im Bogenmaß</translation>
+    </message>
+    <message>
+        <source>in degrees</source>
+        <translation>in Grad</translation>
+    </message>
+    <message>
+        <source>the principal value, above minus pi and up to pi</source>
+        <translation>der Hauptwert, über minus pi und bis pi</translation>
+    </message>
+    <message>
+        <source>any argument</source>
+        <translation>ein beliebiges Argument</translation>
+    </message>
+    <message>
+        <source>in polar form</source>
+        <translation>in Polarform</translation>
+    </message>
+    <message>
+        <source>in exponential form</source>
+        <translation>in Exponentialform</translation>
+    </message>
+    <message>
+        <source>in the form a+bi</source>
+        <translation>in der Form a+bi</translation>
+    </message>
+    <message>
+        <source>all roots, between semicolons</source>
+        <translation>alle Wurzeln, durch Semikolons getrennt</translation>
+    </message>
+    <message>
+        <source>Asked: %1.</source>
+        <extracomment>What an exercise asks beyond its question: %1 such as &quot;in degrees; the principal value&quot;.</extracomment>
+        <translation>Verlangt: %1.</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <extracomment>After an angle&apos;s number, as in &quot;30 degrees&quot;.</extracomment>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>at an angle of</source>
+        <extracomment>The sign ∠ of a polar number said aloud, as in &quot;2 at an angle of pi over 3&quot;.</extracomment>
+        <translation>im Winkel</translation>
+    </message>
+    <message>
+        <source>cis</source>
+        <extracomment>cis θ, short for cos θ + i sin θ, said aloud.</extracomment>
+        <translation>cis</translation>
+    </message>
+    <message>
+        <source>e to the i times</source>
+        <extracomment>e^(iθ) said aloud, followed by the angle: &quot;e to the i times pi over 3&quot;.</extracomment>
+        <translation>e hoch i mal</translation>
+    </message>
+    <message>
+        <source>the arctangent of</source>
+        <translation>der Arkustangens von</translation>
+    </message>
+    <message>
+        <source>the root of degree %1 of</source>
+        <extracomment>The n-th root, followed by its radicand: %1 is n, as in &quot;the root of degree 3 of 8&quot;.</extracomment>
+        <translation>die %1-te Wurzel aus</translation>
+    </message>
+    <message>
+        <source>in the form a plus b i</source>
+        <extracomment>The form a+bi said aloud.</extracomment>
+        <translation>in der Form a plus b i</translation>
     </message>
 </context>
 <context>

@@ -151,14 +151,6 @@
         <translation>Forma binómica a+bi</translation>
     </message>
     <message>
-        <source>Polar form</source>
-        <translation>Forma polar</translation>
-    </message>
-    <message>
-        <source>Exponential form</source>
-        <translation>Forma exponencial</translation>
-    </message>
-    <message>
         <source>Type an answer first, such as 3-4i.</source>
         <translation>Escribe primero una respuesta, por ejemplo 3-4i.</translation>
     </message>
@@ -490,6 +482,249 @@
     <message>
         <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
         <translation>Usa la fórmula: z igual a menos b más menos la raíz cuadrada de b al cuadrado menos 4 a c, todo entre 2 a.</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Argumento</translation>
+    </message>
+    <message>
+        <source>To polar form</source>
+        <translation>A forma polar</translation>
+    </message>
+    <message>
+        <source>To the form a+bi</source>
+        <translation>A la forma a+bi</translation>
+    </message>
+    <message>
+        <source>Products in polar form</source>
+        <translation>Productos en forma polar</translation>
+    </message>
+    <message>
+        <source>Quotients in polar form</source>
+        <translation>Cocientes en forma polar</translation>
+    </message>
+    <message>
+        <source>Powers by De Moivre</source>
+        <translation>Potencias por De Moivre</translation>
+    </message>
+    <message>
+        <source>Roots and roots of unity</source>
+        <translation>Raíces y raíces de la unidad</translation>
+    </message>
+    <message>
+        <source>Polar and exponential forms</source>
+        <translation>Formas polar y exponencial</translation>
+    </message>
+    <message>
+        <source>the cosine and the sine take the same angle</source>
+        <translation>el coseno y el seno llevan el mismo ángulo</translation>
+    </message>
+    <message>
+        <source>write an angle with π or in degrees, not both</source>
+        <translation>escribe un ángulo con π o en grados, no ambos</translation>
+    </message>
+    <message>
+        <source>Find the angle whose tangent is the imaginary part over the real part, then place it in the number&apos;s quadrant.</source>
+        <translation>Halla el ángulo cuya tangente es la parte imaginaria entre la parte real y sitúalo en el cuadrante del número.</translation>
+    </message>
+    <message>
+        <source>Find the modulus and the argument, and write the number with them.</source>
+        <translation>Halla el módulo y el argumento y escribe el número con ellos.</translation>
+    </message>
+    <message>
+        <source>The real part is the modulus times the cosine of the angle, the imaginary part the modulus times its sine.</source>
+        <translation>La parte real es el módulo por el coseno del ángulo, la parte imaginaria el módulo por su seno.</translation>
+    </message>
+    <message>
+        <source>Multiply the moduli and add the arguments.</source>
+        <translation>Multiplica los módulos y suma los argumentos.</translation>
+    </message>
+    <message>
+        <source>Divide the moduli and subtract the arguments.</source>
+        <translation>Divide los módulos y resta los argumentos.</translation>
+    </message>
+    <message>
+        <source>Raise the modulus to the power and multiply the argument by it.</source>
+        <translation>Eleva el módulo a la potencia y multiplica el argumento por el exponente.</translation>
+    </message>
+    <message>
+        <source>Take the root of the modulus; the roots&apos; angles are the argument plus whole turns, divided by the root&apos;s degree.</source>
+        <translation>Saca la raíz del módulo; los ángulos de las raíces son el argumento más vueltas completas, divididos entre el índice de la raíz.</translation>
+    </message>
+    <message>
+        <source>The reference angle</source>
+        <translation>El ángulo de referencia</translation>
+    </message>
+    <message>
+        <source>Placed in its quadrant</source>
+        <translation>Situado en su cuadrante</translation>
+    </message>
+    <message>
+        <source>The modulus</source>
+        <translation>El módulo</translation>
+    </message>
+    <message>
+        <source>In the form asked</source>
+        <translation>En la forma pedida</translation>
+    </message>
+    <message>
+        <source>The cosine and the sine of the angle</source>
+        <translation>El coseno y el seno del ángulo</translation>
+    </message>
+    <message>
+        <source>The moduli combined</source>
+        <translation>Los módulos combinados</translation>
+    </message>
+    <message>
+        <source>The arguments combined</source>
+        <translation>Los argumentos combinados</translation>
+    </message>
+    <message>
+        <source>Brought into the principal range</source>
+        <translation>Llevado al intervalo principal</translation>
+    </message>
+    <message>
+        <source>Each root</source>
+        <translation>Cada raíz</translation>
+    </message>
+    <message>
+        <source>In degrees</source>
+        <translation>En grados</translation>
+    </message>
+    <message>
+        <source>Your answer takes the arctangent as it is, but the number lies in another quadrant.</source>
+        <translation>Tu respuesta toma el arcotangente tal cual, pero el número está en otro cuadrante.</translation>
+    </message>
+    <message>
+        <source>Your answer gives degrees where radians were asked.</source>
+        <translation>Tu respuesta da grados donde se pedían radianes.</translation>
+    </message>
+    <message>
+        <source>Your answer gives radians where degrees were asked.</source>
+        <translation>Tu respuesta da radianes donde se pedían grados.</translation>
+    </message>
+    <message>
+        <source>Your answer lies outside the principal range: bring it there by whole turns.</source>
+        <translation>Tu respuesta está fuera del intervalo principal: llévala a él con vueltas completas.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the sum of the squares as the modulus, without its square root.</source>
+        <translation>Tu respuesta toma la suma de los cuadrados como módulo, sin su raíz cuadrada.</translation>
+    </message>
+    <message>
+        <source>Your answer swaps the cosine and the sine.</source>
+        <translation>Tu respuesta intercambia el coseno y el seno.</translation>
+    </message>
+    <message>
+        <source>Your answer is the right number, but not in the form asked.</source>
+        <translation>Tu respuesta es el número correcto, pero no en la forma pedida.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies the arguments, but a product adds them.</source>
+        <translation>Tu respuesta multiplica los argumentos, pero un producto los suma.</translation>
+    </message>
+    <message>
+        <source>Your answer divides the arguments, but a quotient subtracts them.</source>
+        <translation>Tu respuesta divide los argumentos, pero un cociente los resta.</translation>
+    </message>
+    <message>
+        <source>Your answer adds the moduli, but a product multiplies them.</source>
+        <translation>Tu respuesta suma los módulos, pero un producto los multiplica.</translation>
+    </message>
+    <message>
+        <source>Your answer subtracts the arguments the wrong way round.</source>
+        <translation>Tu respuesta resta los argumentos al revés.</translation>
+    </message>
+    <message>
+        <source>Your answer leaves the modulus as it was: raise it to the power too.</source>
+        <translation>Tu respuesta deja el módulo como estaba: elévalo también a la potencia.</translation>
+    </message>
+    <message>
+        <source>Your answer leaves the argument as it was: multiply it by the power too.</source>
+        <translation>Tu respuesta deja el argumento como estaba: multiplícalo también por el exponente.</translation>
+    </message>
+    <message>
+        <source>Your answer gives one root several times: the roots lie a whole turn apart, divided by their number.</source>
+        <translation>Tu respuesta da una raíz varias veces: las raíces distan una vuelta completa dividida entre su número.</translation>
+    </message>
+    <message>
+        <source>Your answer does not divide the argument by the root&apos;s degree.</source>
+        <translation>Tu respuesta no divide el argumento entre el índice de la raíz.</translation>
+    </message>
+    <message>
+        <source>Your answer gives a root and its negative, but the roots are spread evenly around the circle.</source>
+        <translation>Tu respuesta da una raíz y su opuesta, pero las raíces se reparten por igual en la circunferencia.</translation>
+    </message>
+    <message>
+        <source>in radians</source>
+        <translation>en radianes</translation>
+    </message>
+    <message>
+        <source>in degrees</source>
+        <translation>en grados</translation>
+    </message>
+    <message>
+        <source>the principal value, above minus pi and up to pi</source>
+        <translation>el valor principal, mayor que menos pi y hasta pi</translation>
+    </message>
+    <message>
+        <source>any argument</source>
+        <translation>cualquier argumento</translation>
+    </message>
+    <message>
+        <source>in polar form</source>
+        <translation>en forma polar</translation>
+    </message>
+    <message>
+        <source>in exponential form</source>
+        <translation>en forma exponencial</translation>
+    </message>
+    <message>
+        <source>in the form a+bi</source>
+        <translation>en la forma a+bi</translation>
+    </message>
+    <message>
+        <source>all roots, between semicolons</source>
+        <translation>todas las raíces, separadas por punto y coma</translation>
+    </message>
+    <message>
+        <source>Asked: %1.</source>
+        <extracomment>What an exercise asks beyond its question: %1 such as &quot;in degrees; the principal value&quot;.</extracomment>
+        <translation>Se pide: %1.</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <extracomment>After an angle&apos;s number, as in &quot;30 degrees&quot;.</extracomment>
+        <translation>grados</translation>
+    </message>
+    <message>
+        <source>at an angle of</source>
+        <extracomment>The sign ∠ of a polar number said aloud, as in &quot;2 at an angle of pi over 3&quot;.</extracomment>
+        <translation>con ángulo</translation>
+    </message>
+    <message>
+        <source>cis</source>
+        <extracomment>cis θ, short for cos θ + i sin θ, said aloud.</extracomment>
+        <translation>cis</translation>
+    </message>
+    <message>
+        <source>e to the i times</source>
+        <extracomment>e^(iθ) said aloud, followed by the angle: &quot;e to the i times pi over 3&quot;.</extracomment>
+        <translation>e elevado a i por</translation>
+    </message>
+    <message>
+        <source>the arctangent of</source>
+        <translation>el arcotangente de</translation>
+    </message>
+    <message>
+        <source>the root of degree %1 of</source>
+        <extracomment>The n-th root, followed by its radicand: %1 is n, as in &quot;the root of degree 3 of 8&quot;.</extracomment>
+        <translation>la raíz de índice %1 de</translation>
+    </message>
+    <message>
+        <source>in the form a plus b i</source>
+        <extracomment>The form a+bi said aloud.</extracomment>
+        <translation>en la forma a más b i</translation>
     </message>
 </context>
 <context>

@@ -151,14 +151,6 @@
         <translation>Forme algébrique a+bi</translation>
     </message>
     <message>
-        <source>Polar form</source>
-        <translation>Forme polaire</translation>
-    </message>
-    <message>
-        <source>Exponential form</source>
-        <translation>Forme exponentielle</translation>
-    </message>
-    <message>
         <source>Type an answer first, such as 3-4i.</source>
         <translation>Tape d’abord une réponse, par exemple 3-4i.</translation>
     </message>
@@ -490,6 +482,249 @@
     <message>
         <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
         <translation>Utilise la formule&#xa0;: z égale moins b plus ou moins la racine carrée de b au carré moins 4 a c, le tout sur 2 a.</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Argument</translation>
+    </message>
+    <message>
+        <source>To polar form</source>
+        <translation>Vers la forme polaire</translation>
+    </message>
+    <message>
+        <source>To the form a+bi</source>
+        <translation>Vers la forme a+bi</translation>
+    </message>
+    <message>
+        <source>Products in polar form</source>
+        <translation>Produits en forme polaire</translation>
+    </message>
+    <message>
+        <source>Quotients in polar form</source>
+        <translation>Quotients en forme polaire</translation>
+    </message>
+    <message>
+        <source>Powers by De Moivre</source>
+        <translation>Puissances par De Moivre</translation>
+    </message>
+    <message>
+        <source>Roots and roots of unity</source>
+        <translation>Racines et racines de l’unité</translation>
+    </message>
+    <message>
+        <source>Polar and exponential forms</source>
+        <translation>Formes polaire et exponentielle</translation>
+    </message>
+    <message>
+        <source>the cosine and the sine take the same angle</source>
+        <translation>le cosinus et le sinus prennent le même angle</translation>
+    </message>
+    <message>
+        <source>write an angle with π or in degrees, not both</source>
+        <translation>écris un angle avec π ou en degrés, pas les deux</translation>
+    </message>
+    <message>
+        <source>Find the angle whose tangent is the imaginary part over the real part, then place it in the number&apos;s quadrant.</source>
+        <translation>Trouve l’angle dont la tangente est la partie imaginaire sur la partie réelle, puis place-le dans le quadrant du nombre.</translation>
+    </message>
+    <message>
+        <source>Find the modulus and the argument, and write the number with them.</source>
+        <translation>Trouve le module et l’argument, et écris le nombre avec eux.</translation>
+    </message>
+    <message>
+        <source>The real part is the modulus times the cosine of the angle, the imaginary part the modulus times its sine.</source>
+        <translation>La partie réelle est le module fois le cosinus de l’angle, la partie imaginaire le module fois son sinus.</translation>
+    </message>
+    <message>
+        <source>Multiply the moduli and add the arguments.</source>
+        <translation>Multiplie les modules et additionne les arguments.</translation>
+    </message>
+    <message>
+        <source>Divide the moduli and subtract the arguments.</source>
+        <translation>Divise les modules et soustrais les arguments.</translation>
+    </message>
+    <message>
+        <source>Raise the modulus to the power and multiply the argument by it.</source>
+        <translation>Élève le module à la puissance et multiplie l’argument par l’exposant.</translation>
+    </message>
+    <message>
+        <source>Take the root of the modulus; the roots&apos; angles are the argument plus whole turns, divided by the root&apos;s degree.</source>
+        <translation>Prends la racine du module&#xa0;; les angles des racines sont l’argument plus des tours entiers, divisés par l’indice de la racine.</translation>
+    </message>
+    <message>
+        <source>The reference angle</source>
+        <translation>L’angle de référence</translation>
+    </message>
+    <message>
+        <source>Placed in its quadrant</source>
+        <translation>Placé dans son quadrant</translation>
+    </message>
+    <message>
+        <source>The modulus</source>
+        <translation>Le module</translation>
+    </message>
+    <message>
+        <source>In the form asked</source>
+        <translation>Dans la forme demandée</translation>
+    </message>
+    <message>
+        <source>The cosine and the sine of the angle</source>
+        <translation>Le cosinus et le sinus de l’angle</translation>
+    </message>
+    <message>
+        <source>The moduli combined</source>
+        <translation>Les modules combinés</translation>
+    </message>
+    <message>
+        <source>The arguments combined</source>
+        <translation>Les arguments combinés</translation>
+    </message>
+    <message>
+        <source>Brought into the principal range</source>
+        <translation>Ramené dans l’intervalle principal</translation>
+    </message>
+    <message>
+        <source>Each root</source>
+        <translation>Chaque racine</translation>
+    </message>
+    <message>
+        <source>In degrees</source>
+        <translation>En degrés</translation>
+    </message>
+    <message>
+        <source>Your answer takes the arctangent as it is, but the number lies in another quadrant.</source>
+        <translation>Ta réponse prend l’arctangente telle quelle, mais le nombre est dans un autre quadrant.</translation>
+    </message>
+    <message>
+        <source>Your answer gives degrees where radians were asked.</source>
+        <translation>Ta réponse donne des degrés là où on demandait des radians.</translation>
+    </message>
+    <message>
+        <source>Your answer gives radians where degrees were asked.</source>
+        <translation>Ta réponse donne des radians là où on demandait des degrés.</translation>
+    </message>
+    <message>
+        <source>Your answer lies outside the principal range: bring it there by whole turns.</source>
+        <translation>Ta réponse est hors de l’intervalle principal&#xa0;: ramène-la par des tours entiers.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the sum of the squares as the modulus, without its square root.</source>
+        <translation>Ta réponse prend la somme des carrés pour le module, sans sa racine carrée.</translation>
+    </message>
+    <message>
+        <source>Your answer swaps the cosine and the sine.</source>
+        <translation>Ta réponse échange le cosinus et le sinus.</translation>
+    </message>
+    <message>
+        <source>Your answer is the right number, but not in the form asked.</source>
+        <translation>Ta réponse est le bon nombre, mais pas dans la forme demandée.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies the arguments, but a product adds them.</source>
+        <translation>Ta réponse multiplie les arguments, mais un produit les additionne.</translation>
+    </message>
+    <message>
+        <source>Your answer divides the arguments, but a quotient subtracts them.</source>
+        <translation>Ta réponse divise les arguments, mais un quotient les soustrait.</translation>
+    </message>
+    <message>
+        <source>Your answer adds the moduli, but a product multiplies them.</source>
+        <translation>Ta réponse additionne les modules, mais un produit les multiplie.</translation>
+    </message>
+    <message>
+        <source>Your answer subtracts the arguments the wrong way round.</source>
+        <translation>Ta réponse soustrait les arguments dans le mauvais sens.</translation>
+    </message>
+    <message>
+        <source>Your answer leaves the modulus as it was: raise it to the power too.</source>
+        <translation>Ta réponse laisse le module tel quel&#xa0;: élève-le aussi à la puissance.</translation>
+    </message>
+    <message>
+        <source>Your answer leaves the argument as it was: multiply it by the power too.</source>
+        <translation>Ta réponse laisse l’argument tel quel&#xa0;: multiplie-le aussi par l’exposant.</translation>
+    </message>
+    <message>
+        <source>Your answer gives one root several times: the roots lie a whole turn apart, divided by their number.</source>
+        <translation>Ta réponse donne une racine plusieurs fois&#xa0;: les racines sont espacées d’un tour entier divisé par leur nombre.</translation>
+    </message>
+    <message>
+        <source>Your answer does not divide the argument by the root&apos;s degree.</source>
+        <translation>Ta réponse ne divise pas l’argument par l’indice de la racine.</translation>
+    </message>
+    <message>
+        <source>Your answer gives a root and its negative, but the roots are spread evenly around the circle.</source>
+        <translation>Ta réponse donne une racine et son opposée, mais les racines se répartissent régulièrement sur le cercle.</translation>
+    </message>
+    <message>
+        <source>in radians</source>
+        <translation>en radians</translation>
+    </message>
+    <message>
+        <source>in degrees</source>
+        <translation>en degrés</translation>
+    </message>
+    <message>
+        <source>the principal value, above minus pi and up to pi</source>
+        <translation>la valeur principale, au-dessus de moins pi et jusqu’à pi</translation>
+    </message>
+    <message>
+        <source>any argument</source>
+        <translation>un argument quelconque</translation>
+    </message>
+    <message>
+        <source>in polar form</source>
+        <translation>sous forme polaire</translation>
+    </message>
+    <message>
+        <source>in exponential form</source>
+        <translation>sous forme exponentielle</translation>
+    </message>
+    <message>
+        <source>in the form a+bi</source>
+        <translation>sous la forme a+bi</translation>
+    </message>
+    <message>
+        <source>all roots, between semicolons</source>
+        <translation>toutes les racines, séparées par des points-virgules</translation>
+    </message>
+    <message>
+        <source>Asked: %1.</source>
+        <extracomment>What an exercise asks beyond its question: %1 such as &quot;in degrees; the principal value&quot;.</extracomment>
+        <translation>Demandé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <extracomment>After an angle&apos;s number, as in &quot;30 degrees&quot;.</extracomment>
+        <translation>degrés</translation>
+    </message>
+    <message>
+        <source>at an angle of</source>
+        <extracomment>The sign ∠ of a polar number said aloud, as in &quot;2 at an angle of pi over 3&quot;.</extracomment>
+        <translation>d’angle</translation>
+    </message>
+    <message>
+        <source>cis</source>
+        <extracomment>cis θ, short for cos θ + i sin θ, said aloud.</extracomment>
+        <translation>cis</translation>
+    </message>
+    <message>
+        <source>e to the i times</source>
+        <extracomment>e^(iθ) said aloud, followed by the angle: &quot;e to the i times pi over 3&quot;.</extracomment>
+        <translation>e puissance i fois</translation>
+    </message>
+    <message>
+        <source>the arctangent of</source>
+        <translation>l’arctangente de</translation>
+    </message>
+    <message>
+        <source>the root of degree %1 of</source>
+        <extracomment>The n-th root, followed by its radicand: %1 is n, as in &quot;the root of degree 3 of 8&quot;.</extracomment>
+        <translation>la racine %1-ième de</translation>
+    </message>
+    <message>
+        <source>in the form a plus b i</source>
+        <extracomment>The form a+bi said aloud.</extracomment>
+        <translation>sous la forme a plus b i</translation>
     </message>
 </context>
 <context>

@@ -151,14 +151,6 @@
         <translation>Forma algebrica a+bi</translation>
     </message>
     <message>
-        <source>Polar form</source>
-        <translation>Forma polare</translation>
-    </message>
-    <message>
-        <source>Exponential form</source>
-        <translation>Forma esponenziale</translation>
-    </message>
-    <message>
         <source>Type an answer first, such as 3-4i.</source>
         <translation>Scrivi prima una risposta, per esempio 3-4i.</translation>
     </message>
@@ -490,6 +482,249 @@
     <message>
         <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
         <translation>Usa la formula: z uguale meno b più o meno la radice quadrata di b al quadrato meno 4 a c, tutto fratto 2 a.</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Argomento</translation>
+    </message>
+    <message>
+        <source>To polar form</source>
+        <translation>In forma polare</translation>
+    </message>
+    <message>
+        <source>To the form a+bi</source>
+        <translation>Nella forma a+bi</translation>
+    </message>
+    <message>
+        <source>Products in polar form</source>
+        <translation>Prodotti in forma polare</translation>
+    </message>
+    <message>
+        <source>Quotients in polar form</source>
+        <translation>Quozienti in forma polare</translation>
+    </message>
+    <message>
+        <source>Powers by De Moivre</source>
+        <translation>Potenze con De Moivre</translation>
+    </message>
+    <message>
+        <source>Roots and roots of unity</source>
+        <translation>Radici e radici dell’unità</translation>
+    </message>
+    <message>
+        <source>Polar and exponential forms</source>
+        <translation>Forme polare ed esponenziale</translation>
+    </message>
+    <message>
+        <source>the cosine and the sine take the same angle</source>
+        <translation>il coseno e il seno hanno lo stesso angolo</translation>
+    </message>
+    <message>
+        <source>write an angle with π or in degrees, not both</source>
+        <translation>scrivi un angolo con π o in gradi, non entrambi</translation>
+    </message>
+    <message>
+        <source>Find the angle whose tangent is the imaginary part over the real part, then place it in the number&apos;s quadrant.</source>
+        <translation>Trova l’angolo la cui tangente è la parte immaginaria fratto la parte reale, poi collocalo nel quadrante del numero.</translation>
+    </message>
+    <message>
+        <source>Find the modulus and the argument, and write the number with them.</source>
+        <translation>Trova il modulo e l’argomento e scrivi il numero con essi.</translation>
+    </message>
+    <message>
+        <source>The real part is the modulus times the cosine of the angle, the imaginary part the modulus times its sine.</source>
+        <translation>La parte reale è il modulo per il coseno dell’angolo, la parte immaginaria il modulo per il suo seno.</translation>
+    </message>
+    <message>
+        <source>Multiply the moduli and add the arguments.</source>
+        <translation>Moltiplica i moduli e somma gli argomenti.</translation>
+    </message>
+    <message>
+        <source>Divide the moduli and subtract the arguments.</source>
+        <translation>Dividi i moduli e sottrai gli argomenti.</translation>
+    </message>
+    <message>
+        <source>Raise the modulus to the power and multiply the argument by it.</source>
+        <translation>Eleva il modulo alla potenza e moltiplica l’argomento per l’esponente.</translation>
+    </message>
+    <message>
+        <source>Take the root of the modulus; the roots&apos; angles are the argument plus whole turns, divided by the root&apos;s degree.</source>
+        <translation>Estrai la radice del modulo; gli angoli delle radici sono l’argomento più giri interi, divisi per l’indice della radice.</translation>
+    </message>
+    <message>
+        <source>The reference angle</source>
+        <translation>L’angolo di riferimento</translation>
+    </message>
+    <message>
+        <source>Placed in its quadrant</source>
+        <translation>Collocato nel suo quadrante</translation>
+    </message>
+    <message>
+        <source>The modulus</source>
+        <translation>Il modulo</translation>
+    </message>
+    <message>
+        <source>In the form asked</source>
+        <translation>Nella forma richiesta</translation>
+    </message>
+    <message>
+        <source>The cosine and the sine of the angle</source>
+        <translation>Il coseno e il seno dell’angolo</translation>
+    </message>
+    <message>
+        <source>The moduli combined</source>
+        <translation>I moduli combinati</translation>
+    </message>
+    <message>
+        <source>The arguments combined</source>
+        <translation>Gli argomenti combinati</translation>
+    </message>
+    <message>
+        <source>Brought into the principal range</source>
+        <translation>Riportato nell’intervallo principale</translation>
+    </message>
+    <message>
+        <source>Each root</source>
+        <translation>Ogni radice</translation>
+    </message>
+    <message>
+        <source>In degrees</source>
+        <translation>In gradi</translation>
+    </message>
+    <message>
+        <source>Your answer takes the arctangent as it is, but the number lies in another quadrant.</source>
+        <translation>La tua risposta prende l’arcotangente così com’è, ma il numero sta in un altro quadrante.</translation>
+    </message>
+    <message>
+        <source>Your answer gives degrees where radians were asked.</source>
+        <translation>La tua risposta dà gradi dove erano chiesti radianti.</translation>
+    </message>
+    <message>
+        <source>Your answer gives radians where degrees were asked.</source>
+        <translation>La tua risposta dà radianti dove erano chiesti gradi.</translation>
+    </message>
+    <message>
+        <source>Your answer lies outside the principal range: bring it there by whole turns.</source>
+        <translation>La tua risposta sta fuori dall’intervallo principale: riportala con giri interi.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the sum of the squares as the modulus, without its square root.</source>
+        <translation>La tua risposta prende la somma dei quadrati come modulo, senza la sua radice quadrata.</translation>
+    </message>
+    <message>
+        <source>Your answer swaps the cosine and the sine.</source>
+        <translation>La tua risposta scambia il coseno e il seno.</translation>
+    </message>
+    <message>
+        <source>Your answer is the right number, but not in the form asked.</source>
+        <translation>La tua risposta è il numero giusto, ma non nella forma richiesta.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies the arguments, but a product adds them.</source>
+        <translation>La tua risposta moltiplica gli argomenti, ma un prodotto li somma.</translation>
+    </message>
+    <message>
+        <source>Your answer divides the arguments, but a quotient subtracts them.</source>
+        <translation>La tua risposta divide gli argomenti, ma un quoziente li sottrae.</translation>
+    </message>
+    <message>
+        <source>Your answer adds the moduli, but a product multiplies them.</source>
+        <translation>La tua risposta somma i moduli, ma un prodotto li moltiplica.</translation>
+    </message>
+    <message>
+        <source>Your answer subtracts the arguments the wrong way round.</source>
+        <translation>La tua risposta sottrae gli argomenti al contrario.</translation>
+    </message>
+    <message>
+        <source>Your answer leaves the modulus as it was: raise it to the power too.</source>
+        <translation>La tua risposta lascia il modulo com’era: elevalo anche lui alla potenza.</translation>
+    </message>
+    <message>
+        <source>Your answer leaves the argument as it was: multiply it by the power too.</source>
+        <translation>La tua risposta lascia l’argomento com’era: moltiplicalo anche lui per l’esponente.</translation>
+    </message>
+    <message>
+        <source>Your answer gives one root several times: the roots lie a whole turn apart, divided by their number.</source>
+        <translation>La tua risposta dà una radice più volte: le radici distano un giro intero diviso per il loro numero.</translation>
+    </message>
+    <message>
+        <source>Your answer does not divide the argument by the root&apos;s degree.</source>
+        <translation>La tua risposta non divide l’argomento per l’indice della radice.</translation>
+    </message>
+    <message>
+        <source>Your answer gives a root and its negative, but the roots are spread evenly around the circle.</source>
+        <translation>La tua risposta dà una radice e la sua opposta, ma le radici si distribuiscono in modo uniforme sulla circonferenza.</translation>
+    </message>
+    <message>
+        <source>in radians</source>
+        <translation>in radianti</translation>
+    </message>
+    <message>
+        <source>in degrees</source>
+        <translation>in gradi</translation>
+    </message>
+    <message>
+        <source>the principal value, above minus pi and up to pi</source>
+        <translation>il valore principale, oltre meno pi greco e fino a pi greco</translation>
+    </message>
+    <message>
+        <source>any argument</source>
+        <translation>un argomento qualsiasi</translation>
+    </message>
+    <message>
+        <source>in polar form</source>
+        <translation>in forma polare</translation>
+    </message>
+    <message>
+        <source>in exponential form</source>
+        <translation>in forma esponenziale</translation>
+    </message>
+    <message>
+        <source>in the form a+bi</source>
+        <translation>nella forma a+bi</translation>
+    </message>
+    <message>
+        <source>all roots, between semicolons</source>
+        <translation>tutte le radici, separate da punto e virgola</translation>
+    </message>
+    <message>
+        <source>Asked: %1.</source>
+        <extracomment>What an exercise asks beyond its question: %1 such as &quot;in degrees; the principal value&quot;.</extracomment>
+        <translation>Richiesto: %1.</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <extracomment>After an angle&apos;s number, as in &quot;30 degrees&quot;.</extracomment>
+        <translation>gradi</translation>
+    </message>
+    <message>
+        <source>at an angle of</source>
+        <extracomment>The sign ∠ of a polar number said aloud, as in &quot;2 at an angle of pi over 3&quot;.</extracomment>
+        <translation>con angolo</translation>
+    </message>
+    <message>
+        <source>cis</source>
+        <extracomment>cis θ, short for cos θ + i sin θ, said aloud.</extracomment>
+        <translation>cis</translation>
+    </message>
+    <message>
+        <source>e to the i times</source>
+        <extracomment>e^(iθ) said aloud, followed by the angle: &quot;e to the i times pi over 3&quot;.</extracomment>
+        <translation>e elevato alla i per</translation>
+    </message>
+    <message>
+        <source>the arctangent of</source>
+        <translation>l’arcotangente di</translation>
+    </message>
+    <message>
+        <source>the root of degree %1 of</source>
+        <extracomment>The n-th root, followed by its radicand: %1 is n, as in &quot;the root of degree 3 of 8&quot;.</extracomment>
+        <translation>la radice di indice %1 di</translation>
+    </message>
+    <message>
+        <source>in the form a plus b i</source>
+        <extracomment>The form a+bi said aloud.</extracomment>
+        <translation>nella forma a più b i</translation>
     </message>
 </context>
 <context>

@@ -151,14 +151,6 @@
         <translation>Cartesische vorm a+bi</translation>
     </message>
     <message>
-        <source>Polar form</source>
-        <translation>Poolvorm</translation>
-    </message>
-    <message>
-        <source>Exponential form</source>
-        <translation>Exponentiële vorm</translation>
-    </message>
-    <message>
         <source>Type an answer first, such as 3-4i.</source>
         <translation>Typ eerst een antwoord, bijvoorbeeld 3-4i.</translation>
     </message>
@@ -490,6 +482,249 @@
     <message>
         <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
         <translation>Gebruik de formule: z is gelijk aan min b plus of min de wortel uit b kwadraat min 4 a c, alles gedeeld door 2 a.</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Argument</translation>
+    </message>
+    <message>
+        <source>To polar form</source>
+        <translation>Naar poolvorm</translation>
+    </message>
+    <message>
+        <source>To the form a+bi</source>
+        <translation>Naar de vorm a+bi</translation>
+    </message>
+    <message>
+        <source>Products in polar form</source>
+        <translation>Producten in poolvorm</translation>
+    </message>
+    <message>
+        <source>Quotients in polar form</source>
+        <translation>Quotiënten in poolvorm</translation>
+    </message>
+    <message>
+        <source>Powers by De Moivre</source>
+        <translation>Machten met De Moivre</translation>
+    </message>
+    <message>
+        <source>Roots and roots of unity</source>
+        <translation>Wortels en eenheidswortels</translation>
+    </message>
+    <message>
+        <source>Polar and exponential forms</source>
+        <translation>Pool- en exponentiële vorm</translation>
+    </message>
+    <message>
+        <source>the cosine and the sine take the same angle</source>
+        <translation>de cosinus en de sinus nemen dezelfde hoek</translation>
+    </message>
+    <message>
+        <source>write an angle with π or in degrees, not both</source>
+        <translation>schrijf een hoek met π of in graden, niet allebei</translation>
+    </message>
+    <message>
+        <source>Find the angle whose tangent is the imaginary part over the real part, then place it in the number&apos;s quadrant.</source>
+        <translation>Zoek de hoek waarvan de tangens het imaginaire deel gedeeld door het reële deel is, en leg hem in het kwadrant van het getal.</translation>
+    </message>
+    <message>
+        <source>Find the modulus and the argument, and write the number with them.</source>
+        <translation>Zoek de modulus en het argument en schrijf het getal ermee.</translation>
+    </message>
+    <message>
+        <source>The real part is the modulus times the cosine of the angle, the imaginary part the modulus times its sine.</source>
+        <translation>Het reële deel is de modulus keer de cosinus van de hoek, het imaginaire deel de modulus keer zijn sinus.</translation>
+    </message>
+    <message>
+        <source>Multiply the moduli and add the arguments.</source>
+        <translation>Vermenigvuldig de moduli en tel de argumenten op.</translation>
+    </message>
+    <message>
+        <source>Divide the moduli and subtract the arguments.</source>
+        <translation>Deel de moduli en trek de argumenten af.</translation>
+    </message>
+    <message>
+        <source>Raise the modulus to the power and multiply the argument by it.</source>
+        <translation>Verhef de modulus tot de macht en vermenigvuldig het argument met de exponent.</translation>
+    </message>
+    <message>
+        <source>Take the root of the modulus; the roots&apos; angles are the argument plus whole turns, divided by the root&apos;s degree.</source>
+        <translation>Neem de wortel uit de modulus; de hoeken van de wortels zijn het argument plus hele slagen, gedeeld door de graad van de wortel.</translation>
+    </message>
+    <message>
+        <source>The reference angle</source>
+        <translation>De referentiehoek</translation>
+    </message>
+    <message>
+        <source>Placed in its quadrant</source>
+        <translation>In zijn kwadrant gelegd</translation>
+    </message>
+    <message>
+        <source>The modulus</source>
+        <translation>De modulus</translation>
+    </message>
+    <message>
+        <source>In the form asked</source>
+        <translation>In de gevraagde vorm</translation>
+    </message>
+    <message>
+        <source>The cosine and the sine of the angle</source>
+        <translation>De cosinus en de sinus van de hoek</translation>
+    </message>
+    <message>
+        <source>The moduli combined</source>
+        <translation>De moduli gecombineerd</translation>
+    </message>
+    <message>
+        <source>The arguments combined</source>
+        <translation>De argumenten gecombineerd</translation>
+    </message>
+    <message>
+        <source>Brought into the principal range</source>
+        <translation>In het hoofdbereik gebracht</translation>
+    </message>
+    <message>
+        <source>Each root</source>
+        <translation>Elke wortel</translation>
+    </message>
+    <message>
+        <source>In degrees</source>
+        <translation>In graden</translation>
+    </message>
+    <message>
+        <source>Your answer takes the arctangent as it is, but the number lies in another quadrant.</source>
+        <translation>Je antwoord neemt de arctangens zoals hij is, maar het getal ligt in een ander kwadrant.</translation>
+    </message>
+    <message>
+        <source>Your answer gives degrees where radians were asked.</source>
+        <translation>Je antwoord geeft graden waar radialen gevraagd waren.</translation>
+    </message>
+    <message>
+        <source>Your answer gives radians where degrees were asked.</source>
+        <translation>Je antwoord geeft radialen waar graden gevraagd waren.</translation>
+    </message>
+    <message>
+        <source>Your answer lies outside the principal range: bring it there by whole turns.</source>
+        <translation>Je antwoord ligt buiten het hoofdbereik: breng het erin met hele slagen.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the sum of the squares as the modulus, without its square root.</source>
+        <translation>Je antwoord neemt de som van de kwadraten als modulus, zonder de wortel eruit.</translation>
+    </message>
+    <message>
+        <source>Your answer swaps the cosine and the sine.</source>
+        <translation>Je antwoord verwisselt de cosinus en de sinus.</translation>
+    </message>
+    <message>
+        <source>Your answer is the right number, but not in the form asked.</source>
+        <translation>Je antwoord is het goede getal, maar niet in de gevraagde vorm.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies the arguments, but a product adds them.</source>
+        <translation>Je antwoord vermenigvuldigt de argumenten, maar een product telt ze op.</translation>
+    </message>
+    <message>
+        <source>Your answer divides the arguments, but a quotient subtracts them.</source>
+        <translation>Je antwoord deelt de argumenten, maar een quotiënt trekt ze af.</translation>
+    </message>
+    <message>
+        <source>Your answer adds the moduli, but a product multiplies them.</source>
+        <translation>Je antwoord telt de moduli op, maar een product vermenigvuldigt ze.</translation>
+    </message>
+    <message>
+        <source>Your answer subtracts the arguments the wrong way round.</source>
+        <translation>Je antwoord trekt de argumenten in de verkeerde volgorde af.</translation>
+    </message>
+    <message>
+        <source>Your answer leaves the modulus as it was: raise it to the power too.</source>
+        <translation>Je antwoord laat de modulus zoals hij was: verhef hem ook tot de macht.</translation>
+    </message>
+    <message>
+        <source>Your answer leaves the argument as it was: multiply it by the power too.</source>
+        <translation>Je antwoord laat het argument zoals het was: vermenigvuldig het ook met de exponent.</translation>
+    </message>
+    <message>
+        <source>Your answer gives one root several times: the roots lie a whole turn apart, divided by their number.</source>
+        <translation>Je antwoord geeft één wortel meermaals: de wortels liggen een hele slag gedeeld door hun aantal uit elkaar.</translation>
+    </message>
+    <message>
+        <source>Your answer does not divide the argument by the root&apos;s degree.</source>
+        <translation>Je antwoord deelt het argument niet door de graad van de wortel.</translation>
+    </message>
+    <message>
+        <source>Your answer gives a root and its negative, but the roots are spread evenly around the circle.</source>
+        <translation>Je antwoord geeft een wortel en zijn tegengestelde, maar de wortels liggen gelijkmatig over de cirkel verdeeld.</translation>
+    </message>
+    <message>
+        <source>in radians</source>
+        <translation>in radialen</translation>
+    </message>
+    <message>
+        <source>in degrees</source>
+        <translation>in graden</translation>
+    </message>
+    <message>
+        <source>the principal value, above minus pi and up to pi</source>
+        <translation>de hoofdwaarde, boven min pi en tot en met pi</translation>
+    </message>
+    <message>
+        <source>any argument</source>
+        <translation>een willekeurig argument</translation>
+    </message>
+    <message>
+        <source>in polar form</source>
+        <translation>in poolvorm</translation>
+    </message>
+    <message>
+        <source>in exponential form</source>
+        <translation>in exponentiële vorm</translation>
+    </message>
+    <message>
+        <source>in the form a+bi</source>
+        <translation>in de vorm a+bi</translation>
+    </message>
+    <message>
+        <source>all roots, between semicolons</source>
+        <translation>alle wortels, tussen puntkomma’s</translation>
+    </message>
+    <message>
+        <source>Asked: %1.</source>
+        <extracomment>What an exercise asks beyond its question: %1 such as &quot;in degrees; the principal value&quot;.</extracomment>
+        <translation>Gevraagd: %1.</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <extracomment>After an angle&apos;s number, as in &quot;30 degrees&quot;.</extracomment>
+        <translation>graden</translation>
+    </message>
+    <message>
+        <source>at an angle of</source>
+        <extracomment>The sign ∠ of a polar number said aloud, as in &quot;2 at an angle of pi over 3&quot;.</extracomment>
+        <translation>onder een hoek van</translation>
+    </message>
+    <message>
+        <source>cis</source>
+        <extracomment>cis θ, short for cos θ + i sin θ, said aloud.</extracomment>
+        <translation>cis</translation>
+    </message>
+    <message>
+        <source>e to the i times</source>
+        <extracomment>e^(iθ) said aloud, followed by the angle: &quot;e to the i times pi over 3&quot;.</extracomment>
+        <translation>e tot de macht i keer</translation>
+    </message>
+    <message>
+        <source>the arctangent of</source>
+        <translation>de arctangens van</translation>
+    </message>
+    <message>
+        <source>the root of degree %1 of</source>
+        <extracomment>The n-th root, followed by its radicand: %1 is n, as in &quot;the root of degree 3 of 8&quot;.</extracomment>
+        <translation>de %1e-machtswortel uit</translation>
+    </message>
+    <message>
+        <source>in the form a plus b i</source>
+        <extracomment>The form a+bi said aloud.</extracomment>
+        <translation>in de vorm a plus b i</translation>
     </message>
 </context>
 <context>

@@ -151,14 +151,6 @@
         <translation>Postać algebraiczna a+bi</translation>
     </message>
     <message>
-        <source>Polar form</source>
-        <translation>Postać trygonometryczna</translation>
-    </message>
-    <message>
-        <source>Exponential form</source>
-        <translation>Postać wykładnicza</translation>
-    </message>
-    <message>
         <source>Type an answer first, such as 3-4i.</source>
         <translation>Najpierw wpisz odpowiedź, na przykład 3-4i.</translation>
     </message>
@@ -490,6 +482,249 @@
     <message>
         <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
         <translation>Użyj wzoru: z równa się minus b plus minus pierwiastek z b do kwadratu minus 4 a c, całość przez 2 a.</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Argument</translation>
+    </message>
+    <message>
+        <source>To polar form</source>
+        <translation>Do postaci trygonometrycznej</translation>
+    </message>
+    <message>
+        <source>To the form a+bi</source>
+        <translation>Do postaci a+bi</translation>
+    </message>
+    <message>
+        <source>Products in polar form</source>
+        <translation>Iloczyny w postaci trygonometrycznej</translation>
+    </message>
+    <message>
+        <source>Quotients in polar form</source>
+        <translation>Ilorazy w postaci trygonometrycznej</translation>
+    </message>
+    <message>
+        <source>Powers by De Moivre</source>
+        <translation>Potęgi ze wzoru de Moivre’a</translation>
+    </message>
+    <message>
+        <source>Roots and roots of unity</source>
+        <translation>Pierwiastki i pierwiastki z jedynki</translation>
+    </message>
+    <message>
+        <source>Polar and exponential forms</source>
+        <translation>Postać trygonometryczna i wykładnicza</translation>
+    </message>
+    <message>
+        <source>the cosine and the sine take the same angle</source>
+        <translation>cosinus i sinus biorą ten sam kąt</translation>
+    </message>
+    <message>
+        <source>write an angle with π or in degrees, not both</source>
+        <translation>zapisz kąt z π albo w stopniach, nie oba naraz</translation>
+    </message>
+    <message>
+        <source>Find the angle whose tangent is the imaginary part over the real part, then place it in the number&apos;s quadrant.</source>
+        <translation>Znajdź kąt, którego tangens to część urojona przez część rzeczywistą, i umieść go w ćwiartce liczby.</translation>
+    </message>
+    <message>
+        <source>Find the modulus and the argument, and write the number with them.</source>
+        <translation>Znajdź moduł i argument i zapisz nimi liczbę.</translation>
+    </message>
+    <message>
+        <source>The real part is the modulus times the cosine of the angle, the imaginary part the modulus times its sine.</source>
+        <translation>Część rzeczywista to moduł razy cosinus kąta, część urojona to moduł razy jego sinus.</translation>
+    </message>
+    <message>
+        <source>Multiply the moduli and add the arguments.</source>
+        <translation>Pomnóż moduły i dodaj argumenty.</translation>
+    </message>
+    <message>
+        <source>Divide the moduli and subtract the arguments.</source>
+        <translation>Podziel moduły i odejmij argumenty.</translation>
+    </message>
+    <message>
+        <source>Raise the modulus to the power and multiply the argument by it.</source>
+        <translation>Podnieś moduł do potęgi i pomnóż argument przez wykładnik.</translation>
+    </message>
+    <message>
+        <source>Take the root of the modulus; the roots&apos; angles are the argument plus whole turns, divided by the root&apos;s degree.</source>
+        <translation>Wyciągnij pierwiastek z modułu; kąty pierwiastków to argument plus pełne obroty, podzielone przez stopień pierwiastka.</translation>
+    </message>
+    <message>
+        <source>The reference angle</source>
+        <translation>Kąt odniesienia</translation>
+    </message>
+    <message>
+        <source>Placed in its quadrant</source>
+        <translation>Umieszczony w swojej ćwiartce</translation>
+    </message>
+    <message>
+        <source>The modulus</source>
+        <translation>Moduł</translation>
+    </message>
+    <message>
+        <source>In the form asked</source>
+        <translation>W żądanej postaci</translation>
+    </message>
+    <message>
+        <source>The cosine and the sine of the angle</source>
+        <translation>Cosinus i sinus kąta</translation>
+    </message>
+    <message>
+        <source>The moduli combined</source>
+        <translation>Moduły połączone</translation>
+    </message>
+    <message>
+        <source>The arguments combined</source>
+        <translation>Argumenty połączone</translation>
+    </message>
+    <message>
+        <source>Brought into the principal range</source>
+        <translation>Sprowadzony do przedziału głównego</translation>
+    </message>
+    <message>
+        <source>Each root</source>
+        <translation>Każdy pierwiastek</translation>
+    </message>
+    <message>
+        <source>In degrees</source>
+        <translation>W stopniach</translation>
+    </message>
+    <message>
+        <source>Your answer takes the arctangent as it is, but the number lies in another quadrant.</source>
+        <translation>Twoja odpowiedź bierze arcus tangens bez zmian, a liczba leży w innej ćwiartce.</translation>
+    </message>
+    <message>
+        <source>Your answer gives degrees where radians were asked.</source>
+        <translation>Twoja odpowiedź podaje stopnie, a proszono o radiany.</translation>
+    </message>
+    <message>
+        <source>Your answer gives radians where degrees were asked.</source>
+        <translation>Twoja odpowiedź podaje radiany, a proszono o stopnie.</translation>
+    </message>
+    <message>
+        <source>Your answer lies outside the principal range: bring it there by whole turns.</source>
+        <translation>Twoja odpowiedź leży poza przedziałem głównym: sprowadź ją tam pełnymi obrotami.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the sum of the squares as the modulus, without its square root.</source>
+        <translation>Twoja odpowiedź bierze sumę kwadratów jako moduł, bez pierwiastka.</translation>
+    </message>
+    <message>
+        <source>Your answer swaps the cosine and the sine.</source>
+        <translation>Twoja odpowiedź zamienia cosinus z sinusem.</translation>
+    </message>
+    <message>
+        <source>Your answer is the right number, but not in the form asked.</source>
+        <translation>Twoja odpowiedź to dobra liczba, ale nie w żądanej postaci.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies the arguments, but a product adds them.</source>
+        <translation>Twoja odpowiedź mnoży argumenty, a iloczyn je dodaje.</translation>
+    </message>
+    <message>
+        <source>Your answer divides the arguments, but a quotient subtracts them.</source>
+        <translation>Twoja odpowiedź dzieli argumenty, a iloraz je odejmuje.</translation>
+    </message>
+    <message>
+        <source>Your answer adds the moduli, but a product multiplies them.</source>
+        <translation>Twoja odpowiedź dodaje moduły, a iloczyn je mnoży.</translation>
+    </message>
+    <message>
+        <source>Your answer subtracts the arguments the wrong way round.</source>
+        <translation>Twoja odpowiedź odejmuje argumenty w złej kolejności.</translation>
+    </message>
+    <message>
+        <source>Your answer leaves the modulus as it was: raise it to the power too.</source>
+        <translation>Twoja odpowiedź zostawia moduł bez zmian: jego też podnieś do potęgi.</translation>
+    </message>
+    <message>
+        <source>Your answer leaves the argument as it was: multiply it by the power too.</source>
+        <translation>Twoja odpowiedź zostawia argument bez zmian: jego też pomnóż przez wykładnik.</translation>
+    </message>
+    <message>
+        <source>Your answer gives one root several times: the roots lie a whole turn apart, divided by their number.</source>
+        <translation>Twoja odpowiedź podaje jeden pierwiastek kilka razy: pierwiastki dzieli pełny obrót podzielony przez ich liczbę.</translation>
+    </message>
+    <message>
+        <source>Your answer does not divide the argument by the root&apos;s degree.</source>
+        <translation>Twoja odpowiedź nie dzieli argumentu przez stopień pierwiastka.</translation>
+    </message>
+    <message>
+        <source>Your answer gives a root and its negative, but the roots are spread evenly around the circle.</source>
+        <translation>Twoja odpowiedź podaje pierwiastek i liczbę do niego przeciwną, a pierwiastki rozkładają się równo na okręgu.</translation>
+    </message>
+    <message>
+        <source>in radians</source>
+        <translation>w radianach</translation>
+    </message>
+    <message>
+        <source>in degrees</source>
+        <translation>w stopniach</translation>
+    </message>
+    <message>
+        <source>the principal value, above minus pi and up to pi</source>
+        <translation>wartość główna, powyżej minus pi i do pi</translation>
+    </message>
+    <message>
+        <source>any argument</source>
+        <translation>dowolny argument</translation>
+    </message>
+    <message>
+        <source>in polar form</source>
+        <translation>w postaci trygonometrycznej</translation>
+    </message>
+    <message>
+        <source>in exponential form</source>
+        <translation>w postaci wykładniczej</translation>
+    </message>
+    <message>
+        <source>in the form a+bi</source>
+        <translation>w postaci a+bi</translation>
+    </message>
+    <message>
+        <source>all roots, between semicolons</source>
+        <translation>wszystkie pierwiastki, oddzielone średnikami</translation>
+    </message>
+    <message>
+        <source>Asked: %1.</source>
+        <extracomment>What an exercise asks beyond its question: %1 such as &quot;in degrees; the principal value&quot;.</extracomment>
+        <translation>Wymagane: %1.</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <extracomment>After an angle&apos;s number, as in &quot;30 degrees&quot;.</extracomment>
+        <translation>stopni</translation>
+    </message>
+    <message>
+        <source>at an angle of</source>
+        <extracomment>The sign ∠ of a polar number said aloud, as in &quot;2 at an angle of pi over 3&quot;.</extracomment>
+        <translation>pod kątem</translation>
+    </message>
+    <message>
+        <source>cis</source>
+        <extracomment>cis θ, short for cos θ + i sin θ, said aloud.</extracomment>
+        <translation>cis</translation>
+    </message>
+    <message>
+        <source>e to the i times</source>
+        <extracomment>e^(iθ) said aloud, followed by the angle: &quot;e to the i times pi over 3&quot;.</extracomment>
+        <translation>e do potęgi i razy</translation>
+    </message>
+    <message>
+        <source>the arctangent of</source>
+        <translation>arcus tangens</translation>
+    </message>
+    <message>
+        <source>the root of degree %1 of</source>
+        <extracomment>The n-th root, followed by its radicand: %1 is n, as in &quot;the root of degree 3 of 8&quot;.</extracomment>
+        <translation>pierwiastek stopnia %1 z</translation>
+    </message>
+    <message>
+        <source>in the form a plus b i</source>
+        <extracomment>The form a+bi said aloud.</extracomment>
+        <translation>w postaci a plus b i</translation>
     </message>
 </context>
 <context>

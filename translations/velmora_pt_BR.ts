@@ -151,14 +151,6 @@
         <translation>Forma algébrica a+bi</translation>
     </message>
     <message>
-        <source>Polar form</source>
-        <translation>Forma polar</translation>
-    </message>
-    <message>
-        <source>Exponential form</source>
-        <translation>Forma exponencial</translation>
-    </message>
-    <message>
         <source>Type an answer first, such as 3-4i.</source>
         <translation>Digite primeiro uma resposta, por exemplo 3-4i.</translation>
     </message>
@@ -490,6 +482,249 @@
     <message>
         <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
         <translation>Use a fórmula: z igual a menos b mais ou menos a raiz quadrada de b ao quadrado menos 4 a c, tudo sobre 2 a.</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Argumento</translation>
+    </message>
+    <message>
+        <source>To polar form</source>
+        <translation>Para a forma polar</translation>
+    </message>
+    <message>
+        <source>To the form a+bi</source>
+        <translation>Para a forma a+bi</translation>
+    </message>
+    <message>
+        <source>Products in polar form</source>
+        <translation>Produtos na forma polar</translation>
+    </message>
+    <message>
+        <source>Quotients in polar form</source>
+        <translation>Quocientes na forma polar</translation>
+    </message>
+    <message>
+        <source>Powers by De Moivre</source>
+        <translation>Potências por De Moivre</translation>
+    </message>
+    <message>
+        <source>Roots and roots of unity</source>
+        <translation>Raízes e raízes da unidade</translation>
+    </message>
+    <message>
+        <source>Polar and exponential forms</source>
+        <translation>Formas polar e exponencial</translation>
+    </message>
+    <message>
+        <source>the cosine and the sine take the same angle</source>
+        <translation>o cosseno e o seno levam o mesmo ângulo</translation>
+    </message>
+    <message>
+        <source>write an angle with π or in degrees, not both</source>
+        <translation>escreva um ângulo com π ou em graus, não ambos</translation>
+    </message>
+    <message>
+        <source>Find the angle whose tangent is the imaginary part over the real part, then place it in the number&apos;s quadrant.</source>
+        <translation>Ache o ângulo cuja tangente é a parte imaginária sobre a parte real e coloque-o no quadrante do número.</translation>
+    </message>
+    <message>
+        <source>Find the modulus and the argument, and write the number with them.</source>
+        <translation>Ache o módulo e o argumento e escreva o número com eles.</translation>
+    </message>
+    <message>
+        <source>The real part is the modulus times the cosine of the angle, the imaginary part the modulus times its sine.</source>
+        <translation>A parte real é o módulo vezes o cosseno do ângulo, a parte imaginária o módulo vezes seu seno.</translation>
+    </message>
+    <message>
+        <source>Multiply the moduli and add the arguments.</source>
+        <translation>Multiplique os módulos e some os argumentos.</translation>
+    </message>
+    <message>
+        <source>Divide the moduli and subtract the arguments.</source>
+        <translation>Divida os módulos e subtraia os argumentos.</translation>
+    </message>
+    <message>
+        <source>Raise the modulus to the power and multiply the argument by it.</source>
+        <translation>Eleve o módulo à potência e multiplique o argumento pelo expoente.</translation>
+    </message>
+    <message>
+        <source>Take the root of the modulus; the roots&apos; angles are the argument plus whole turns, divided by the root&apos;s degree.</source>
+        <translation>Tire a raiz do módulo; os ângulos das raízes são o argumento mais voltas inteiras, divididos pelo índice da raiz.</translation>
+    </message>
+    <message>
+        <source>The reference angle</source>
+        <translation>O ângulo de referência</translation>
+    </message>
+    <message>
+        <source>Placed in its quadrant</source>
+        <translation>Colocado em seu quadrante</translation>
+    </message>
+    <message>
+        <source>The modulus</source>
+        <translation>O módulo</translation>
+    </message>
+    <message>
+        <source>In the form asked</source>
+        <translation>Na forma pedida</translation>
+    </message>
+    <message>
+        <source>The cosine and the sine of the angle</source>
+        <translation>O cosseno e o seno do ângulo</translation>
+    </message>
+    <message>
+        <source>The moduli combined</source>
+        <translation>Os módulos combinados</translation>
+    </message>
+    <message>
+        <source>The arguments combined</source>
+        <translation>Os argumentos combinados</translation>
+    </message>
+    <message>
+        <source>Brought into the principal range</source>
+        <translation>Trazido ao intervalo principal</translation>
+    </message>
+    <message>
+        <source>Each root</source>
+        <translation>Cada raiz</translation>
+    </message>
+    <message>
+        <source>In degrees</source>
+        <translation>Em graus</translation>
+    </message>
+    <message>
+        <source>Your answer takes the arctangent as it is, but the number lies in another quadrant.</source>
+        <translation>Sua resposta toma o arco tangente como está, mas o número está em outro quadrante.</translation>
+    </message>
+    <message>
+        <source>Your answer gives degrees where radians were asked.</source>
+        <translation>Sua resposta dá graus onde se pediam radianos.</translation>
+    </message>
+    <message>
+        <source>Your answer gives radians where degrees were asked.</source>
+        <translation>Sua resposta dá radianos onde se pediam graus.</translation>
+    </message>
+    <message>
+        <source>Your answer lies outside the principal range: bring it there by whole turns.</source>
+        <translation>Sua resposta está fora do intervalo principal: traga-a para lá com voltas inteiras.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the sum of the squares as the modulus, without its square root.</source>
+        <translation>Sua resposta toma a soma dos quadrados como módulo, sem a raiz quadrada.</translation>
+    </message>
+    <message>
+        <source>Your answer swaps the cosine and the sine.</source>
+        <translation>Sua resposta troca o cosseno e o seno.</translation>
+    </message>
+    <message>
+        <source>Your answer is the right number, but not in the form asked.</source>
+        <translation>Sua resposta é o número certo, mas não na forma pedida.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies the arguments, but a product adds them.</source>
+        <translation>Sua resposta multiplica os argumentos, mas um produto os soma.</translation>
+    </message>
+    <message>
+        <source>Your answer divides the arguments, but a quotient subtracts them.</source>
+        <translation>Sua resposta divide os argumentos, mas um quociente os subtrai.</translation>
+    </message>
+    <message>
+        <source>Your answer adds the moduli, but a product multiplies them.</source>
+        <translation>Sua resposta soma os módulos, mas um produto os multiplica.</translation>
+    </message>
+    <message>
+        <source>Your answer subtracts the arguments the wrong way round.</source>
+        <translation>Sua resposta subtrai os argumentos na ordem errada.</translation>
+    </message>
+    <message>
+        <source>Your answer leaves the modulus as it was: raise it to the power too.</source>
+        <translation>Sua resposta deixa o módulo como estava: eleve-o também à potência.</translation>
+    </message>
+    <message>
+        <source>Your answer leaves the argument as it was: multiply it by the power too.</source>
+        <translation>Sua resposta deixa o argumento como estava: multiplique-o também pelo expoente.</translation>
+    </message>
+    <message>
+        <source>Your answer gives one root several times: the roots lie a whole turn apart, divided by their number.</source>
+        <translation>Sua resposta dá uma raiz várias vezes: as raízes distam uma volta inteira dividida pelo seu número.</translation>
+    </message>
+    <message>
+        <source>Your answer does not divide the argument by the root&apos;s degree.</source>
+        <translation>Sua resposta não divide o argumento pelo índice da raiz.</translation>
+    </message>
+    <message>
+        <source>Your answer gives a root and its negative, but the roots are spread evenly around the circle.</source>
+        <translation>Sua resposta dá uma raiz e sua oposta, mas as raízes se espalham por igual no círculo.</translation>
+    </message>
+    <message>
+        <source>in radians</source>
+        <translation>em radianos</translation>
+    </message>
+    <message>
+        <source>in degrees</source>
+        <translation>em graus</translation>
+    </message>
+    <message>
+        <source>the principal value, above minus pi and up to pi</source>
+        <translation>o valor principal, acima de menos pi e até pi</translation>
+    </message>
+    <message>
+        <source>any argument</source>
+        <translation>qualquer argumento</translation>
+    </message>
+    <message>
+        <source>in polar form</source>
+        <translation>na forma polar</translation>
+    </message>
+    <message>
+        <source>in exponential form</source>
+        <translation>na forma exponencial</translation>
+    </message>
+    <message>
+        <source>in the form a+bi</source>
+        <translation>na forma a+bi</translation>
+    </message>
+    <message>
+        <source>all roots, between semicolons</source>
+        <translation>todas as raízes, entre pontos e vírgulas</translation>
+    </message>
+    <message>
+        <source>Asked: %1.</source>
+        <extracomment>What an exercise asks beyond its question: %1 such as &quot;in degrees; the principal value&quot;.</extracomment>
+        <translation>Pede-se: %1.</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <extracomment>After an angle&apos;s number, as in &quot;30 degrees&quot;.</extracomment>
+        <translation>graus</translation>
+    </message>
+    <message>
+        <source>at an angle of</source>
+        <extracomment>The sign ∠ of a polar number said aloud, as in &quot;2 at an angle of pi over 3&quot;.</extracomment>
+        <translation>com ângulo</translation>
+    </message>
+    <message>
+        <source>cis</source>
+        <extracomment>cis θ, short for cos θ + i sin θ, said aloud.</extracomment>
+        <translation>cis</translation>
+    </message>
+    <message>
+        <source>e to the i times</source>
+        <extracomment>e^(iθ) said aloud, followed by the angle: &quot;e to the i times pi over 3&quot;.</extracomment>
+        <translation>e elevado a i vezes</translation>
+    </message>
+    <message>
+        <source>the arctangent of</source>
+        <translation>o arco tangente de</translation>
+    </message>
+    <message>
+        <source>the root of degree %1 of</source>
+        <extracomment>The n-th root, followed by its radicand: %1 is n, as in &quot;the root of degree 3 of 8&quot;.</extracomment>
+        <translation>a raiz de índice %1 de</translation>
+    </message>
+    <message>
+        <source>in the form a plus b i</source>
+        <extracomment>The form a+bi said aloud.</extracomment>
+        <translation>na forma a mais b i</translation>
     </message>
 </context>
 <context>

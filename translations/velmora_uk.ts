@@ -151,14 +151,6 @@
         <translation>Алгебраїчна форма a+bi</translation>
     </message>
     <message>
-        <source>Polar form</source>
-        <translation>Тригонометрична форма</translation>
-    </message>
-    <message>
-        <source>Exponential form</source>
-        <translation>Показникова форма</translation>
-    </message>
-    <message>
         <source>Type an answer first, such as 3-4i.</source>
         <translation>Спершу введи відповідь, наприклад 3-4i.</translation>
     </message>
@@ -490,6 +482,249 @@
     <message>
         <source>Use the formula: z equals minus b plus or minus the square root of b squared minus 4 a c, all over 2 a.</source>
         <translation>Скористайся формулою: z дорівнює мінус b плюс-мінус квадратний корінь з b у квадраті мінус 4 a c, усе поділити на 2 a.</translation>
+    </message>
+    <message>
+        <source>Argument</source>
+        <translation>Аргумент</translation>
+    </message>
+    <message>
+        <source>To polar form</source>
+        <translation>У тригонометричну форму</translation>
+    </message>
+    <message>
+        <source>To the form a+bi</source>
+        <translation>У форму a+bi</translation>
+    </message>
+    <message>
+        <source>Products in polar form</source>
+        <translation>Добутки в тригонометричній формі</translation>
+    </message>
+    <message>
+        <source>Quotients in polar form</source>
+        <translation>Частки в тригонометричній формі</translation>
+    </message>
+    <message>
+        <source>Powers by De Moivre</source>
+        <translation>Степені за формулою Муавра</translation>
+    </message>
+    <message>
+        <source>Roots and roots of unity</source>
+        <translation>Корені та корені з одиниці</translation>
+    </message>
+    <message>
+        <source>Polar and exponential forms</source>
+        <translation>Тригонометрична й показникова форми</translation>
+    </message>
+    <message>
+        <source>the cosine and the sine take the same angle</source>
+        <translation>косинус і синус беруть той самий кут</translation>
+    </message>
+    <message>
+        <source>write an angle with π or in degrees, not both</source>
+        <translation>пиши кут із π або в градусах, не разом</translation>
+    </message>
+    <message>
+        <source>Find the angle whose tangent is the imaginary part over the real part, then place it in the number&apos;s quadrant.</source>
+        <translation>Знайди кут, тангенс якого — уявна частина, поділена на дійсну, і помісти його в чверть числа.</translation>
+    </message>
+    <message>
+        <source>Find the modulus and the argument, and write the number with them.</source>
+        <translation>Знайди модуль і аргумент і запиши ними число.</translation>
+    </message>
+    <message>
+        <source>The real part is the modulus times the cosine of the angle, the imaginary part the modulus times its sine.</source>
+        <translation>Дійсна частина — модуль, помножений на косинус кута, уявна — модуль, помножений на його синус.</translation>
+    </message>
+    <message>
+        <source>Multiply the moduli and add the arguments.</source>
+        <translation>Перемнож модулі й додай аргументи.</translation>
+    </message>
+    <message>
+        <source>Divide the moduli and subtract the arguments.</source>
+        <translation>Поділи модулі й відніми аргументи.</translation>
+    </message>
+    <message>
+        <source>Raise the modulus to the power and multiply the argument by it.</source>
+        <translation>Піднеси модуль до степеня і помнож аргумент на показник.</translation>
+    </message>
+    <message>
+        <source>Take the root of the modulus; the roots&apos; angles are the argument plus whole turns, divided by the root&apos;s degree.</source>
+        <translation>Добудь корінь із модуля; кути коренів — це аргумент плюс цілі оберти, поділені на степінь кореня.</translation>
+    </message>
+    <message>
+        <source>The reference angle</source>
+        <translation>Опорний кут</translation>
+    </message>
+    <message>
+        <source>Placed in its quadrant</source>
+        <translation>Поміщено в його чверть</translation>
+    </message>
+    <message>
+        <source>The modulus</source>
+        <translation>Модуль</translation>
+    </message>
+    <message>
+        <source>In the form asked</source>
+        <translation>У потрібній формі</translation>
+    </message>
+    <message>
+        <source>The cosine and the sine of the angle</source>
+        <translation>Косинус і синус кута</translation>
+    </message>
+    <message>
+        <source>The moduli combined</source>
+        <translation>Модулі обчислено</translation>
+    </message>
+    <message>
+        <source>The arguments combined</source>
+        <translation>Аргументи обчислено</translation>
+    </message>
+    <message>
+        <source>Brought into the principal range</source>
+        <translation>Зведено до головного проміжку</translation>
+    </message>
+    <message>
+        <source>Each root</source>
+        <translation>Кожен корінь</translation>
+    </message>
+    <message>
+        <source>In degrees</source>
+        <translation>У градусах</translation>
+    </message>
+    <message>
+        <source>Your answer takes the arctangent as it is, but the number lies in another quadrant.</source>
+        <translation>Твоя відповідь бере арктангенс як є, але число лежить в іншій чверті.</translation>
+    </message>
+    <message>
+        <source>Your answer gives degrees where radians were asked.</source>
+        <translation>Твоя відповідь дає градуси, а просили радіани.</translation>
+    </message>
+    <message>
+        <source>Your answer gives radians where degrees were asked.</source>
+        <translation>Твоя відповідь дає радіани, а просили градуси.</translation>
+    </message>
+    <message>
+        <source>Your answer lies outside the principal range: bring it there by whole turns.</source>
+        <translation>Твоя відповідь поза головним проміжком: зведи її туди цілими обертами.</translation>
+    </message>
+    <message>
+        <source>Your answer takes the sum of the squares as the modulus, without its square root.</source>
+        <translation>Твоя відповідь бере суму квадратів за модуль, без кореня.</translation>
+    </message>
+    <message>
+        <source>Your answer swaps the cosine and the sine.</source>
+        <translation>Твоя відповідь переплутує косинус і синус.</translation>
+    </message>
+    <message>
+        <source>Your answer is the right number, but not in the form asked.</source>
+        <translation>Твоя відповідь — правильне число, але не в потрібній формі.</translation>
+    </message>
+    <message>
+        <source>Your answer multiplies the arguments, but a product adds them.</source>
+        <translation>Твоя відповідь множить аргументи, а добуток їх додає.</translation>
+    </message>
+    <message>
+        <source>Your answer divides the arguments, but a quotient subtracts them.</source>
+        <translation>Твоя відповідь ділить аргументи, а частка їх віднімає.</translation>
+    </message>
+    <message>
+        <source>Your answer adds the moduli, but a product multiplies them.</source>
+        <translation>Твоя відповідь додає модулі, а добуток їх множить.</translation>
+    </message>
+    <message>
+        <source>Your answer subtracts the arguments the wrong way round.</source>
+        <translation>Твоя відповідь віднімає аргументи у зворотному порядку.</translation>
+    </message>
+    <message>
+        <source>Your answer leaves the modulus as it was: raise it to the power too.</source>
+        <translation>Твоя відповідь залишає модуль як був: піднеси і його до степеня.</translation>
+    </message>
+    <message>
+        <source>Your answer leaves the argument as it was: multiply it by the power too.</source>
+        <translation>Твоя відповідь залишає аргумент як був: помнож і його на показник.</translation>
+    </message>
+    <message>
+        <source>Your answer gives one root several times: the roots lie a whole turn apart, divided by their number.</source>
+        <translation>Твоя відповідь дає один корінь кілька разів: корені віддалені на цілий оберт, поділений на їх кількість.</translation>
+    </message>
+    <message>
+        <source>Your answer does not divide the argument by the root&apos;s degree.</source>
+        <translation>Твоя відповідь не ділить аргумент на степінь кореня.</translation>
+    </message>
+    <message>
+        <source>Your answer gives a root and its negative, but the roots are spread evenly around the circle.</source>
+        <translation>Твоя відповідь дає корінь і протилежне до нього число, але корені рівномірно розміщені на колі.</translation>
+    </message>
+    <message>
+        <source>in radians</source>
+        <translation>у радіанах</translation>
+    </message>
+    <message>
+        <source>in degrees</source>
+        <translation>у градусах</translation>
+    </message>
+    <message>
+        <source>the principal value, above minus pi and up to pi</source>
+        <translation>головне значення, більше за мінус пі й до пі</translation>
+    </message>
+    <message>
+        <source>any argument</source>
+        <translation>будь-який аргумент</translation>
+    </message>
+    <message>
+        <source>in polar form</source>
+        <translation>у тригонометричній формі</translation>
+    </message>
+    <message>
+        <source>in exponential form</source>
+        <translation>у показниковій формі</translation>
+    </message>
+    <message>
+        <source>in the form a+bi</source>
+        <translation>у формі a+bi</translation>
+    </message>
+    <message>
+        <source>all roots, between semicolons</source>
+        <translation>усі корені, через крапку з комою</translation>
+    </message>
+    <message>
+        <source>Asked: %1.</source>
+        <extracomment>What an exercise asks beyond its question: %1 such as &quot;in degrees; the principal value&quot;.</extracomment>
+        <translation>Потрібно: %1.</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <extracomment>After an angle&apos;s number, as in &quot;30 degrees&quot;.</extracomment>
+        <translation>градусів</translation>
+    </message>
+    <message>
+        <source>at an angle of</source>
+        <extracomment>The sign ∠ of a polar number said aloud, as in &quot;2 at an angle of pi over 3&quot;.</extracomment>
+        <translation>під кутом</translation>
+    </message>
+    <message>
+        <source>cis</source>
+        <extracomment>cis θ, short for cos θ + i sin θ, said aloud.</extracomment>
+        <translation>сіс</translation>
+    </message>
+    <message>
+        <source>e to the i times</source>
+        <extracomment>e^(iθ) said aloud, followed by the angle: &quot;e to the i times pi over 3&quot;.</extracomment>
+        <translation>е в степені і помножити на</translation>
+    </message>
+    <message>
+        <source>the arctangent of</source>
+        <translation>арктангенс</translation>
+    </message>
+    <message>
+        <source>the root of degree %1 of</source>
+        <extracomment>The n-th root, followed by its radicand: %1 is n, as in &quot;the root of degree 3 of 8&quot;.</extracomment>
+        <translation>корінь степеня %1 з</translation>
+    </message>
+    <message>
+        <source>in the form a plus b i</source>
+        <extracomment>The form a+bi said aloud.</extracomment>
+        <translation>у формі a плюс b i</translation>
     </message>
 </context>
 <context>

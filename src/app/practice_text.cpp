@@ -38,12 +38,18 @@ constexpr std::array kSkillNames{
     Named{"cartesian.modulus", QT_TRANSLATE_NOOP("PracticeText", "Modulus")},
     Named{"cartesian.square-root", QT_TRANSLATE_NOOP("PracticeText", "Square roots")},
     Named{"cartesian.quadratic", QT_TRANSLATE_NOOP("PracticeText", "Quadratic equations")},
+    Named{"polar.argument", QT_TRANSLATE_NOOP("PracticeText", "Argument")},
+    Named{"polar.to-polar", QT_TRANSLATE_NOOP("PracticeText", "To polar form")},
+    Named{"polar.to-cartesian", QT_TRANSLATE_NOOP("PracticeText", "To the form a+bi")},
+    Named{"polar.multiply", QT_TRANSLATE_NOOP("PracticeText", "Products in polar form")},
+    Named{"polar.divide", QT_TRANSLATE_NOOP("PracticeText", "Quotients in polar form")},
+    Named{"polar.power", QT_TRANSLATE_NOOP("PracticeText", "Powers by De Moivre")},
+    Named{"polar.roots", QT_TRANSLATE_NOOP("PracticeText", "Roots and roots of unity")},
 };
 
 constexpr std::array kFamilyNames{
     Named{"cartesian", QT_TRANSLATE_NOOP("PracticeText", "Cartesian form a+bi")},
-    Named{"polar", QT_TRANSLATE_NOOP("PracticeText", "Polar form")},
-    Named{"exponential", QT_TRANSLATE_NOOP("PracticeText", "Exponential form")},
+    Named{"polar", QT_TRANSLATE_NOOP("PracticeText", "Polar and exponential forms")},
 };
 
 template <std::size_t N>
@@ -127,6 +133,12 @@ QString PracticeText::ReadErrorText(const ReadError& error)
     case ReadProblem::DecimalInFraction:
         expected = tr("write a fraction with whole numbers above and below its bar");
         break;
+    case ReadProblem::AnglesDiffer:
+        expected = tr("the cosine and the sine take the same angle");
+        break;
+    case ReadProblem::UnitRepeated:
+        expected = tr("write an angle with π or in degrees, not both");
+        break;
     }
     const QString position = DecimalText(static_cast<std::int64_t>(error.position));
     if (error.character.empty())
@@ -161,6 +173,23 @@ QString PracticeText::MethodText(MethodKind method)
         return tr("Write the root as x + yi, square it and compare its parts with the number's.");
     case MethodKind::QuadraticFormula:
         return tr("Use the formula z = (−b ± √(b² − 4ac)) / 2a.");
+    case MethodKind::ArgumentFromQuadrant:
+        return tr("Find the angle whose tangent is the imaginary part over the real part, then place it in the "
+                  "number's quadrant.");
+    case MethodKind::ModulusAndArgument:
+        return tr("Find the modulus and the argument, and write the number with them.");
+    case MethodKind::CosineAndSine:
+        return tr("The real part is the modulus times the cosine of the angle, the imaginary part the modulus times "
+                  "its sine.");
+    case MethodKind::MultiplyModuliAddArguments:
+        return tr("Multiply the moduli and add the arguments.");
+    case MethodKind::DivideModuliSubtractArguments:
+        return tr("Divide the moduli and subtract the arguments.");
+    case MethodKind::DeMoivre:
+        return tr("Raise the modulus to the power and multiply the argument by it.");
+    case MethodKind::RootsSpreadEvenly:
+        return tr("Take the root of the modulus; the roots' angles are the argument plus whole turns, divided by the "
+                  "root's degree.");
     }
     return {};
 }
@@ -226,6 +255,26 @@ QString PracticeText::StepText(StepKind step)
         return tr("The square root of the discriminant");
     case StepKind::ApplyFormula:
         return tr("Into the formula");
+    case StepKind::ReferenceAngle:
+        return tr("The reference angle");
+    case StepKind::PlaceInQuadrant:
+        return tr("Placed in its quadrant");
+    case StepKind::ModulusOfNumber:
+        return tr("The modulus");
+    case StepKind::WritePolar:
+        return tr("In the form asked");
+    case StepKind::CosineAndSine:
+        return tr("The cosine and the sine of the angle");
+    case StepKind::CombineModuli:
+        return tr("The moduli combined");
+    case StepKind::CombineArguments:
+        return tr("The arguments combined");
+    case StepKind::PrincipalArgument:
+        return tr("Brought into the principal range");
+    case StepKind::ListRoots:
+        return tr("Each root");
+    case StepKind::ToDegrees:
+        return tr("In degrees");
     case StepKind::Result:
         return tr("Result");
     }
@@ -284,8 +333,107 @@ QString PracticeText::SlipText(SlipKind slip)
         return tr("Your answer takes the root of a negative number as negative, but √(−n) = i√n.");
     case SlipKind::RootsNegated:
         return tr("Your answer has the roots' signs reversed: the formula starts with −b.");
+    case SlipKind::ArctanWithoutQuadrant:
+        return tr("Your answer takes the arctangent as it is, but the number lies in another quadrant.");
+    case SlipKind::DegreesForRadians:
+        return tr("Your answer gives degrees where radians were asked.");
+    case SlipKind::RadiansForDegrees:
+        return tr("Your answer gives radians where degrees were asked.");
+    case SlipKind::OutsidePrincipalRange:
+        return tr("Your answer lies outside the principal range: bring it there by whole turns.");
+    case SlipKind::ModulusNotRooted:
+        return tr("Your answer takes the sum of the squares as the modulus, without its square root.");
+    case SlipKind::CosineAndSineSwapped:
+        return tr("Your answer swaps the cosine and the sine.");
+    case SlipKind::FormNotAsked:
+        return tr("Your answer is the right number, but not in the form asked.");
+    case SlipKind::ArgumentsMultiplied:
+        return tr("Your answer multiplies the arguments, but a product adds them.");
+    case SlipKind::ArgumentsDivided:
+        return tr("Your answer divides the arguments, but a quotient subtracts them.");
+    case SlipKind::ModuliAdded:
+        return tr("Your answer adds the moduli, but a product multiplies them.");
+    case SlipKind::QuotientArgumentReversed:
+        return tr("Your answer subtracts the arguments the wrong way round.");
+    case SlipKind::ModulusNotRaised:
+        return tr("Your answer leaves the modulus as it was: raise it to the power too.");
+    case SlipKind::ArgumentNotMultiplied:
+        return tr("Your answer leaves the argument as it was: multiply it by the power too.");
+    case SlipKind::RootStepMissing:
+        return tr("Your answer gives one root several times: the roots lie a whole turn apart, divided by their "
+                  "number.");
+    case SlipKind::ArgumentNotDivided:
+        return tr("Your answer does not divide the argument by the root's degree.");
+    case SlipKind::RootsNotSpread:
+        return tr("Your answer gives a root and its negative, but the roots are spread evenly around the circle.");
     }
     return {};
+}
+
+QString PracticeText::AskText(AskKind ask)
+{
+    switch (ask) {
+    case AskKind::InRadians:
+        return tr("in radians");
+    case AskKind::InDegrees:
+        return tr("in degrees");
+    case AskKind::PrincipalValue:
+        return tr("the principal value, above minus pi and up to pi");
+    case AskKind::AnyArgument:
+        return tr("any argument");
+    case AskKind::PolarForm:
+        return tr("in polar form");
+    case AskKind::ExponentialForm:
+        return tr("in exponential form");
+    case AskKind::CartesianForm:
+        return tr("in the form a+bi");
+    case AskKind::AllRoots:
+        return tr("all roots, between semicolons");
+    }
+    return {};
+}
+
+QString PracticeText::AsksText(const std::vector<AskKind>& asks)
+{
+    if (asks.empty())
+        return {};
+    QStringList items;
+    for (const AskKind ask : asks)
+        items << AskText(ask);
+    //: What an exercise asks beyond its question: %1 such as "in degrees; the principal value".
+    return tr("Asked: %1.").arg(items.join(QStringLiteral("; ")));
+}
+
+QString PracticeText::SpokenAsksText(const std::vector<AskKind>& asks)
+{
+    if (asks.empty())
+        return {};
+    QStringList items;
+    for (const AskKind ask : asks)
+        //: The form a+bi said aloud.
+        items << (ask == AskKind::CartesianForm ? tr("in the form a plus b i") : AskText(ask));
+    return tr("Asked: %1.").arg(items.join(QStringLiteral("; ")));
+}
+
+QString PracticeText::AnswersText(const PracticeExercise& exercise)
+{
+    if (exercise.answerForms.empty())
+        return ValuesText(exercise.answers);
+    QStringList texts;
+    for (const Expr& form : exercise.answerForms)
+        texts << QString::fromStdString(TextOf(form));
+    return texts.join(QStringLiteral("; "));
+}
+
+QString PracticeText::SpokenAnswers(const PracticeExercise& exercise)
+{
+    std::vector<Expr> items;
+    if (exercise.answerForms.empty())
+        for (const ExactComplex& value : exercise.answers)
+            items.push_back(Cx(value));
+    else
+        items = exercise.answerForms;
+    return Words(SpokenOf(items.size() == 1 ? items.front() : Op(ExprKind::List, std::move(items))));
 }
 
 QString PracticeText::ReadingText(const AnswerNumber& number)
@@ -443,6 +591,29 @@ QString PracticeText::Words(const std::vector<PracticeToken>& tokens)
             break;
         case PracticeTokenKind::ArgumentOf:
             words += tr("the argument of");
+            break;
+        case PracticeTokenKind::Degrees:
+            //: After an angle's number, as in "30 degrees".
+            words += tr("degrees");
+            break;
+        case PracticeTokenKind::AngleSign:
+            //: The sign ∠ of a polar number said aloud, as in "2 at an angle of pi over 3".
+            words += tr("at an angle of");
+            break;
+        case PracticeTokenKind::Cis:
+            //: cis θ, short for cos θ + i sin θ, said aloud.
+            words += tr("cis");
+            break;
+        case PracticeTokenKind::ExponentialOfI:
+            //: e^(iθ) said aloud, followed by the angle: "e to the i times pi over 3".
+            words += tr("e to the i times");
+            break;
+        case PracticeTokenKind::ArctangentOf:
+            words += tr("the arctangent of");
+            break;
+        case PracticeTokenKind::RootOf:
+            //: The n-th root, followed by its radicand: %1 is n, as in "the root of degree 3 of 8".
+            words += tr("the root of degree %1 of").arg(QString::fromStdString(token.whole));
             break;
         case PracticeTokenKind::Pause:
             break;

@@ -37,6 +37,14 @@ public:
     static QString StepText(practice::StepKind step);
     // A slip in one sentence.
     static QString SlipText(practice::SlipKind slip);
+    // What an exercise asks beyond its question, such as "in degrees", in words.
+    static QString AskText(practice::AskKind ask);
+    // The exercise's asks together, for the line under it, and in words; empty without any.
+    static QString AsksText(const std::vector<practice::AskKind>& asks);
+    static QString SpokenAsksText(const std::vector<practice::AskKind>& asks);
+    // The reference answers as the exercise wants them written, as text and in words.
+    static QString AnswersText(const practice::PracticeExercise& exercise);
+    static QString SpokenAnswers(const practice::PracticeExercise& exercise);
 
     // A number as it was read, exact parts exactly and decimals with a point.
     static QString ReadingText(const practice::AnswerNumber& number);

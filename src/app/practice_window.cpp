@@ -7,6 +7,7 @@
 #include "practice_text.h"
 #include "spoken_status.h"
 #include "ui_practice_window.h"
+#include "working_text.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -31,28 +32,21 @@ const PracticeSkill* SkillOf(const QTreeWidgetItem* item)
 
 QString Shared(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
-// The answer as typed, as the working quotes it: a long paste would bury the rest.
-QString Quoted(const std::string& typed)
+// The figure's points as the plane marks them, each labelled with its mathematics. The plane
+// draws points alone: the figure's segments, arcs and circles are left out.
+QList<velmora::PlanePoint> PlanePoints(const PlaneFigure& figure)
 {
-    constexpr qsizetype kLongest = 40;
-    const QString text = QString::fromStdString(typed);
-    if (text.size() <= kLongest)
-        return text;
-    const qsizetype kept = text.at(kLongest - 1).isHighSurrogate() ? kLongest - 1 : kLongest;
-    return text.left(kept) + QStringLiteral("…");
-}
-
-Expr ValuesExpr(const std::vector<ExactComplex>& values)
-{
-    std::vector<Expr> items;
-    for (const ExactComplex& value : values)
-        items.push_back(Cx(value));
-    return items.size() == 1 ? items.front() : Op(ExprKind::List, std::move(items));
-}
-
-QString SpokenValues(const std::vector<ExactComplex>& values)
-{
-    return PracticeText::Words(SpokenOf(ValuesExpr(values)));
+    QList<velmora::PlanePoint> points;
+    for (const practice::PlanePoint& point : figure.points) {
+        const auto mark = point.role == PlaneRole::Given ? velmora::PlanePoint::Mark::Operand
+            : point.role == PlaneRole::Answer            ? velmora::PlanePoint::Mark::Result
+                                                         : velmora::PlanePoint::Mark::Answer;
+        const QString label = point.role == PlaneRole::Typed
+            ? QCoreApplication::translate("velmora::WorkingWindow", "your answer")
+            : QString::fromStdString(TextOf(point.label));
+        points << velmora::PlanePoint{label, point.at, mark};
+    }
+    return points;
 }
 
 } // namespace
@@ -68,6 +62,7 @@ void PracticeWindow::LoadStoredLayout(PracticeWindow& form)
     form.btStart = layout.btStart;
     form.laProgress = layout.laProgress;
     form.laExercise = layout.laExercise;
+    form.laAsks = layout.laAsks;
     form.edAnswer = layout.edAnswer;
     form.btHint = layout.btHint;
     form.btCheck = layout.btCheck;
@@ -213,6 +208,10 @@ void PracticeWindow::ShowExercise()
                                    DecimalText(static_cast<std::int64_t>(exercise.level))));
     laExercise->setText(QString::fromStdString(exercise.text));
     laExercise->setAccessibleName(PracticeText::Words(exercise.spoken));
+    // What is asked beyond the question (the unit, the range, the form) stands under it.
+    laAsks->setText(PracticeText::AsksText(exercise.asks));
+    laAsks->setAccessibleName(PracticeText::SpokenAsksText(exercise.asks));
+    laAsks->setVisible(!exercise.asks.empty());
     // The keyboard goes to the answer before its old text goes: Orca 43 takes a caret move in
     // the control that has the focus by the time it looks for the focus itself, silently, and
     // would not read the new exercise.
@@ -243,6 +242,8 @@ void PracticeWindow::DescribeAnswer()
     QString words = tr("Exercise %1 of %2: %3")
                         .arg(DecimalText(set_->Index() + 1), DecimalText(set_->Length()),
                              PracticeText::Words(exercise.spoken));
+    if (!exercise.asks.empty())
+        words += QStringLiteral(". ") + PracticeText::SpokenAsksText(exercise.asks);
     if (set_->HintsShown() >= 1)
         words += QLatin1Char(' ') + tr("Hint: %1").arg(PracticeText::SpokenMethodText(exercise.hints.method));
     if (set_->HintsShown() >= 2)
@@ -307,8 +308,8 @@ void PracticeWindow::ShowChecked(const CheckResult& result)
         spoken = verdict;
     } else {
         //: %1 the exercise's answer or answers, exactly.
-        verdict = tr("Wrong. The answer is %1.").arg(PracticeText::ValuesText(exercise.answers));
-        spoken = tr("Wrong. The answer is %1.").arg(SpokenValues(exercise.answers));
+        verdict = tr("Wrong. The answer is %1.").arg(PracticeText::AnswersText(exercise));
+        spoken = tr("Wrong. The answer is %1.").arg(PracticeText::SpokenAnswers(exercise));
     }
     // The slip shows first in the working below, and is heard with the verdict.
     const QString slip = result.slip ? PracticeText::SlipText(*result.slip) : QString();
@@ -319,29 +320,34 @@ void PracticeWindow::ShowChecked(const CheckResult& result)
     QStringList words;
     const QString answerLine = right ? Shared("velmora::WorkingWindow", "Your answer %1 is right.")
                                      : Shared("velmora::WorkingWindow", "Your answer %1 is wrong.");
-    lines << answerLine.arg(Quoted(typed));
-    words << answerLine.arg(Quoted(typed));
+    lines << answerLine.arg(QuotedAnswer(typed));
+    words << answerLine.arg(QuotedAnswer(typed));
     if (!slip.isEmpty()) {
         lines << slip;
         words << slip;
     }
     lines << QString() << Shared("velmora::WorkingWindow", "How it was read:");
     words << Shared("velmora::WorkingWindow", "How it was read:");
-    QList<PlanePoint> points;
-    for (const ExactComplex& answer : exercise.answers)
-        points << PlanePoint{Shared("velmora::WorkingWindow", "result"), ToComplex(answer), PlanePoint::Mark::Result};
-    for (const AnswerNumber& number : result.reading.numbers) {
-        lines << PracticeText::ReadingText(number);
-        words << PracticeText::Words(PracticeText::SpokenReading(number));
-        points << PlanePoint{Shared("velmora::WorkingWindow", "your answer"),
-                             {number.re.decimal, number.im.decimal},
-                             PlanePoint::Mark::Answer};
+    // A family that reads forms of its own says how it read them; a Cartesian reading, part by part.
+    if (result.readAs) {
+        lines << QString::fromStdString(TextOf(*result.readAs));
+        words << PracticeText::Words(SpokenOf(*result.readAs));
+    } else {
+        for (const AnswerNumber& number : result.reading.numbers) {
+            lines << PracticeText::ReadingText(number);
+            words << PracticeText::Words(PracticeText::SpokenReading(number));
+        }
     }
+    PlaneFigure figure = exercise.skill->Plane(exercise);
+    if (!result.readAs && !result.reading.numbers.empty()) {
+        const AnswerNumber& first = result.reading.numbers.front();
+        figure = WithTypedAnswer(std::move(figure), {first.re.decimal, first.im.decimal});
+    }
+    plPlane->SetPoints(PlanePoints(figure));
     const PracticeWorking working = exercise.Working();
     lines << QString() << Shared("velmora::WorkingWindow", "Steps:") << PracticeText::WorkingLines(working);
     words << Shared("velmora::WorkingWindow", "Steps:") << PracticeText::SpokenWorkingLines(working);
     ShowWorkingText(lines, words);
-    plPlane->SetPoints(points);
 
     // Next takes the keyboard first, so that it carries the verdict to a screen reader.
     btNext->setFocus(Qt::OtherFocusReason);
@@ -371,6 +377,7 @@ void PracticeWindow::ShowSummary()
     laProgress->setText(tr("The set is finished: %1 exercises.").arg(DecimalText(set_->Length())));
     laExercise->setText(tr("Summary"));
     laExercise->setAccessibleName(tr("Summary"));
+    laAsks->hide();
     laHint->clear();
     edAnswer->clear();
     edAnswer->setAccessibleDescription(QString());
@@ -425,18 +432,18 @@ void PracticeWindow::ShowSummary()
         else if (outcome.result->verdict == Verdict::Right)
             how = outcome.hintsUsed > 0 ? tr("right, with a hint") : tr("right");
         else
-            how = tr("wrong, the answer is %1").arg(PracticeText::ValuesText(outcome.exercise.answers));
+            how = tr("wrong, the answer is %1").arg(PracticeText::AnswersText(outcome.exercise));
         //: A line of the review: %1 the exercise's number, %2 the exercise, %3 the answer as
         //: typed, %4 how it went.
         review << tr("%1. %2 — your answer %3: %4")
-                      .arg(DecimalText(number), QString::fromStdString(outcome.exercise.text), Quoted(outcome.typed),
-                           how);
+                      .arg(DecimalText(number), QString::fromStdString(outcome.exercise.text),
+                           QuotedAnswer(outcome.typed), how);
         QString spokenHow = how;
         if (outcome.result && outcome.result->verdict == Verdict::Wrong)
-            spokenHow = tr("wrong, the answer is %1").arg(SpokenValues(outcome.exercise.answers));
+            spokenHow = tr("wrong, the answer is %1").arg(PracticeText::SpokenAnswers(outcome.exercise));
         spokenReview << tr("%1. %2 — your answer %3: %4")
                             .arg(DecimalText(number), PracticeText::Words(outcome.exercise.spoken),
-                                 Quoted(outcome.typed), spokenHow);
+                                 QuotedAnswer(outcome.typed), spokenHow);
     }
     ShowWorkingText(review, spokenReview);
 

@@ -72,6 +72,7 @@ public:
     TButton* btStart = nullptr;
     QLabel* laProgress = nullptr;
     QLabel* laExercise = nullptr;
+    QLabel* laAsks = nullptr;
     QLineEdit* edAnswer = nullptr;
     TButton* btHint = nullptr;
     TButton* btCheck = nullptr;

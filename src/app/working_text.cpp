@@ -103,6 +103,16 @@ QString PartLine(const QString& name, const ReadPart& part, double correct)
 
 } // namespace
 
+QString QuotedAnswer(const std::string& answer)
+{
+    constexpr qsizetype kLongest = 40;
+    const QString text = QString::fromStdString(answer);
+    if (text.size() <= kLongest)
+        return text;
+    const qsizetype kept = text.at(kLongest - 1).isHighSurrogate() ? kLongest - 1 : kLongest;
+    return text.left(kept) + QStringLiteral("…");
+}
+
 QString NumberText(double value) { return ComplexText({value, 0.0}); }
 
 QString ComplexText(const Complex& value) { return QString::fromStdString(ComplexToString(value)); }

@@ -12,9 +12,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 namespace velmora {
 
 QString NumberText(double value);
+
+// The answer field's text as a working quotes it: cut after 40 characters, never inside a
+// character beyond the basic plane, with an ellipsis, as a long paste would bury the rest.
+QString QuotedAnswer(const std::string& answer);
 QString ComplexText(const Complex& value);
 
 // A line a part: how it was read, its three-decimal value and the correct part's, and whether

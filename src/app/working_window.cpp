@@ -33,18 +33,6 @@ namespace velmora {
 
 namespace {
 
-// The answer field's text as the working quotes it: a long paste would bury the rest.
-QString QuotedAnswer(const std::string& answer)
-{
-    constexpr qsizetype kLongest = 40;
-    const QString text = QString::fromStdString(answer);
-    if (text.size() <= kLongest)
-        return text;
-    // Never half of a character beyond the basic plane, such as an emoji.
-    const qsizetype kept = text.at(kLongest - 1).isHighSurrogate() ? kLongest - 1 : kLongest;
-    return text.left(kept) + QStringLiteral("…");
-}
-
 enum Column { kNumber, kExercise, kAnswer, kCorrect, kVerdict, kSlip, kColumns };
 
 } // namespace

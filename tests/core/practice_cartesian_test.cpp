@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <numeric>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -350,6 +351,13 @@ struct SkillLevel {
     const PracticeSkill* skill;
     int level;
 };
+
+// Named by the skill's id: by default GoogleTest writes the pointer's bytes into the name that
+// ctest lists, which would change from one build to the next.
+void PrintTo(const SkillLevel& skillLevel, std::ostream* out)
+{
+    *out << skillLevel.skill->Id() << " level " << skillLevel.level;
+}
 
 // The Cartesian family's skills, whose answers are a + bi; the polar family's seeds are
 // checked by its own answer forms in practice_polar_test.cpp.

@@ -308,6 +308,48 @@ TEST(PolarProperties, TheProgramsOwnAnswerReadsBackAsRightAndEndsTheWorking)
     });
 }
 
+TEST(PolarProperties, EverySignOfTheTextIsSpokenAsItsToken)
+{
+    using T = PracticeTokenKind;
+    const struct {
+        std::string_view sign;
+        T token;
+    } signs[] = {
+        {"\u03c0", T::Pi},          {"\u00b0", T::Degrees}, {"\u221a", T::SquareRootOf}, {"\u2220", T::AngleSign},
+        {"e^(", T::ExponentialOfI}, {"cis", T::Cis},        {"cos", T::CosineOf},        {"arg(", T::ArgumentOf},
+    };
+    ForEachExercise([&](const PracticeSkill&, const PracticeExercise& exercise) {
+        for (const auto& [sign, token] : signs) {
+            const auto count = [&](std::string_view text) {
+                std::size_t n = 0;
+                for (std::size_t at = text.find(sign); at != std::string_view::npos; at = text.find(sign, at + 1))
+                    ++n;
+                return n;
+            };
+            const auto spoken = static_cast<std::size_t>(
+                std::count_if(exercise.spoken.begin(), exercise.spoken.end(),
+                              [&](const PracticeToken& t) { return t.kind == token; }));
+            EXPECT_EQ(spoken, count(exercise.text)) << sign;
+        }
+        for (const PracticeToken& t : exercise.spoken)
+            EXPECT_TRUE(t.kind != T::Number || !t.whole.empty());
+    });
+}
+
+TEST(PolarProperties, AHintNeverGivesTheAnswer)
+{
+    ForEachExercise([](const PracticeSkill&, const PracticeExercise& exercise) {
+        if (!exercise.hints.firstStep)
+            return;
+        const std::string hint = TextOf(*exercise.hints.firstStep);
+        for (const Expr& form : exercise.answerForms)
+            EXPECT_NE(hint, TextOf(form));
+        for (const ExactComplex& answer : exercise.answers)
+            EXPECT_NE(hint, TextOf(Cx(answer)));
+        EXPECT_NE(*exercise.hints.firstStep, exercise.Working().lines.back().form);
+    });
+}
+
 TEST(PolarProperties, BuildingFromTheGivenNumbersReplaysTheExercise)
 {
     ForEachExercise([](const PracticeSkill& skill, const PracticeExercise& exercise) {

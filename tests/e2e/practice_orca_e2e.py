@@ -51,7 +51,6 @@ LANGUAGES = {
     "German": Language("de", {"LANGUAGE": "de", "LC_ALL": None, "LC_MESSAGES": None, "LANG": "C.UTF-8"}),
     "French": Language("fr", {"LANGUAGE": "fr", "LC_ALL": None, "LC_MESSAGES": None, "LANG": "C.UTF-8"}),
 }
-SKILLS = 12
 
 
 class PracticeOrcaTest(ProgramTest):
@@ -71,10 +70,14 @@ class PracticeOrcaTest(ProgramTest):
         def wait(since, condition, what):
             return reader.wait_to_say(since, condition, what, timeout=UTTERANCE_TIMEOUT)
 
+        # The set has one exercise of each skill: how many, the first exercise says.
+        first = tr(CODE, "Exercise %1 of %2: %3").replace("%1", "1").split("%2")[0]
+        said = wait(0, lambda said: any(u.startswith(first) for u in said), f"{first!r}")
+        skills = int(next(u for u in said if u.startswith(first))[len(first):].split()[0].rstrip(":"))
         since = 0
         heard = []
-        for number in range(1, SKILLS + 1):
-            exercise = (tr(CODE, "Exercise %1 of %2: %3").replace("%1", str(number)).replace("%2", str(SKILLS))
+        for number in range(1, skills + 1):
+            exercise = (tr(CODE, "Exercise %1 of %2: %3").replace("%1", str(number)).replace("%2", str(skills))
                         .split("%3")[0])
             said = wait(since, lambda said: any(u.startswith(exercise) for u in said), f"{exercise!r}")
             words = next(u for u in said if u.startswith(exercise))[len(exercise):]
@@ -101,7 +104,7 @@ class PracticeOrcaTest(ProgramTest):
             since = reader.mark()
             window.key("Return")
 
-        total = tr(CODE, "%1 of %2 right.").replace("%1", "0").replace("%2", str(SKILLS))
+        total = tr(CODE, "%1 of %2 right.").replace("%1", "0").replace("%2", str(skills))
         wait(since, lambda said: any(message(total) in u for u in said), f"{total!r}")
         (log_dir / "transcript.txt").write_text("".join(f"SPEECH OUTPUT: '{u}'\n" for u in reader.spoken()))
         window.request_close()

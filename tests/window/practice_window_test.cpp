@@ -1,5 +1,6 @@
 #include "announcer.h"
 #include "application_test_main.h"
+#include "catalogue.h"
 #include "contrast.h"
 #include "decimal_text.h"
 #include "practice/expression.h"
@@ -11,7 +12,9 @@
 #include <QApplication>
 #include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QPalette>
+#include <QScreen>
 #include <QTest>
 
 #include <charconv>
@@ -127,6 +130,8 @@ private slots:
     void sameSeedGivesTheSameExercises();
     void germanWindowSpeaksGerman();
     void darkPaletteKeepsTheTextReadable();
+    void everyCaptionFitsInEveryLanguageAndFontSize_data();
+    void everyCaptionFitsInEveryLanguageAndFontSize();
 
 private:
     void Open(std::uint32_t seed = 1);
@@ -294,8 +299,12 @@ void PracticeWindowTest::wrongAnswerNamesItsSlipAndIsHeardInWords()
     QVERIFY2(Description(window_->txWorking).contains(QStringLiteral("Result: ")),
              qPrintable(Description(window_->txWorking)));
     QVERIFY(!Description(window_->txWorking).contains(QChar(0x2212)));
-    // The plane marks the result and the answer.
-    QCOMPARE(window_->plPlane->Points().size(), 2);
+    // The plane marks both factors, the result and the answer typed.
+    QList<velmora::PlanePoint::Mark> marks;
+    for (const velmora::PlanePoint& point : window_->plPlane->Points())
+        marks << point.mark;
+    using Mark = velmora::PlanePoint::Mark;
+    QCOMPARE(marks, (QList<Mark>{Mark::Operand, Mark::Operand, Mark::Result, Mark::Answer}));
 }
 
 void PracticeWindowTest::summaryCountsEachSkillAtTheEnd()
@@ -422,6 +431,52 @@ void PracticeWindowTest::darkPaletteKeepsTheTextReadable()
                  qPrintable(control->objectName() + QStringLiteral(": ")
                             + QString::fromStdString(std::to_string(contrast))));
     }
+}
+
+void PracticeWindowTest::everyCaptionFitsInEveryLanguageAndFontSize_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("points");
+    QStringList languages{QString()};
+    for (const QString& path : catalogue::Files())
+        languages << catalogue::LanguageOf(path);
+    // The desktop's usual size, a large one and the largest people set for reading.
+    for (const QString& language : languages)
+        for (const int points : {9, 14, 20})
+            QTest::addRow("%s at %d pt", language.isEmpty() ? "en" : qPrintable(language), points)
+                << language << points;
+}
+
+// The window is laid out: it grows with the font and the words, and no caption is squeezed.
+void PracticeWindowTest::everyCaptionFitsInEveryLanguageAndFontSize()
+{
+    QFETCH(QString, language);
+    QFETCH(int, points);
+    const QFont font = QApplication::font();
+    QFont large = font;
+    large.setPointSize(points);
+    QApplication::setFont(large);
+    if (!language.isEmpty())
+        QCOMPARE(InstallTranslations(QStringLiteral(":/i18n/velmora"), {language}), language);
+    Open();
+    QApplication::setFont(font);
+    // The summary's table and the verdict are the longest texts of a set.
+    window_->StartSet({{&Skill("cartesian.quadratic"), 1}});
+    QTest::keyClicks(window_->edAnswer, QStringLiteral("1000"));
+    PressKey(Qt::Key_Return);
+    // The layout follows new texts once the events of the change are through.
+    QCoreApplication::processEvents();
+    for (TButton* button : window_->findChildren<TButton*>())
+        QVERIFY2(button->CaptionFont() == button->font(),
+                 qPrintable(button->objectName() + QStringLiteral(": ") + button->text()));
+    for (QLabel* label : window_->findChildren<QLabel*>())
+        if (!label->wordWrap() && !label->text().isEmpty())
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+    // Within the screen, where a pupil can reach all of it.
+    QVERIFY2(window_->screen()->availableGeometry().contains(window_->frameGeometry()),
+             qPrintable(QStringLiteral("%1 x %2").arg(DecimalText(window_->width()), DecimalText(window_->height()))));
+    QVERIFY(window_->width() >= window_->minimumSizeHint().width());
+    QVERIFY(window_->height() >= window_->minimumSizeHint().height());
 }
 
 VELMORA_TEST_MAIN(PracticeWindowTest)

@@ -66,17 +66,6 @@ bool IsPrincipal(const Angle& angle)
     return angle.radians > -std::numbers::pi && angle.radians <= std::numbers::pi;
 }
 
-std::int64_t TurnsBetween(const Angle& l, const Angle& r)
-{
-    if (l.overPi && r.overPi) {
-        const Rational half = (*l.overPi - *r.overPi) / Rational(2);
-        // The nearest whole number; an exact difference of whole turns is whole already.
-        return CeilingOf(CheckedAdd(CheckedMultiply(2, half.Numerator()), -half.Denominator()),
-                         CheckedMultiply(2, half.Denominator()));
-    }
-    return static_cast<std::int64_t>(std::nearbyint((l.radians - r.radians) / kTurn));
-}
-
 bool IsSpecial(const Rational& q)
 {
     const std::int64_t d = q.Denominator();

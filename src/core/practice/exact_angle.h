@@ -34,8 +34,6 @@ Angle operator/(const Angle& angle, std::int64_t n);
 // The angle in (−π, π] that differs from `angle` by whole turns.
 Angle Principal(const Angle& angle);
 bool IsPrincipal(const Angle& angle);
-// The whole number k nearest to (l − r)/2π: exactly when both are exact.
-std::int64_t TurnsBetween(const Angle& l, const Angle& r);
 
 // Whether q·π is a multiple of π/4 or of π/6.
 bool IsSpecial(const Rational& q);

@@ -32,8 +32,6 @@ ExactComplex DrawSpecialNumber(std::mt19937& random, std::int32_t largest)
     return *ExactCartesian({modulus, PiAngle(q)});
 }
 
-AngleUnit DrawUnit(std::mt19937& random) { return DrawBelow(random, 2) == 0 ? AngleUnit::Radians : AngleUnit::Degrees; }
-
 ExactComplex PairOf(const PolarNumber& z) { return {z.modulus, ExactReal(*z.argument.overPi)}; }
 
 PolarNumber PolarOfPair(const ExactComplex& pair)
@@ -112,12 +110,10 @@ std::vector<WorkingLine> ModulusAndArgumentLines(const ExactComplex& z, AngleUni
         if (z.im.Sign() < 0)
             placed = Op(ExprKind::Negate, {z.re.Sign() < 0 ? Op(ExprKind::Brackets, {placed}) : placed});
         // Placed by a sign alone, it reads as the result already.
-        const bool byTurn = z.re.Sign() < 0 || !polar.argument.overPi;
+        const Expr result = AngleForm(polar.argument, AngleUnit::Radians);
         std::vector<Expr> chain{argument, placed};
-        if (byTurn && placed != AngleForm(polar.argument, AngleUnit::Radians))
-            chain.push_back(AngleForm(polar.argument, AngleUnit::Radians));
-        if (!byTurn)
-            chain.back() = AngleForm(polar.argument, AngleUnit::Radians);
+        if (TextOf(placed) != TextOf(result))
+            chain.push_back(result);
         lines.push_back(Line(StepKind::PlaceInQuadrant, Op(ExprKind::Equals, std::move(chain))));
     } else {
         lines.push_back(Line(StepKind::PlaceInQuadrant,

@@ -16,8 +16,6 @@ Rational DrawSpecialAngle(std::mt19937& random);
 // A non-zero number with a special argument and parts whole or whole multiples of √3:
 // k(±1 or ±i), k(±1 ± i), k(±√3 ± i) or k(±1 ± √3i), for k in 1..largest.
 ExactComplex DrawSpecialNumber(std::mt19937& random, std::int32_t largest);
-// The first of `units` by one output; a level that draws its unit.
-AngleUnit DrawUnit(std::mt19937& random);
 
 // A number given in polar form r∠qπ is held in PracticeExercise::given (and so passed to
 // Build) as the pair r + qi: its modulus and its angle's fraction of π. PolarOfPair throws

@@ -71,8 +71,13 @@ PracticeExercise PolarProductSkill::Build(int level, std::vector<ExactComplex> g
         exercise.answers = {*cartesian};
     exercise.hints.method = op_ == '*' ? MethodKind::MultiplyModuliAddArguments
                                        : MethodKind::DivideModuliSubtractArguments;
-    exercise.hints.firstStep = Op(op_ == '*' ? ExprKind::Product : ExprKind::Quotient,
-                                  {Num(z1.modulus), Num(z2.modulus)});
+    // The moduli and the arguments combined, not yet worked out.
+    exercise.hints.firstStep = Op(
+        ExprKind::Polar,
+        {Op(op_ == '*' ? ExprKind::Product : ExprKind::Quotient, {Num(z1.modulus), Num(z2.modulus)}),
+         Op(ExprKind::Brackets,
+            {Op(op_ == '*' ? ExprKind::Sum : ExprKind::Difference,
+                {AngleForm(z1.argument, unit), AngleForm(z2.argument, unit)})})});
     Finish(exercise);
     return exercise;
 }

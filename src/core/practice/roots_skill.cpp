@@ -87,8 +87,16 @@ PracticeExercise RootsSkill::Build(int level, std::vector<ExactComplex> given) c
         exercise.answers.clear();
     exercise.answerForms = std::move(forms);
     exercise.hints.method = MethodKind::RootsSpreadEvenly;
+    // Every root at once, k left open: ⁿ√R∠(θ + 2kπ)/n.
+    Expr nthRoot = Op(ExprKind::NthRoot, {Num(radicand.modulus)});
+    nthRoot.subscript = static_cast<int>(n);
     exercise.hints.firstStep = Op(ExprKind::Polar,
-                                  {Cx({radicand.modulus, {}}), AngleForm(radicand.argument, AngleUnit::Radians)});
+                                  {nthRoot,
+                                   Op(ExprKind::Quotient,
+                                      {Op(ExprKind::Sum,
+                                          {AngleForm(radicand.argument, AngleUnit::Radians),
+                                           Op(ExprKind::Product, {Num(2), Var("k"), PiTimes(1)})}),
+                                       Num(n)})});
     Finish(exercise);
     return exercise;
 }
