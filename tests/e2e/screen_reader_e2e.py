@@ -89,7 +89,8 @@ class ScreenReaderTest(ProgramTest):
         focused = controls.focused()
         self.assertEqual((focused.role, focused.name), ("push button", "Next"))
         solution = verdict[len(WRONG):]
-        self.assertEqual(focused.description, WRONG + spoken_number(solution))
+        # The colon a pause, which no synthesiser names.
+        self.assertEqual(focused.description, re.sub(r"\s*:\s*$", ", ", WRONG) + spoken_number(solution))
 
         # Next clears the verdict, and the description with it.
         window.key("space")

@@ -57,6 +57,8 @@ SlipKind SlipKindOf(Slip slip)
     case Slip::SubtrahendImaginarySignKept:
         return SlipKind::SubtrahendImaginarySignKept;
     case Slip::ISquaredAsPlusOne:
+    // The same slip carried into the divisor's c² + d²: practice tells it as i² taken as +1.
+    case Slip::DivisorISquaredAsPlusOne:
         return SlipKind::ISquaredAsPlusOne;
     case Slip::PairwiseProduct:
         return SlipKind::PairwiseProduct;
