@@ -1,7 +1,9 @@
 #pragma once
 
 #include "complex.h"
+#include "practice/plane_figure.h"
 
+#include <QColor>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -10,6 +12,7 @@
 #include <QWidget>
 
 class QPaintEvent;
+class QPainter;
 
 namespace velmora {
 
@@ -19,6 +22,12 @@ struct PlanePoint {
     QString label;
     Complex value;
     Mark mark = Mark::Operand;
+};
+
+// A label of a figure's point or arc: as the window writes it, and in words for a voice.
+struct PlaneLabel {
+    QString written;
+    QString spoken;
 };
 
 // A small Argand diagram: the real axis across, the imaginary axis up, both with the same scale,
@@ -36,13 +45,20 @@ public:
     // into the origin, is drawn as an arrow at the edge of the plot pointing its way. Points not
     // finite are left out, and operands or results with a part beyond 1000 in magnitude.
     void SetPoints(const QList<PlanePoint>& points);
+    // Replaces what the plane shows with `figure`, on its extent: its circles, polygons,
+    // segments, arcs and points, and its edge arrow. `pointLabels` holds one label for each of
+    // the figure's points, in order, then one for the edge arrow if it has one; `arcLabels` one
+    // for each arc. The roles' colours come from the palette, the answers' from its highlight
+    // where that stands out from the base, else from its text.
+    void SetFigure(const practice::PlaneFigure& figure, const QList<PlaneLabel>& pointLabels,
+                   const QList<PlaneLabel>& arcLabels);
     // The points drawn to scale, and the answers drawn as arrows at the edge.
     const QList<PlanePoint>& Points() const { return points_; }
     const QList<PlanePoint>& Beyond() const { return beyond_; }
 
-    // Where each label is written, Points() first and then Beyond(), in the widget's coordinates:
-    // inside it and clear of the marks, the arrows, the axes, their figures and one another
-    // wherever the plane has room for that.
+    // Where each label is written, Points() first, then Beyond(), then the figure's arcs, in
+    // the widget's coordinates: inside it and clear of the marks, the arrows, the axes, their
+    // figures and one another wherever the plane has room for that.
     QList<QRectF> LabelBoxes() const;
     // Where each of Beyond()'s arrows points, on the edge of the plot.
     QList<QPointF> ArrowTips() const;
@@ -66,15 +82,24 @@ private:
     struct Layout {
         QList<QPointF> marks;  // Points()'s
         QList<QPointF> arrows; // Beyond()'s tips
-        QList<QRectF> labels;  // Points()'s, then Beyond()'s
+        QList<QRectF> labels;  // Points()'s, then Beyond()'s, then the arcs'
     };
 
     QRectF PlotArea() const;
     Layout Place() const;
     void Describe();
+    void DescribeFigure(const QList<PlaneLabel>& pointLabels);
+    void PaintFigure(QPainter& painter) const;
+    QColor RoleColor(practice::PlaneRole role) const;
+    // Where an arc's label is anchored: on the arc, halfway along it.
+    QPointF ArcMiddle(const practice::PlaneArc& arc) const;
+    qreal PixelsOf(double length) const;
 
     QList<PlanePoint> points_;
     QList<PlanePoint> beyond_;
+    // What a figure adds to its points; empty after SetPoints.
+    practice::PlaneFigure figure_;
+    QList<PlaneLabel> arcLabels_;
     double reach_ = 1.0;
 };
 

@@ -32,21 +32,27 @@ const PracticeSkill* SkillOf(const QTreeWidgetItem* item)
 
 QString Shared(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
-// The figure's points as the plane marks them, each labelled with its mathematics. The plane
-// draws points alone: the figure's segments, arcs and circles are left out.
-QList<velmora::PlanePoint> PlanePoints(const PlaneFigure& figure)
+// The figure's labels as the plane writes and says them: each point's and arc's mathematics,
+// the typed answer's name for a typed point and for the arrow towards a far-off one.
+void ShowFigure(ArgandPlane& plane, const PlaneFigure& figure)
 {
-    QList<velmora::PlanePoint> points;
-    for (const practice::PlanePoint& point : figure.points) {
-        const auto mark = point.role == PlaneRole::Given ? velmora::PlanePoint::Mark::Operand
-            : point.role == PlaneRole::Answer            ? velmora::PlanePoint::Mark::Result
-                                                         : velmora::PlanePoint::Mark::Answer;
-        const QString label = point.role == PlaneRole::Typed
-            ? QCoreApplication::translate("velmora::WorkingWindow", "your answer")
-            : QString::fromStdString(TextOf(point.label));
-        points << velmora::PlanePoint{label, point.at, mark};
-    }
-    return points;
+    const QString typed = QCoreApplication::translate("velmora::WorkingWindow", "your answer");
+    const QString result = QCoreApplication::translate("velmora::WorkingWindow", "result");
+    const auto label = [](const practice::Expr& expr) {
+        return PlaneLabel{QString::fromStdString(TextOf(expr)), PracticeText::Words(SpokenOf(expr))};
+    };
+    // A point the figure leaves without mathematics is named by its role, as the Working window names it.
+    QList<PlaneLabel> points;
+    for (const practice::PlanePoint& point : figure.points)
+        points << (point.role == PlaneRole::Typed                                           ? PlaneLabel{typed, typed}
+                       : point.label == practice::Expr{} && point.role == PlaneRole::Answer ? PlaneLabel{result, result}
+                                                                                            : label(point.label));
+    if (figure.edgeArrow)
+        points << PlaneLabel{typed, typed};
+    QList<PlaneLabel> arcs;
+    for (const practice::PlaneArc& arc : figure.arcs)
+        arcs << label(arc.label);
+    plane.SetFigure(figure, points, arcs);
 }
 
 } // namespace
@@ -339,11 +345,9 @@ void PracticeWindow::ShowChecked(const CheckResult& result)
         }
     }
     PlaneFigure figure = exercise.skill->Plane(exercise);
-    if (!result.readAs && !result.reading.numbers.empty()) {
-        const AnswerNumber& first = result.reading.numbers.front();
-        figure = WithTypedAnswer(std::move(figure), {first.re.decimal, first.im.decimal});
-    }
-    plPlane->SetPoints(PlanePoints(figure));
+    for (const AnswerNumber& number : result.reading.numbers)
+        figure = WithTypedAnswer(std::move(figure), {number.re.decimal, number.im.decimal});
+    ShowFigure(*plPlane, figure);
     const PracticeWorking working = exercise.Working();
     lines << QString() << Shared("velmora::WorkingWindow", "Steps:") << PracticeText::WorkingLines(working);
     words << Shared("velmora::WorkingWindow", "Steps:") << PracticeText::SpokenWorkingLines(working);
