@@ -4,6 +4,7 @@
 #include "decimal_text.h"
 #include "practice/expression.h"
 #include "practice/practice_families.h"
+#include "practice_plane.h"
 #include "practice_text.h"
 #include "spoken_status.h"
 #include "ui_practice_window.h"
@@ -31,29 +32,6 @@ const PracticeSkill* SkillOf(const QTreeWidgetItem* item)
 }
 
 QString Shared(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
-
-// The figure's labels as the plane writes and says them: each point's and arc's mathematics,
-// the typed answer's name for a typed point and for the arrow towards a far-off one.
-void ShowFigure(ArgandPlane& plane, const PlaneFigure& figure)
-{
-    const QString typed = QCoreApplication::translate("velmora::WorkingWindow", "your answer");
-    const QString result = QCoreApplication::translate("velmora::WorkingWindow", "result");
-    const auto label = [](const practice::Expr& expr) {
-        return PlaneLabel{QString::fromStdString(TextOf(expr)), PracticeText::Words(SpokenOf(expr))};
-    };
-    // A point the figure leaves without mathematics is named by its role, as the Working window names it.
-    QList<PlaneLabel> points;
-    for (const practice::PlanePoint& point : figure.points)
-        points << (point.role == PlaneRole::Typed                                           ? PlaneLabel{typed, typed}
-                       : point.label == practice::Expr{} && point.role == PlaneRole::Answer ? PlaneLabel{result, result}
-                                                                                            : label(point.label));
-    if (figure.edgeArrow)
-        points << PlaneLabel{typed, typed};
-    QList<PlaneLabel> arcs;
-    for (const practice::PlaneArc& arc : figure.arcs)
-        arcs << label(arc.label);
-    plane.SetFigure(figure, points, arcs);
-}
 
 } // namespace
 
@@ -347,7 +325,7 @@ void PracticeWindow::ShowChecked(const CheckResult& result)
     PlaneFigure figure = exercise.skill->Plane(exercise);
     for (const AnswerNumber& number : result.reading.numbers)
         figure = WithTypedAnswer(std::move(figure), {number.re.decimal, number.im.decimal});
-    ShowFigure(*plPlane, figure);
+    ShowPracticeFigure(*plPlane, figure);
     const PracticeWorking working = exercise.Working();
     lines << QString() << Shared("velmora::WorkingWindow", "Steps:") << PracticeText::WorkingLines(working);
     words << Shared("velmora::WorkingWindow", "Steps:") << PracticeText::SpokenWorkingLines(working);

@@ -2,7 +2,7 @@
 #include "contrast.h"
 #include "practice/practice_families.h"
 #include "practice/practice_skill.h"
-#include "practice_text.h"
+#include "practice_plane.h"
 
 #include <QApplication>
 #include <QFont>
@@ -35,24 +35,8 @@ QPalette DarkPalette()
     return palette;
 }
 
-// The labels as the Practice window gives them: each point's and arc's mathematics.
-void Show(ArgandPlane& plane, const PlaneFigure& figure)
-{
-    const auto label = [](const Expr& expr) {
-        return PlaneLabel{QString::fromStdString(TextOf(expr)), PracticeText::Words(SpokenOf(expr))};
-    };
-    QList<PlaneLabel> points;
-    for (const practice::PlanePoint& point : figure.points)
-        points << (point.role == PlaneRole::Typed ? PlaneLabel{"your answer", "your answer"}
-                       : point.label == Expr{} && point.role == PlaneRole::Answer ? PlaneLabel{"result", "result"}
-                                                                                  : label(point.label));
-    if (figure.edgeArrow)
-        points << PlaneLabel{"your answer", "your answer"};
-    QList<PlaneLabel> arcs;
-    for (const PlaneArc& arc : figure.arcs)
-        arcs << label(arc.label);
-    plane.SetFigure(figure, points, arcs);
-}
+// The labels as the Practice window gives them.
+void Show(ArgandPlane& plane, const PlaneFigure& figure) { ShowPracticeFigure(plane, figure); }
 
 PracticeExercise Generated(const char* id, int level, unsigned seed)
 {
