@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AssignmentText</name>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>die Zeile ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not of the form field = value</source>
+        <extracomment>%1 is the line as written. &quot;field = value&quot; shows the form, and stays as it is.</extracomment>
+        <translation>„%1“ hat nicht die Form field = value</translation>
+    </message>
+    <message>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <extracomment>The field names stay in English: they are what the file holds.</extracomment>
+        <translation>dieses Feld gibt es nicht; die Felder sind format, title, seed, skills, exercises, time-limit und feedback</translation>
+    </message>
+    <message>
+        <source>the field is given twice</source>
+        <translation>das Feld steht zweimal da</translation>
+    </message>
+    <message>
+        <source>the field is missing</source>
+        <translation>das Feld fehlt</translation>
+    </message>
+    <message>
+        <source>format %1 is not known; this version of Velmora reads format %2</source>
+        <extracomment>%1 is the format as written, %2 the one this version reads.</extracomment>
+        <translation>das Format %1 ist unbekannt; diese Version von Velmora liest Format %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number from %2 to %3</source>
+        <extracomment>%1 is the value as written, %2 and %3 the least and the greatest allowed.</extracomment>
+        <translation>„%1“ ist keine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>der Titel ist leer</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a skill and its level, such as cartesian.modulus:2</source>
+        <extracomment>%1 is the item as written; &quot;cartesian.modulus:2&quot; is an example and stays as it is.</extracomment>
+        <translation>„%1“ ist keine Fertigkeit mit Stufe wie cartesian.modulus:2</translation>
+    </message>
+    <message>
+        <source>no skill is called &apos;%1&apos;</source>
+        <extracomment>%1 is the skill&apos;s id as written.</extracomment>
+        <translation>keine Fertigkeit heißt „%1“</translation>
+    </message>
+    <message>
+        <source>level %1 does not exist for skill %2, which has levels %3 to %4</source>
+        <extracomment>%1 is the level as written, %2 the skill&apos;s id, %3 and %4 its least and greatest level.</extracomment>
+        <translation>Stufe %1 gibt es für die Fertigkeit %2 nicht, sie hat die Stufen %3 bis %4</translation>
+    </message>
+    <message>
+        <source>skill %1 is named twice</source>
+        <extracomment>%1 is the skill&apos;s id.</extracomment>
+        <translation>die Fertigkeit %1 steht zweimal da</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither each nor end</source>
+        <extracomment>%1 is the value as written; &quot;each&quot; and &quot;end&quot; are what the file holds, and stay as they are.</extracomment>
+        <translation>„%1“ ist weder each noch end</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Tick or untick an operator.</source>
@@ -94,6 +163,85 @@
         <source>Open the %1 window instead of the drill, with one exercise of each skill of the unit; with --seed, the same exercises on every machine.</source>
         <extracomment>%1 is the title of the Practice window.</extracomment>
         <translation>Öffnet das Fenster %1 statt der Übung, mit einer Aufgabe zu jeder Fertigkeit der Einheit; mit --seed auf jedem Rechner dieselben Aufgaben.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Read the assignment in FILE, for --worksheet, --moodle-xml and --gift.</source>
+        <extracomment>FILE is the option&apos;s value as the usage writes it; the next options name what to write.</extracomment>
+        <translation>Die Aufgabe in FILE lesen, für --worksheet, --moodle-xml und --gift.</translation>
+    </message>
+    <message>
+        <source>Write the assignment&apos;s exercises as a PDF worksheet to FILE, with the answer key and the working on the pages after them, and exit.</source>
+        <translation>Die Übungen der Aufgabe als PDF-Arbeitsblatt nach FILE schreiben, mit den Lösungen und dem Rechenweg auf den folgenden Seiten, und beenden.</translation>
+    </message>
+    <message>
+        <source>Write the assignment&apos;s exercises as Moodle XML questions to FILE, and exit.</source>
+        <translation>Die Übungen der Aufgabe als Moodle-XML-Fragen nach FILE schreiben und beenden.</translation>
+    </message>
+    <message>
+        <source>Write the assignment&apos;s exercises as GIFT questions to FILE, and exit.</source>
+        <translation>Die Übungen der Aufgabe als GIFT-Fragen nach FILE schreiben und beenden.</translation>
+    </message>
+    <message>
+        <source>Lay the worksheet out on a4 or letter paper; without it, the paper of the desktop&apos;s country.</source>
+        <extracomment>&quot;a4&quot; and &quot;letter&quot; are what the program takes, in every language.</extracomment>
+        <translation>Das Arbeitsblatt auf Papier a4 oder letter setzen; ohne die Option das Papier des Landes der Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value as given; &quot;a4&quot; and &quot;letter&quot; stay as they are.</extracomment>
+        <translation>--paper nimmt a4 oder letter, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--assignment needs --worksheet, --moodle-xml or --gift, and they need it.</source>
+        <translation>--assignment braucht --worksheet, --moodle-xml oder --gift, und diese brauchen --assignment.</translation>
+    </message>
+    <message>
+        <source>%1 asks for angles or polar forms, which --moodle-xml and --gift cannot ask for</source>
+        <extracomment>%1 is the skill&apos;s id, such as polar.argument; the option names stay as they are.</extracomment>
+        <translation>%1 fragt nach Winkeln oder Polarformen, nach denen --moodle-xml und --gift nicht fragen können</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformExport</name>
+    <message>
+        <source>Give each number to three decimals.</source>
+        <translation>Jede Zahl auf drei Nachkommastellen angeben.</translation>
+    </message>
+    <message>
+        <source>Give the answers in order: the least real part first; for equal real parts, the least imaginary part first.</source>
+        <translation>Die Lösungen der Reihe nach angeben: den kleinsten Realteil zuerst; bei gleichen Realteilen den kleinsten Imaginärteil zuerst.</translation>
+    </message>
+    <message>
+        <source>Real part %1, imaginary part %2</source>
+        <extracomment>%1 and %2 are the blanks where the parts are typed.</extracomment>
+        <translation>Realteil %1, Imaginärteil %2</translation>
+    </message>
+    <message>
+        <source>Answer %1: real part %2, imaginary part %3</source>
+        <extracomment>%1 numbers the answer; %2 and %3 are the blanks where its parts are typed.</extracomment>
+        <translation>Lösung %1: Realteil %2, Imaginärteil %3</translation>
+    </message>
+    <message>
+        <source>imaginary part</source>
+        <translation>Imaginärteil</translation>
+    </message>
+    <message>
+        <source>real part</source>
+        <translation>Realteil</translation>
+    </message>
+    <message>
+        <source>answer %1, imaginary part</source>
+        <extracomment>%1 numbers the answer of an exercise that has two.</extracomment>
+        <translation>Lösung %1, Imaginärteil</translation>
+    </message>
+    <message>
+        <source>answer %1, real part</source>
+        <translation>Lösung %1, Realteil</translation>
     </message>
 </context>
 <context>
@@ -897,6 +1045,37 @@
     <message>
         <source>&amp;More exercises of this skill</source>
         <translation>&amp;Mehr Aufgaben zu dieser Fertigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Answer:</source>
+        <extracomment>Before the exact answer(s) of one exercise in the answer key.</extracomment>
+        <translation>Lösung:</translation>
+    </message>
+    <message>
+        <source>Time limit in minutes: %1</source>
+        <extracomment>%1 is the number of minutes the assignment allows.</extracomment>
+        <translation>Zeitlimit in Minuten: %1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Followed by a line where the pupil writes their name.</extracomment>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Write each answer exactly, such as 3/4 or 2√2, or to three decimals. Separate two answers with a semicolon.</source>
+        <translation>Jede Lösung exakt angeben, etwa 3/4 oder 2√2, oder auf drei Nachkommastellen. Zwei Lösungen mit einem Semikolon trennen.</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <source>Answer key: %1</source>
+        <extracomment>The heading of the worksheet&apos;s last pages; %1 is the assignment&apos;s title.</extracomment>
+        <translation>Lösungen: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AssignmentText</name>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>la ligne n’est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not of the form field = value</source>
+        <extracomment>%1 is the line as written. &quot;field = value&quot; shows the form, and stays as it is.</extracomment>
+        <translation>« %1 » n’a pas la forme field = value</translation>
+    </message>
+    <message>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <extracomment>The field names stay in English: they are what the file holds.</extracomment>
+        <translation>ce champ n’existe pas ; les champs sont format, title, seed, skills, exercises, time-limit et feedback</translation>
+    </message>
+    <message>
+        <source>the field is given twice</source>
+        <translation>le champ figure deux fois</translation>
+    </message>
+    <message>
+        <source>the field is missing</source>
+        <translation>le champ manque</translation>
+    </message>
+    <message>
+        <source>format %1 is not known; this version of Velmora reads format %2</source>
+        <extracomment>%1 is the format as written, %2 the one this version reads.</extracomment>
+        <translation>le format %1 est inconnu ; cette version de Velmora lit le format %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number from %2 to %3</source>
+        <extracomment>%1 is the value as written, %2 and %3 the least and the greatest allowed.</extracomment>
+        <translation>« %1 » n’est pas un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>le titre est vide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a skill and its level, such as cartesian.modulus:2</source>
+        <extracomment>%1 is the item as written; &quot;cartesian.modulus:2&quot; is an example and stays as it is.</extracomment>
+        <translation>« %1 » n’est pas une compétence et son niveau, comme cartesian.modulus:2</translation>
+    </message>
+    <message>
+        <source>no skill is called &apos;%1&apos;</source>
+        <extracomment>%1 is the skill&apos;s id as written.</extracomment>
+        <translation>aucune compétence ne s’appelle « %1 »</translation>
+    </message>
+    <message>
+        <source>level %1 does not exist for skill %2, which has levels %3 to %4</source>
+        <extracomment>%1 is the level as written, %2 the skill&apos;s id, %3 and %4 its least and greatest level.</extracomment>
+        <translation>le niveau %1 n’existe pas pour la compétence %2, qui a les niveaux %3 à %4</translation>
+    </message>
+    <message>
+        <source>skill %1 is named twice</source>
+        <extracomment>%1 is the skill&apos;s id.</extracomment>
+        <translation>la compétence %1 figure deux fois</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither each nor end</source>
+        <extracomment>%1 is the value as written; &quot;each&quot; and &quot;end&quot; are what the file holds, and stay as they are.</extracomment>
+        <translation>« %1 » n’est ni each ni end</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation>impossible de lire le fichier : %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Tick or untick an operator.</source>
@@ -94,6 +163,85 @@
         <source>Open the %1 window instead of the drill, with one exercise of each skill of the unit; with --seed, the same exercises on every machine.</source>
         <extracomment>%1 is the title of the Practice window.</extracomment>
         <translation>Ouvre la fenêtre %1 au lieu de la série, avec un exercice de chaque compétence de l’unité&#xa0;; avec --seed, les mêmes exercices sur chaque machine.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Read the assignment in FILE, for --worksheet, --moodle-xml and --gift.</source>
+        <extracomment>FILE is the option&apos;s value as the usage writes it; the next options name what to write.</extracomment>
+        <translation>Lire le devoir dans FILE, pour --worksheet, --moodle-xml et --gift.</translation>
+    </message>
+    <message>
+        <source>Write the assignment&apos;s exercises as a PDF worksheet to FILE, with the answer key and the working on the pages after them, and exit.</source>
+        <translation>Écrire les exercices du devoir en fiche PDF dans FILE, avec le corrigé et la démarche sur les pages suivantes, puis quitter.</translation>
+    </message>
+    <message>
+        <source>Write the assignment&apos;s exercises as Moodle XML questions to FILE, and exit.</source>
+        <translation>Écrire les exercices du devoir en questions Moodle XML dans FILE, puis quitter.</translation>
+    </message>
+    <message>
+        <source>Write the assignment&apos;s exercises as GIFT questions to FILE, and exit.</source>
+        <translation>Écrire les exercices du devoir en questions GIFT dans FILE, puis quitter.</translation>
+    </message>
+    <message>
+        <source>Lay the worksheet out on a4 or letter paper; without it, the paper of the desktop&apos;s country.</source>
+        <extracomment>&quot;a4&quot; and &quot;letter&quot; are what the program takes, in every language.</extracomment>
+        <translation>Mettre la fiche en page sur du papier a4 ou letter ; sans l’option, le papier du pays du bureau.</translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value as given; &quot;a4&quot; and &quot;letter&quot; stay as they are.</extracomment>
+        <translation>--paper accepte a4 ou letter, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--assignment needs --worksheet, --moodle-xml or --gift, and they need it.</source>
+        <translation>--assignment demande --worksheet, --moodle-xml ou --gift, et celles-ci demandent --assignment.</translation>
+    </message>
+    <message>
+        <source>%1 asks for angles or polar forms, which --moodle-xml and --gift cannot ask for</source>
+        <extracomment>%1 is the skill&apos;s id, such as polar.argument; the option names stay as they are.</extracomment>
+        <translation>%1 demande des angles ou des formes polaires, que --moodle-xml et --gift ne peuvent pas demander</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformExport</name>
+    <message>
+        <source>Give each number to three decimals.</source>
+        <translation>Donnez chaque nombre avec trois décimales.</translation>
+    </message>
+    <message>
+        <source>Give the answers in order: the least real part first; for equal real parts, the least imaginary part first.</source>
+        <translation>Donnez les solutions dans l’ordre : la plus petite partie réelle d’abord ; à parties réelles égales, la plus petite partie imaginaire d’abord.</translation>
+    </message>
+    <message>
+        <source>Real part %1, imaginary part %2</source>
+        <extracomment>%1 and %2 are the blanks where the parts are typed.</extracomment>
+        <translation>Partie réelle %1, partie imaginaire %2</translation>
+    </message>
+    <message>
+        <source>Answer %1: real part %2, imaginary part %3</source>
+        <extracomment>%1 numbers the answer; %2 and %3 are the blanks where its parts are typed.</extracomment>
+        <translation>Solution %1 : partie réelle %2, partie imaginaire %3</translation>
+    </message>
+    <message>
+        <source>imaginary part</source>
+        <translation>partie imaginaire</translation>
+    </message>
+    <message>
+        <source>real part</source>
+        <translation>partie réelle</translation>
+    </message>
+    <message>
+        <source>answer %1, imaginary part</source>
+        <extracomment>%1 numbers the answer of an exercise that has two.</extracomment>
+        <translation>solution %1, partie imaginaire</translation>
+    </message>
+    <message>
+        <source>answer %1, real part</source>
+        <translation>solution %1, partie réelle</translation>
     </message>
 </context>
 <context>
@@ -897,6 +1045,37 @@
     <message>
         <source>&amp;More exercises of this skill</source>
         <translation>&amp;Plus d’exercices de cette compétence</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Answer:</source>
+        <extracomment>Before the exact answer(s) of one exercise in the answer key.</extracomment>
+        <translation>Solution :</translation>
+    </message>
+    <message>
+        <source>Time limit in minutes: %1</source>
+        <extracomment>%1 is the number of minutes the assignment allows.</extracomment>
+        <translation>Temps limite en minutes : %1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Followed by a line where the pupil writes their name.</extracomment>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Write each answer exactly, such as 3/4 or 2√2, or to three decimals. Separate two answers with a semicolon.</source>
+        <translation>Écrivez chaque solution exactement, comme 3/4 ou 2√2, ou avec trois décimales. Séparez deux solutions par un point-virgule.</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Exercices</translation>
+    </message>
+    <message>
+        <source>Answer key: %1</source>
+        <extracomment>The heading of the worksheet&apos;s last pages; %1 is the assignment&apos;s title.</extracomment>
+        <translation>Corrigé : %1</translation>
     </message>
 </context>
 <context>

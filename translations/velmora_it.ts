@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AssignmentText</name>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>la riga non è testo UTF-8</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not of the form field = value</source>
+        <extracomment>%1 is the line as written. &quot;field = value&quot; shows the form, and stays as it is.</extracomment>
+        <translation>«%1» non ha la forma field = value</translation>
+    </message>
+    <message>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <extracomment>The field names stay in English: they are what the file holds.</extracomment>
+        <translation>questo campo non esiste; i campi sono format, title, seed, skills, exercises, time-limit e feedback</translation>
+    </message>
+    <message>
+        <source>the field is given twice</source>
+        <translation>il campo compare due volte</translation>
+    </message>
+    <message>
+        <source>the field is missing</source>
+        <translation>manca il campo</translation>
+    </message>
+    <message>
+        <source>format %1 is not known; this version of Velmora reads format %2</source>
+        <extracomment>%1 is the format as written, %2 the one this version reads.</extracomment>
+        <translation>il formato %1 non è noto; questa versione di Velmora legge il formato %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number from %2 to %3</source>
+        <extracomment>%1 is the value as written, %2 and %3 the least and the greatest allowed.</extracomment>
+        <translation>«%1» non è un numero intero da %2 a %3</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>il titolo è vuoto</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a skill and its level, such as cartesian.modulus:2</source>
+        <extracomment>%1 is the item as written; &quot;cartesian.modulus:2&quot; is an example and stays as it is.</extracomment>
+        <translation>«%1» non è un’abilità con il suo livello, come cartesian.modulus:2</translation>
+    </message>
+    <message>
+        <source>no skill is called &apos;%1&apos;</source>
+        <extracomment>%1 is the skill&apos;s id as written.</extracomment>
+        <translation>nessuna abilità si chiama «%1»</translation>
+    </message>
+    <message>
+        <source>level %1 does not exist for skill %2, which has levels %3 to %4</source>
+        <extracomment>%1 is the level as written, %2 the skill&apos;s id, %3 and %4 its least and greatest level.</extracomment>
+        <translation>il livello %1 non esiste per l’abilità %2, che ha i livelli da %3 a %4</translation>
+    </message>
+    <message>
+        <source>skill %1 is named twice</source>
+        <extracomment>%1 is the skill&apos;s id.</extracomment>
+        <translation>l’abilità %1 compare due volte</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither each nor end</source>
+        <extracomment>%1 is the value as written; &quot;each&quot; and &quot;end&quot; are what the file holds, and stay as they are.</extracomment>
+        <translation>«%1» non è né each né end</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation>impossibile leggere il file: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Tick or untick an operator.</source>
@@ -94,6 +163,85 @@
         <source>Open the %1 window instead of the drill, with one exercise of each skill of the unit; with --seed, the same exercises on every machine.</source>
         <extracomment>%1 is the title of the Practice window.</extracomment>
         <translation>Apre la finestra %1 al posto della serie, con un esercizio per ogni abilità dell’unità; con --seed, gli stessi esercizi su ogni computer.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Read the assignment in FILE, for --worksheet, --moodle-xml and --gift.</source>
+        <extracomment>FILE is the option&apos;s value as the usage writes it; the next options name what to write.</extracomment>
+        <translation>Leggere il compito in FILE, per --worksheet, --moodle-xml e --gift.</translation>
+    </message>
+    <message>
+        <source>Write the assignment&apos;s exercises as a PDF worksheet to FILE, with the answer key and the working on the pages after them, and exit.</source>
+        <translation>Scrivere gli esercizi del compito come scheda PDF in FILE, con le soluzioni e lo svolgimento nelle pagine seguenti, e uscire.</translation>
+    </message>
+    <message>
+        <source>Write the assignment&apos;s exercises as Moodle XML questions to FILE, and exit.</source>
+        <translation>Scrivere gli esercizi del compito come domande Moodle XML in FILE e uscire.</translation>
+    </message>
+    <message>
+        <source>Write the assignment&apos;s exercises as GIFT questions to FILE, and exit.</source>
+        <translation>Scrivere gli esercizi del compito come domande GIFT in FILE e uscire.</translation>
+    </message>
+    <message>
+        <source>Lay the worksheet out on a4 or letter paper; without it, the paper of the desktop&apos;s country.</source>
+        <extracomment>&quot;a4&quot; and &quot;letter&quot; are what the program takes, in every language.</extracomment>
+        <translation>Impaginare la scheda su carta a4 o letter; senza l’opzione, la carta del paese del desktop.</translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value as given; &quot;a4&quot; and &quot;letter&quot; stay as they are.</extracomment>
+        <translation>--paper accetta a4 o letter, non «%1».</translation>
+    </message>
+    <message>
+        <source>--assignment needs --worksheet, --moodle-xml or --gift, and they need it.</source>
+        <translation>--assignment richiede --worksheet, --moodle-xml o --gift, e queste richiedono --assignment.</translation>
+    </message>
+    <message>
+        <source>%1 asks for angles or polar forms, which --moodle-xml and --gift cannot ask for</source>
+        <extracomment>%1 is the skill&apos;s id, such as polar.argument; the option names stay as they are.</extracomment>
+        <translation>%1 chiede angoli o forme polari, che --moodle-xml e --gift non possono chiedere</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformExport</name>
+    <message>
+        <source>Give each number to three decimals.</source>
+        <translation>Scrivi ogni numero con tre decimali.</translation>
+    </message>
+    <message>
+        <source>Give the answers in order: the least real part first; for equal real parts, the least imaginary part first.</source>
+        <translation>Scrivi le soluzioni in ordine: prima la parte reale minore; a parità di parte reale, prima la parte immaginaria minore.</translation>
+    </message>
+    <message>
+        <source>Real part %1, imaginary part %2</source>
+        <extracomment>%1 and %2 are the blanks where the parts are typed.</extracomment>
+        <translation>Parte reale %1, parte immaginaria %2</translation>
+    </message>
+    <message>
+        <source>Answer %1: real part %2, imaginary part %3</source>
+        <extracomment>%1 numbers the answer; %2 and %3 are the blanks where its parts are typed.</extracomment>
+        <translation>Soluzione %1: parte reale %2, parte immaginaria %3</translation>
+    </message>
+    <message>
+        <source>imaginary part</source>
+        <translation>parte immaginaria</translation>
+    </message>
+    <message>
+        <source>real part</source>
+        <translation>parte reale</translation>
+    </message>
+    <message>
+        <source>answer %1, imaginary part</source>
+        <extracomment>%1 numbers the answer of an exercise that has two.</extracomment>
+        <translation>soluzione %1, parte immaginaria</translation>
+    </message>
+    <message>
+        <source>answer %1, real part</source>
+        <translation>soluzione %1, parte reale</translation>
     </message>
 </context>
 <context>
@@ -897,6 +1045,37 @@
     <message>
         <source>&amp;More exercises of this skill</source>
         <translation>&amp;Altri esercizi di questa abilità</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Answer:</source>
+        <extracomment>Before the exact answer(s) of one exercise in the answer key.</extracomment>
+        <translation>Soluzione:</translation>
+    </message>
+    <message>
+        <source>Time limit in minutes: %1</source>
+        <extracomment>%1 is the number of minutes the assignment allows.</extracomment>
+        <translation>Tempo limite in minuti: %1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Followed by a line where the pupil writes their name.</extracomment>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Write each answer exactly, such as 3/4 or 2√2, or to three decimals. Separate two answers with a semicolon.</source>
+        <translation>Scrivi ogni soluzione in modo esatto, come 3/4 o 2√2, oppure con tre decimali. Separa due soluzioni con un punto e virgola.</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Esercizi</translation>
+    </message>
+    <message>
+        <source>Answer key: %1</source>
+        <extracomment>The heading of the worksheet&apos;s last pages; %1 is the assignment&apos;s title.</extracomment>
+        <translation>Soluzioni: %1</translation>
     </message>
 </context>
 <context>

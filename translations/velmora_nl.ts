@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>AssignmentText</name>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>de regel is geen UTF-8-tekst</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not of the form field = value</source>
+        <extracomment>%1 is the line as written. &quot;field = value&quot; shows the form, and stays as it is.</extracomment>
+        <translation>‘%1’ heeft niet de vorm field = value</translation>
+    </message>
+    <message>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <extracomment>The field names stay in English: they are what the file holds.</extracomment>
+        <translation>dit veld bestaat niet; de velden zijn format, title, seed, skills, exercises, time-limit en feedback</translation>
+    </message>
+    <message>
+        <source>the field is given twice</source>
+        <translation>het veld staat er twee keer</translation>
+    </message>
+    <message>
+        <source>the field is missing</source>
+        <translation>het veld ontbreekt</translation>
+    </message>
+    <message>
+        <source>format %1 is not known; this version of Velmora reads format %2</source>
+        <extracomment>%1 is the format as written, %2 the one this version reads.</extracomment>
+        <translation>formaat %1 is onbekend; deze versie van Velmora leest formaat %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number from %2 to %3</source>
+        <extracomment>%1 is the value as written, %2 and %3 the least and the greatest allowed.</extracomment>
+        <translation>‘%1’ is geen geheel getal van %2 tot en met %3</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>de titel is leeg</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a skill and its level, such as cartesian.modulus:2</source>
+        <extracomment>%1 is the item as written; &quot;cartesian.modulus:2&quot; is an example and stays as it is.</extracomment>
+        <translation>‘%1’ is geen vaardigheid met haar niveau, zoals cartesian.modulus:2</translation>
+    </message>
+    <message>
+        <source>no skill is called &apos;%1&apos;</source>
+        <extracomment>%1 is the skill&apos;s id as written.</extracomment>
+        <translation>geen vaardigheid heet ‘%1’</translation>
+    </message>
+    <message>
+        <source>level %1 does not exist for skill %2, which has levels %3 to %4</source>
+        <extracomment>%1 is the level as written, %2 the skill&apos;s id, %3 and %4 its least and greatest level.</extracomment>
+        <translation>niveau %1 bestaat niet voor vaardigheid %2, die de niveaus %3 tot en met %4 heeft</translation>
+    </message>
+    <message>
+        <source>skill %1 is named twice</source>
+        <extracomment>%1 is the skill&apos;s id.</extracomment>
+        <translation>vaardigheid %1 staat er twee keer</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither each nor end</source>
+        <extracomment>%1 is the value as written; &quot;each&quot; and &quot;end&quot; are what the file holds, and stay as they are.</extracomment>
+        <translation>‘%1’ is noch each noch end</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation>het bestand kan niet worden gelezen: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Tick or untick an operator.</source>
@@ -94,6 +163,85 @@
         <source>Open the %1 window instead of the drill, with one exercise of each skill of the unit; with --seed, the same exercises on every machine.</source>
         <extracomment>%1 is the title of the Practice window.</extracomment>
         <translation>Opent het venster %1 in plaats van de reeks, met één opgave van elke vaardigheid van de eenheid; met --seed op elke computer dezelfde opgaven.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Read the assignment in FILE, for --worksheet, --moodle-xml and --gift.</source>
+        <extracomment>FILE is the option&apos;s value as the usage writes it; the next options name what to write.</extracomment>
+        <translation>De opdracht in FILE lezen, voor --worksheet, --moodle-xml en --gift.</translation>
+    </message>
+    <message>
+        <source>Write the assignment&apos;s exercises as a PDF worksheet to FILE, with the answer key and the working on the pages after them, and exit.</source>
+        <translation>De oefeningen van de opdracht als PDF-werkblad naar FILE schrijven, met de antwoorden en de uitwerking op de pagina’s erna, en stoppen.</translation>
+    </message>
+    <message>
+        <source>Write the assignment&apos;s exercises as Moodle XML questions to FILE, and exit.</source>
+        <translation>De oefeningen van de opdracht als Moodle XML-vragen naar FILE schrijven en stoppen.</translation>
+    </message>
+    <message>
+        <source>Write the assignment&apos;s exercises as GIFT questions to FILE, and exit.</source>
+        <translation>De oefeningen van de opdracht als GIFT-vragen naar FILE schrijven en stoppen.</translation>
+    </message>
+    <message>
+        <source>Lay the worksheet out on a4 or letter paper; without it, the paper of the desktop&apos;s country.</source>
+        <extracomment>&quot;a4&quot; and &quot;letter&quot; are what the program takes, in every language.</extracomment>
+        <translation>Het werkblad opmaken op papier a4 of letter; zonder de optie het papier van het land van het bureaublad.</translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value as given; &quot;a4&quot; and &quot;letter&quot; stay as they are.</extracomment>
+        <translation>--paper neemt a4 of letter, niet ‘%1’.</translation>
+    </message>
+    <message>
+        <source>--assignment needs --worksheet, --moodle-xml or --gift, and they need it.</source>
+        <translation>--assignment heeft --worksheet, --moodle-xml of --gift nodig, en die hebben --assignment nodig.</translation>
+    </message>
+    <message>
+        <source>%1 asks for angles or polar forms, which --moodle-xml and --gift cannot ask for</source>
+        <extracomment>%1 is the skill&apos;s id, such as polar.argument; the option names stay as they are.</extracomment>
+        <translation>%1 vraagt om hoeken of poolvormen, waar --moodle-xml en --gift niet om kunnen vragen</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformExport</name>
+    <message>
+        <source>Give each number to three decimals.</source>
+        <translation>Geef elk getal in drie decimalen.</translation>
+    </message>
+    <message>
+        <source>Give the answers in order: the least real part first; for equal real parts, the least imaginary part first.</source>
+        <translation>Geef de antwoorden op volgorde: het kleinste reële deel eerst; bij gelijke reële delen het kleinste imaginaire deel eerst.</translation>
+    </message>
+    <message>
+        <source>Real part %1, imaginary part %2</source>
+        <extracomment>%1 and %2 are the blanks where the parts are typed.</extracomment>
+        <translation>Reëel deel %1, imaginair deel %2</translation>
+    </message>
+    <message>
+        <source>Answer %1: real part %2, imaginary part %3</source>
+        <extracomment>%1 numbers the answer; %2 and %3 are the blanks where its parts are typed.</extracomment>
+        <translation>Antwoord %1: reëel deel %2, imaginair deel %3</translation>
+    </message>
+    <message>
+        <source>imaginary part</source>
+        <translation>imaginair deel</translation>
+    </message>
+    <message>
+        <source>real part</source>
+        <translation>reëel deel</translation>
+    </message>
+    <message>
+        <source>answer %1, imaginary part</source>
+        <extracomment>%1 numbers the answer of an exercise that has two.</extracomment>
+        <translation>antwoord %1, imaginair deel</translation>
+    </message>
+    <message>
+        <source>answer %1, real part</source>
+        <translation>antwoord %1, reëel deel</translation>
     </message>
 </context>
 <context>
@@ -897,6 +1045,37 @@
     <message>
         <source>&amp;More exercises of this skill</source>
         <translation>&amp;Meer opgaven van deze vaardigheid</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Answer:</source>
+        <extracomment>Before the exact answer(s) of one exercise in the answer key.</extracomment>
+        <translation>Antwoord:</translation>
+    </message>
+    <message>
+        <source>Time limit in minutes: %1</source>
+        <extracomment>%1 is the number of minutes the assignment allows.</extracomment>
+        <translation>Tijdslimiet in minuten: %1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Followed by a line where the pupil writes their name.</extracomment>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Write each answer exactly, such as 3/4 or 2√2, or to three decimals. Separate two answers with a semicolon.</source>
+        <translation>Schrijf elk antwoord exact, zoals 3/4 of 2√2, of in drie decimalen. Scheid twee antwoorden met een puntkomma.</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Oefeningen</translation>
+    </message>
+    <message>
+        <source>Answer key: %1</source>
+        <extracomment>The heading of the worksheet&apos;s last pages; %1 is the assignment&apos;s title.</extracomment>
+        <translation>Antwoorden: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AssignmentText</name>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>wiersz nie jest tekstem UTF-8</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not of the form field = value</source>
+        <extracomment>%1 is the line as written. &quot;field = value&quot; shows the form, and stays as it is.</extracomment>
+        <translation>„%1” nie ma postaci field = value</translation>
+    </message>
+    <message>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <extracomment>The field names stay in English: they are what the file holds.</extracomment>
+        <translation>nie ma takiego pola; pola to format, title, seed, skills, exercises, time-limit i feedback</translation>
+    </message>
+    <message>
+        <source>the field is given twice</source>
+        <translation>pole występuje dwa razy</translation>
+    </message>
+    <message>
+        <source>the field is missing</source>
+        <translation>brakuje pola</translation>
+    </message>
+    <message>
+        <source>format %1 is not known; this version of Velmora reads format %2</source>
+        <extracomment>%1 is the format as written, %2 the one this version reads.</extracomment>
+        <translation>format %1 jest nieznany; ta wersja Velmory czyta format %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number from %2 to %3</source>
+        <extracomment>%1 is the value as written, %2 and %3 the least and the greatest allowed.</extracomment>
+        <translation>„%1” nie jest liczbą całkowitą od %2 do %3</translation>
+    </message>
+    <message>
+        <source>the title is empty</source>
+        <translation>tytuł jest pusty</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a skill and its level, such as cartesian.modulus:2</source>
+        <extracomment>%1 is the item as written; &quot;cartesian.modulus:2&quot; is an example and stays as it is.</extracomment>
+        <translation>„%1” nie jest umiejętnością z poziomem, jak cartesian.modulus:2</translation>
+    </message>
+    <message>
+        <source>no skill is called &apos;%1&apos;</source>
+        <extracomment>%1 is the skill&apos;s id as written.</extracomment>
+        <translation>żadna umiejętność nie nazywa się „%1”</translation>
+    </message>
+    <message>
+        <source>level %1 does not exist for skill %2, which has levels %3 to %4</source>
+        <extracomment>%1 is the level as written, %2 the skill&apos;s id, %3 and %4 its least and greatest level.</extracomment>
+        <translation>poziom %1 nie istnieje dla umiejętności %2, która ma poziomy od %3 do %4</translation>
+    </message>
+    <message>
+        <source>skill %1 is named twice</source>
+        <extracomment>%1 is the skill&apos;s id.</extracomment>
+        <translation>umiejętność %1 występuje dwa razy</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is neither each nor end</source>
+        <extracomment>%1 is the value as written; &quot;each&quot; and &quot;end&quot; are what the file holds, and stay as they are.</extracomment>
+        <translation>„%1” nie jest ani each, ani end</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation>nie można odczytać pliku: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Tick or untick an operator.</source>
@@ -94,6 +163,85 @@
         <source>Open the %1 window instead of the drill, with one exercise of each skill of the unit; with --seed, the same exercises on every machine.</source>
         <extracomment>%1 is the title of the Practice window.</extracomment>
         <translation>Otwiera okno %1 zamiast serii, z jednym zadaniem z każdej umiejętności działu; z --seed te same zadania na każdym komputerze.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>Read the assignment in FILE, for --worksheet, --moodle-xml and --gift.</source>
+        <extracomment>FILE is the option&apos;s value as the usage writes it; the next options name what to write.</extracomment>
+        <translation>Wczytać zadanie z FILE, dla --worksheet, --moodle-xml i --gift.</translation>
+    </message>
+    <message>
+        <source>Write the assignment&apos;s exercises as a PDF worksheet to FILE, with the answer key and the working on the pages after them, and exit.</source>
+        <translation>Zapisać ćwiczenia zadania jako kartę pracy PDF do FILE, z odpowiedziami i rozwiązaniem na kolejnych stronach, i zakończyć.</translation>
+    </message>
+    <message>
+        <source>Write the assignment&apos;s exercises as Moodle XML questions to FILE, and exit.</source>
+        <translation>Zapisać ćwiczenia zadania jako pytania Moodle XML do FILE i zakończyć.</translation>
+    </message>
+    <message>
+        <source>Write the assignment&apos;s exercises as GIFT questions to FILE, and exit.</source>
+        <translation>Zapisać ćwiczenia zadania jako pytania GIFT do FILE i zakończyć.</translation>
+    </message>
+    <message>
+        <source>Lay the worksheet out on a4 or letter paper; without it, the paper of the desktop&apos;s country.</source>
+        <extracomment>&quot;a4&quot; and &quot;letter&quot; are what the program takes, in every language.</extracomment>
+        <translation>Złożyć kartę pracy na papierze a4 lub letter; bez tej opcji papier kraju pulpitu.</translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value as given; &quot;a4&quot; and &quot;letter&quot; stay as they are.</extracomment>
+        <translation>--paper przyjmuje a4 lub letter, a nie „%1”.</translation>
+    </message>
+    <message>
+        <source>--assignment needs --worksheet, --moodle-xml or --gift, and they need it.</source>
+        <translation>--assignment wymaga --worksheet, --moodle-xml lub --gift, a one wymagają --assignment.</translation>
+    </message>
+    <message>
+        <source>%1 asks for angles or polar forms, which --moodle-xml and --gift cannot ask for</source>
+        <extracomment>%1 is the skill&apos;s id, such as polar.argument; the option names stay as they are.</extracomment>
+        <translation>%1 wymaga kątów lub postaci biegunowych, o które --moodle-xml i --gift nie mogą pytać</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformExport</name>
+    <message>
+        <source>Give each number to three decimals.</source>
+        <translation>Podaj każdą liczbę z dokładnością do trzech miejsc po przecinku.</translation>
+    </message>
+    <message>
+        <source>Give the answers in order: the least real part first; for equal real parts, the least imaginary part first.</source>
+        <translation>Podaj odpowiedzi po kolei: najpierw najmniejsza część rzeczywista; przy równych częściach rzeczywistych najpierw najmniejsza część urojona.</translation>
+    </message>
+    <message>
+        <source>Real part %1, imaginary part %2</source>
+        <extracomment>%1 and %2 are the blanks where the parts are typed.</extracomment>
+        <translation>Część rzeczywista %1, część urojona %2</translation>
+    </message>
+    <message>
+        <source>Answer %1: real part %2, imaginary part %3</source>
+        <extracomment>%1 numbers the answer; %2 and %3 are the blanks where its parts are typed.</extracomment>
+        <translation>Odpowiedź %1: część rzeczywista %2, część urojona %3</translation>
+    </message>
+    <message>
+        <source>imaginary part</source>
+        <translation>część urojona</translation>
+    </message>
+    <message>
+        <source>real part</source>
+        <translation>część rzeczywista</translation>
+    </message>
+    <message>
+        <source>answer %1, imaginary part</source>
+        <extracomment>%1 numbers the answer of an exercise that has two.</extracomment>
+        <translation>odpowiedź %1, część urojona</translation>
+    </message>
+    <message>
+        <source>answer %1, real part</source>
+        <translation>odpowiedź %1, część rzeczywista</translation>
     </message>
 </context>
 <context>
@@ -897,6 +1045,37 @@
     <message>
         <source>&amp;More exercises of this skill</source>
         <translation>&amp;Więcej zadań z tej umiejętności</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Answer:</source>
+        <extracomment>Before the exact answer(s) of one exercise in the answer key.</extracomment>
+        <translation>Odpowiedź:</translation>
+    </message>
+    <message>
+        <source>Time limit in minutes: %1</source>
+        <extracomment>%1 is the number of minutes the assignment allows.</extracomment>
+        <translation>Limit czasu w minutach: %1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Followed by a line where the pupil writes their name.</extracomment>
+        <translation>Imię i nazwisko:</translation>
+    </message>
+    <message>
+        <source>Write each answer exactly, such as 3/4 or 2√2, or to three decimals. Separate two answers with a semicolon.</source>
+        <translation>Zapisz każdą odpowiedź dokładnie, np. 3/4 lub 2√2, albo z trzema miejscami po przecinku. Dwie odpowiedzi oddziel średnikiem.</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Ćwiczenia</translation>
+    </message>
+    <message>
+        <source>Answer key: %1</source>
+        <extracomment>The heading of the worksheet&apos;s last pages; %1 is the assignment&apos;s title.</extracomment>
+        <translation>Odpowiedzi: %1</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,8 @@ public:
     // where that stands out from the base, else from its text.
     void SetFigure(const practice::PlaneFigure& figure, const QList<PlaneLabel>& pointLabels,
                    const QList<PlaneLabel>& arcLabels);
+    // The figure last set; empty after SetPoints.
+    const practice::PlaneFigure& Figure() const { return figure_; }
     // The points drawn to scale, and the answers drawn as arrows at the edge.
     const QList<PlanePoint>& Points() const { return points_; }
     const QList<PlanePoint>& Beyond() const { return beyond_; }

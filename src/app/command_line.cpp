@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "assignment_text.h"
 #include "operation.h"
 #include "qt_options.h"
 #include "translations.h"
@@ -205,7 +206,32 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
         CommandLine::tr("Open the %1 window instead of the drill, with one exercise of each skill of the unit; with "
                         "--seed, the same exercises on every machine.")
             .arg(QCoreApplication::translate("PracticeWindow", "Practice")));
-    const QList<QCommandLineOption> own{help, version, seed, operators, practice};
+    const QCommandLineOption assignment(
+        QStringLiteral("assignment"),
+        //: FILE is the option's value as the usage writes it; the next options name what to write.
+        CommandLine::tr("Read the assignment in FILE, for --worksheet, --moodle-xml and --gift."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption worksheet(
+        QStringLiteral("worksheet"),
+        CommandLine::tr("Write the assignment's exercises as a PDF worksheet to FILE, with the answer key and the "
+                        "working on the pages after them, and exit."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption moodleXml(
+        QStringLiteral("moodle-xml"),
+        CommandLine::tr("Write the assignment's exercises as Moodle XML questions to FILE, and exit."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption gift(
+        QStringLiteral("gift"),
+        CommandLine::tr("Write the assignment's exercises as GIFT questions to FILE, and exit."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption paper(
+        QStringLiteral("paper"),
+        //: "a4" and "letter" are what the program takes, in every language.
+        CommandLine::tr("Lay the worksheet out on a4 or letter paper; without it, the paper of the desktop's "
+                        "country."),
+        QStringLiteral("size"));
+    const QList<QCommandLineOption> own{help,       version,   seed,      operators, practice,
+                                        assignment, worksheet, moodleXml, gift,      paper};
     const QList<QCommandLineOption> qt = QtOptions();
 
     QCommandLineParser parser;
@@ -239,6 +265,38 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
     }
 
     result.options.practice = parser.isSet(practice);
+
+    const bool exporting = parser.isSet(worksheet) || parser.isSet(moodleXml) || parser.isSet(gift);
+    if (error.isEmpty() && (parser.isSet(assignment) || exporting || parser.isSet(paper))) {
+        AssignmentExport wanted;
+        wanted.worksheet = parser.value(worksheet);
+        wanted.moodleXml = parser.value(moodleXml);
+        wanted.gift = parser.value(gift);
+        wanted.paper = PaperOfLocale();
+        const QString paperName = parser.value(paper);
+        if (paperName.compare(QStringLiteral("letter"), Qt::CaseInsensitive) == 0)
+            wanted.paper = Paper::Letter;
+        else if (paperName.compare(QStringLiteral("a4"), Qt::CaseInsensitive) == 0)
+            wanted.paper = Paper::A4;
+        else if (parser.isSet(paper))
+            //: %1 is the value as given; "a4" and "letter" stay as they are.
+            error = CommandLine::tr("--paper takes a4 or letter, not '%1'.").arg(paperName);
+        if (error.isEmpty() && !(parser.isSet(assignment) && exporting))
+            error = CommandLine::tr("--assignment needs --worksheet, --moodle-xml or --gift, and they need it.");
+        if (error.isEmpty()) {
+            QString fileError;
+            std::optional<practice::Assignment> read = AssignmentText::Load(parser.value(assignment), fileError);
+            if (!read) {
+                // The file's fault, not the command line's: the one line that says where.
+                result.exitStatus = kUsageError;
+                result.errors = QStringLiteral("velmora: ") + fileError + u'\n';
+                return result;
+            }
+            wanted.path = parser.value(assignment);
+            wanted.assignment = std::move(*read);
+            result.options.assignmentExport = std::move(wanted);
+        }
+    }
 
     if (!error.isEmpty()) {
         result.exitStatus = kUsageError;

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "assignment_export.h"
 #include "command_line.h"
 #include "dorvane_u1.h"
 #include "practice_window.h"
@@ -35,6 +36,8 @@ void CreatePracticeWindow(const StartOptions& options)
 int StartProgram(int argc, char* argv[], const std::function<void()>& beforeRun)
 {
     const StartOptions options = ReadCommandLine(argc, argv);
+    if (options.assignmentExport)
+        return ExportAssignment(argv[0], *options.assignmentExport);
     // The desktop entry's id, by which Wayland shells match the window to the entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.velmora.Velmora"));
     TApplication application(argc, argv);

@@ -1,11 +1,26 @@
 #pragma once
 
+#include "practice/assignment.h"
 #include "question.h"
+#include "worksheet.h"
+
+#include <QString>
 
 #include <cstdint>
 #include <optional>
 
 namespace velmora {
+
+// An assignment written out for print or a learning platform, in place of any window: each
+// path that is not empty gets its file.
+struct AssignmentExport {
+    QString path; // of the assignment, as given
+    practice::Assignment assignment;
+    QString worksheet; // PDF
+    QString moodleXml;
+    QString gift;
+    Paper paper = Paper::A4;
+};
 
 // How the window starts a run, as the command line asks. Left empty, it starts as it always has:
 // the random source seeded from the tick count and all four operator boxes ticked.
@@ -20,6 +35,8 @@ struct StartOptions {
     // Practice in place of the drill: its window alone, a set of the whole unit begun, drawn
     // from `seed` when one is given.
     bool practice = false;
+    // Files to write and then end, without a display.
+    std::optional<AssignmentExport> assignmentExport = std::nullopt;
 };
 
 } // namespace velmora

@@ -130,6 +130,7 @@ private slots:
     void sameSeedGivesTheSameExercises();
     void germanWindowSpeaksGerman();
     void darkPaletteKeepsTheTextReadable();
+    void planeDrawsTheSkillsFigure();
     void everyCaptionFitsInEveryLanguageAndFontSize_data();
     void everyCaptionFitsInEveryLanguageAndFontSize();
 
@@ -430,6 +431,39 @@ void PracticeWindowTest::darkPaletteKeepsTheTextReadable()
         QVERIFY2(contrast >= 4.5,
                  qPrintable(control->objectName() + QStringLiteral(": ")
                             + QString::fromStdString(std::to_string(contrast))));
+    }
+}
+
+// Every family's figure reaches the plane whole: its points, segments, circles, arcs and
+// polygons, on the figure's own extent.
+void PracticeWindowTest::planeDrawsTheSkillsFigure()
+{
+    Open();
+    for (const SkillChoice& choice : WholeUnit()) {
+        window_->StartSet({choice});
+        const PracticeExercise& exercise = window_->Set()->Current();
+        const PlaneFigure figure = exercise.skill->Plane(exercise);
+        QTest::keyClicks(window_->edAnswer, QStringLiteral("1000"));
+        PressKey(Qt::Key_Return);
+        const QString id = QString::fromLatin1(exercise.skill->Id().data(),
+                                               static_cast<qsizetype>(exercise.skill->Id().size()));
+        const PlaneFigure& drawn = window_->plPlane->Figure();
+        // The exercise's own points; the typed answer, 1000 far off, only as the edge's arrow.
+        qsizetype own = 0;
+        for (const velmora::PlanePoint& point : window_->plPlane->Points())
+            own += point.mark != velmora::PlanePoint::Mark::Answer;
+        QVERIFY2(static_cast<std::size_t>(own) == figure.points.size(), qPrintable(id));
+        QVERIFY2(drawn.segments.size() == figure.segments.size(), qPrintable(id));
+        QVERIFY2(drawn.circles.size() == figure.circles.size(), qPrintable(id));
+        QVERIFY2(drawn.arcs.size() == figure.arcs.size(), qPrintable(id));
+        QVERIFY2(drawn.polygons.size() == figure.polygons.size(), qPrintable(id));
+        QVERIFY2(window_->plPlane->Reach() == figure.extent, qPrintable(id));
+        // A typed answer read as a number, beyond the figure's extent, is an arrow at the edge,
+        // whichever family read it.
+        const CheckResult typed = exercise.Check("1000");
+        const bool far = !typed.reading.numbers.empty() && WithTypedAnswer(figure, {1000.0, 0.0}).edgeArrow.has_value();
+        QVERIFY2(drawn.edgeArrow.has_value() == far, qPrintable(id));
+        QVERIFY2((window_->plPlane->Beyond().size() == 1) == far, qPrintable(id));
     }
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "practice/assignment.h"
+#include "practice/assignment_file.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <optional>
+
+namespace velmora {
+
+// The assignment file as the command line meets it.
+class AssignmentText {
+    Q_DECLARE_TR_FUNCTIONS(AssignmentText)
+
+public:
+    // What is wrong, as one line without an end: "<name>:<line>: '<field>': <why>", the line
+    // and the field left out where the problem has none.
+    static QString ErrorLine(const QString& name, const practice::AssignmentError& error);
+
+    // The assignment in the file at `path`; or none, and `error` set to the line that says
+    // why (ErrorLine, or that the file cannot be read).
+    static std::optional<practice::Assignment> Load(const QString& path, QString& error);
+};
+
+} // namespace velmora
