@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>equals</source>
-        <translation>uguale a</translation>
+        <translation>uguale</translation>
     </message>
     <message>
         <source>and</source>
@@ -1312,7 +1312,7 @@
     <message>
         <source>equals</source>
         <extracomment>&quot;=&quot; said aloud, as in &quot;3 plus 2 equals 5&quot;.</extracomment>
-        <translation>uguale a</translation>
+        <translation>uguale</translation>
     </message>
     <message>
         <source>over</source>
@@ -1624,11 +1624,6 @@
         <translation>Impossibile scrivere il riepilogo in %1: %2.</translation>
     </message>
     <message>
-        <source>Opens Practice with %1 exercises of %2.</source>
-        <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
-        <translation>Apre l’Esercitazione con %1 esercizi di %2.</translation>
-    </message>
-    <message>
         <source>Working of exercise %1, %2</source>
         <extracomment>The working&apos;s name as a screen reader says it: %1 the exercise&apos;s number, %2 the exercise in words, such as &quot;4 minus 6 i, times, 2 plus i&quot;.</extracomment>
         <translation>Svolgimento dell’esercizio %1, %2</translation>
@@ -1642,6 +1637,11 @@
         <source>Your answer takes i² as +1 in the divisor&apos;s c² + d² too, which makes it c² - d² = %1.</source>
         <extracomment>%1 the divisor&apos;s c² - d², such as &quot;-8&quot;.</extracomment>
         <translation>La tua risposta prende i² come +1 anche nel c² + d² del divisore, che diventa così c² - d² = %1.</translation>
+    </message>
+    <message>
+        <source>Opens Practice with %1 exercises of %2.</source>
+        <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
+        <translation>Apre l’Esercitazione con %1 esercizi di %2.</translation>
     </message>
 </context>
 </TS>

@@ -1624,11 +1624,6 @@
         <translation>Het overzicht kon niet naar %1 worden geschreven: %2.</translation>
     </message>
     <message>
-        <source>Opens Practice with %1 exercises of %2.</source>
-        <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
-        <translation>Opent Oefenen met %1 opgaven van %2.</translation>
-    </message>
-    <message>
         <source>Working of exercise %1, %2</source>
         <extracomment>The working&apos;s name as a screen reader says it: %1 the exercise&apos;s number, %2 the exercise in words, such as &quot;4 minus 6 i, times, 2 plus i&quot;.</extracomment>
         <translation>Uitwerking van opgave %1, %2</translation>
@@ -1642,6 +1637,11 @@
         <source>Your answer takes i² as +1 in the divisor&apos;s c² + d² too, which makes it c² - d² = %1.</source>
         <extracomment>%1 the divisor&apos;s c² - d², such as &quot;-8&quot;.</extracomment>
         <translation>Je antwoord neemt i² ook in de c² + d² van de deler als +1, wat er c² - d² = %1 van maakt.</translation>
+    </message>
+    <message>
+        <source>Opens Practice with %1 exercises of %2.</source>
+        <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
+        <translation>Opent Oefenen met %1 opgaven van %2.</translation>
     </message>
 </context>
 </TS>

@@ -1624,11 +1624,6 @@
         <translation>Nie udało się zapisać podsumowania do %1: %2.</translation>
     </message>
     <message>
-        <source>Opens Practice with %1 exercises of %2.</source>
-        <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
-        <translation>Otwiera Ćwiczenia z %1 zadaniami z działu %2.</translation>
-    </message>
-    <message>
         <source>Working of exercise %1, %2</source>
         <extracomment>The working&apos;s name as a screen reader says it: %1 the exercise&apos;s number, %2 the exercise in words, such as &quot;4 minus 6 i, times, 2 plus i&quot;.</extracomment>
         <translation>Rozwiązanie zadania %1, %2</translation>
@@ -1642,6 +1637,11 @@
         <source>Your answer takes i² as +1 in the divisor&apos;s c² + d² too, which makes it c² - d² = %1.</source>
         <extracomment>%1 the divisor&apos;s c² - d², such as &quot;-8&quot;.</extracomment>
         <translation>Twoja odpowiedź przyjmuje i² jako +1 także w c² + d² dzielnika, co daje c² - d² = %1.</translation>
+    </message>
+    <message>
+        <source>Opens Practice with %1 exercises of %2.</source>
+        <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
+        <translation>Otwiera Ćwiczenia z %1 zadaniami z działu %2.</translation>
     </message>
 </context>
 </TS>

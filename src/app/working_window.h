@@ -34,8 +34,8 @@ namespace velmora {
 // title bar close it; More exercises opens Practice with the shown exercise's skill; closed while
 // active, it gives the keyboard back to the drill window's control that had it when it opened.
 // Closed, it is only hidden, its native window kept, and follows the drill no more until it is
-// opened again, when it catches up at once. It closes for good with the drill window, whose child
-// it is. `history` is the drill window's, and outlives it.
+// opened again, when it catches up at once. It closes for good with the drill window, whose
+// child it is. `history` is the drill window's, and outlives it.
 class WorkingWindow : public TForm {
     Q_OBJECT
 

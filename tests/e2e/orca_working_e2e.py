@@ -133,7 +133,9 @@ class OrcaWorkingTest(ProgramTest):
         for text in received:
             self.assertNotRegex(text, r"[-+=/:;²]", "a sign left for the synthesiser")
         # The names Debian's dictionary gives the signs that the window says in words of its own.
-        for punctuation in symbol_names(code, {"-", ":", ";", "/", "—", "–", "(", ")"}):
+        # Dutch and Polish name "-" by the word the window says for it, "min" and "minus".
+        own_words = {spoken(word) for word in ("minus", "plus", "over", "equals")}
+        for punctuation in set(symbol_names(code, {"-", ":", ";", "/", "—", "–", "(", ")"})) - own_words:
             self.assertNotRegex(heard, rf"(?i)\b{re.escape(punctuation)}\b", f"{punctuation!r} heard")
 
     def test_working_heard_in_english(self):

@@ -90,7 +90,7 @@ void SpokenWorkingWindowTest::heardInWords_data()
                                           "virgule 0 9 6, partie imaginaire moins 0 virgule 4 8 1.");
     QTest::newRow("it")
         << QStringLiteral("it") << QStringLiteral("La tua risposta 4 virgola 5 più 2 i è sbagliata.")
-        << QStringLiteral("Come frazioni esatte, 218 meno 50 i fratto 104 uguale a 109 fratto 52 meno 25 fratto 52 i")
+        << QStringLiteral("Come frazioni esatte, 218 meno 50 i fratto 104 uguale 109 fratto 52 meno 25 fratto 52 i")
         << QStringLiteral("A tre decimali, 2 virgola 0 9 6 meno 0 virgola 4 8 1 i")
         << QStringLiteral("risultato è 2 virgola 0 9 6 meno 0 virgola 4 8 1 i, parte reale 2 virgola 0 9 6, parte "
                           "immaginaria meno 0 virgola 4 8 1.");
