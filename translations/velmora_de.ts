@@ -170,11 +170,6 @@
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>Read the assignment in FILE, for --worksheet, --moodle-xml and --gift.</source>
-        <extracomment>FILE is the option&apos;s value as the usage writes it; the next options name what to write.</extracomment>
-        <translation>Die Aufgabe in FILE lesen, für --worksheet, --moodle-xml und --gift.</translation>
-    </message>
-    <message>
         <source>Write the assignment&apos;s exercises as a PDF worksheet to FILE, with the answer key and the working on the pages after them, and exit.</source>
         <translation>Die Übungen der Aufgabe als PDF-Arbeitsblatt nach FILE schreiben, mit den Lösungen und dem Rechenweg auf den folgenden Seiten, und beenden.</translation>
     </message>
@@ -197,13 +192,18 @@
         <translation>--paper nimmt a4 oder letter, nicht „%1“.</translation>
     </message>
     <message>
-        <source>--assignment needs --worksheet, --moodle-xml or --gift, and they need it.</source>
-        <translation>--assignment braucht --worksheet, --moodle-xml oder --gift, und diese brauchen --assignment.</translation>
-    </message>
-    <message>
         <source>%1 asks for angles or polar forms, which --moodle-xml and --gift cannot ask for</source>
         <extracomment>%1 is the skill&apos;s id, such as polar.argument; the option names stay as they are.</extracomment>
         <translation>%1 fragt nach Winkeln oder Polarformen, nach denen --moodle-xml und --gift nicht fragen können</translation>
+    </message>
+    <message>
+        <source>Open the assignment in FILE in the %1 window, its time limit counting down; or write it with --worksheet, --moodle-xml and --gift.</source>
+        <extracomment>FILE is the option&apos;s value as the usage writes it; %1 is the title of the Practice window.</extracomment>
+        <translation>Die Aufgabe in FILE im Fenster %1 öffnen, mit ablaufendem Zeitlimit; oder sie mit --worksheet, --moodle-xml und --gift schreiben.</translation>
+    </message>
+    <message>
+        <source>--worksheet, --moodle-xml, --gift and --paper need --assignment.</source>
+        <translation>--worksheet, --moodle-xml, --gift und --paper brauchen --assignment.</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1240,11 @@
     <message>
         <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
         <translation>Mehrere Antworten stehen durch Semikolons getrennt, in beliebiger Reihenfolge. Ein exakt geschriebener Teil, als ganze Zahl, als Bruch wie 2/3 oder als Wurzel wie 2√5, ist richtig, wenn er genau dem Teil der Lösung gleicht; ein Teil mit Dezimalstellen ist richtig, wenn er ihm auf drei Nachkommastellen gerundet gleicht.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
+        <translation>noch %1</translation>
     </message>
 </context>
 <context>

@@ -170,11 +170,6 @@
         <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
-        <source>Read the assignment in FILE, for --worksheet, --moodle-xml and --gift.</source>
-        <extracomment>FILE is the option&apos;s value as the usage writes it; the next options name what to write.</extracomment>
-        <translation>Leer la tarea de FILE, para --worksheet, --moodle-xml y --gift.</translation>
-    </message>
-    <message>
         <source>Write the assignment&apos;s exercises as a PDF worksheet to FILE, with the answer key and the working on the pages after them, and exit.</source>
         <translation>Escribir los ejercicios de la tarea como hoja de trabajo PDF en FILE, con las soluciones y el desarrollo en las páginas siguientes, y salir.</translation>
     </message>
@@ -197,13 +192,18 @@
         <translation>--paper admite a4 o letter, no «%1».</translation>
     </message>
     <message>
-        <source>--assignment needs --worksheet, --moodle-xml or --gift, and they need it.</source>
-        <translation>--assignment necesita --worksheet, --moodle-xml o --gift, y estas necesitan --assignment.</translation>
-    </message>
-    <message>
         <source>%1 asks for angles or polar forms, which --moodle-xml and --gift cannot ask for</source>
         <extracomment>%1 is the skill&apos;s id, such as polar.argument; the option names stay as they are.</extracomment>
         <translation>%1 pide ángulos o formas polares, que --moodle-xml y --gift no pueden pedir</translation>
+    </message>
+    <message>
+        <source>Open the assignment in FILE in the %1 window, its time limit counting down; or write it with --worksheet, --moodle-xml and --gift.</source>
+        <extracomment>FILE is the option&apos;s value as the usage writes it; %1 is the title of the Practice window.</extracomment>
+        <translation>Abrir la tarea de FILE en la ventana %1, con su tiempo límite en cuenta atrás; o escribirla con --worksheet, --moodle-xml y --gift.</translation>
+    </message>
+    <message>
+        <source>--worksheet, --moodle-xml, --gift and --paper need --assignment.</source>
+        <translation>--worksheet, --moodle-xml, --gift y --paper necesitan --assignment.</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1240,11 @@
     <message>
         <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
         <translation>Varias respuestas van separadas por punto y coma, en cualquier orden. Una parte escrita de forma exacta, como número entero, como fracción, por ejemplo 2/3, o como raíz, por ejemplo 2√5, es correcta si es igual exactamente a la parte de la solución; una parte con decimales es correcta si es igual a ella redondeada a tres decimales.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
+        <translation>quedan %1</translation>
     </message>
 </context>
 <context>

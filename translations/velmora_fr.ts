@@ -170,11 +170,6 @@
         <translation>impossible d’écrire %1 : %2</translation>
     </message>
     <message>
-        <source>Read the assignment in FILE, for --worksheet, --moodle-xml and --gift.</source>
-        <extracomment>FILE is the option&apos;s value as the usage writes it; the next options name what to write.</extracomment>
-        <translation>Lire le devoir dans FILE, pour --worksheet, --moodle-xml et --gift.</translation>
-    </message>
-    <message>
         <source>Write the assignment&apos;s exercises as a PDF worksheet to FILE, with the answer key and the working on the pages after them, and exit.</source>
         <translation>Écrire les exercices du devoir en fiche PDF dans FILE, avec le corrigé et la démarche sur les pages suivantes, puis quitter.</translation>
     </message>
@@ -197,13 +192,18 @@
         <translation>--paper accepte a4 ou letter, pas « %1 ».</translation>
     </message>
     <message>
-        <source>--assignment needs --worksheet, --moodle-xml or --gift, and they need it.</source>
-        <translation>--assignment demande --worksheet, --moodle-xml ou --gift, et celles-ci demandent --assignment.</translation>
-    </message>
-    <message>
         <source>%1 asks for angles or polar forms, which --moodle-xml and --gift cannot ask for</source>
         <extracomment>%1 is the skill&apos;s id, such as polar.argument; the option names stay as they are.</extracomment>
         <translation>%1 demande des angles ou des formes polaires, que --moodle-xml et --gift ne peuvent pas demander</translation>
+    </message>
+    <message>
+        <source>Open the assignment in FILE in the %1 window, its time limit counting down; or write it with --worksheet, --moodle-xml and --gift.</source>
+        <extracomment>FILE is the option&apos;s value as the usage writes it; %1 is the title of the Practice window.</extracomment>
+        <translation>Ouvrir le devoir de FILE dans la fenêtre %1, son temps limite décompté ; ou l’écrire avec --worksheet, --moodle-xml et --gift.</translation>
+    </message>
+    <message>
+        <source>--worksheet, --moodle-xml, --gift and --paper need --assignment.</source>
+        <translation>--worksheet, --moodle-xml, --gift et --paper demandent --assignment.</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1240,11 @@
     <message>
         <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
         <translation>Plusieurs réponses se séparent par des points-virgules, dans n’importe quel ordre. Une partie écrite exactement, en nombre entier, en fraction comme 2/3 ou en racine comme 2√5, est juste quand elle est exactement égale à la partie de la solution&#xa0;; une partie écrite avec des décimales est juste quand elle lui est égale arrondie à trois décimales.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
+        <translation>reste %1</translation>
     </message>
 </context>
 <context>

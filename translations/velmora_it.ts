@@ -170,11 +170,6 @@
         <translation>impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <source>Read the assignment in FILE, for --worksheet, --moodle-xml and --gift.</source>
-        <extracomment>FILE is the option&apos;s value as the usage writes it; the next options name what to write.</extracomment>
-        <translation>Leggere il compito in FILE, per --worksheet, --moodle-xml e --gift.</translation>
-    </message>
-    <message>
         <source>Write the assignment&apos;s exercises as a PDF worksheet to FILE, with the answer key and the working on the pages after them, and exit.</source>
         <translation>Scrivere gli esercizi del compito come scheda PDF in FILE, con le soluzioni e lo svolgimento nelle pagine seguenti, e uscire.</translation>
     </message>
@@ -197,13 +192,18 @@
         <translation>--paper accetta a4 o letter, non «%1».</translation>
     </message>
     <message>
-        <source>--assignment needs --worksheet, --moodle-xml or --gift, and they need it.</source>
-        <translation>--assignment richiede --worksheet, --moodle-xml o --gift, e queste richiedono --assignment.</translation>
-    </message>
-    <message>
         <source>%1 asks for angles or polar forms, which --moodle-xml and --gift cannot ask for</source>
         <extracomment>%1 is the skill&apos;s id, such as polar.argument; the option names stay as they are.</extracomment>
         <translation>%1 chiede angoli o forme polari, che --moodle-xml e --gift non possono chiedere</translation>
+    </message>
+    <message>
+        <source>Open the assignment in FILE in the %1 window, its time limit counting down; or write it with --worksheet, --moodle-xml and --gift.</source>
+        <extracomment>FILE is the option&apos;s value as the usage writes it; %1 is the title of the Practice window.</extracomment>
+        <translation>Aprire il compito in FILE nella finestra %1, con il tempo limite che scorre; oppure scriverlo con --worksheet, --moodle-xml e --gift.</translation>
+    </message>
+    <message>
+        <source>--worksheet, --moodle-xml, --gift and --paper need --assignment.</source>
+        <translation>--worksheet, --moodle-xml, --gift e --paper richiedono --assignment.</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1240,11 @@
     <message>
         <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
         <translation>Più risposte stanno tra punti e virgola, in qualsiasi ordine. Una parte scritta in modo esatto, come numero intero, come frazione quale 2/3 o come radice quale 2√5, è giusta se è esattamente uguale alla parte della soluzione; una parte scritta con i decimali è giusta se le è uguale arrotondata a tre decimali.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
+        <translation>restano %1</translation>
     </message>
 </context>
 <context>

@@ -170,11 +170,6 @@
         <translation>%1 kan niet worden geschreven: %2</translation>
     </message>
     <message>
-        <source>Read the assignment in FILE, for --worksheet, --moodle-xml and --gift.</source>
-        <extracomment>FILE is the option&apos;s value as the usage writes it; the next options name what to write.</extracomment>
-        <translation>De opdracht in FILE lezen, voor --worksheet, --moodle-xml en --gift.</translation>
-    </message>
-    <message>
         <source>Write the assignment&apos;s exercises as a PDF worksheet to FILE, with the answer key and the working on the pages after them, and exit.</source>
         <translation>De oefeningen van de opdracht als PDF-werkblad naar FILE schrijven, met de antwoorden en de uitwerking op de pagina’s erna, en stoppen.</translation>
     </message>
@@ -197,13 +192,18 @@
         <translation>--paper neemt a4 of letter, niet ‘%1’.</translation>
     </message>
     <message>
-        <source>--assignment needs --worksheet, --moodle-xml or --gift, and they need it.</source>
-        <translation>--assignment heeft --worksheet, --moodle-xml of --gift nodig, en die hebben --assignment nodig.</translation>
-    </message>
-    <message>
         <source>%1 asks for angles or polar forms, which --moodle-xml and --gift cannot ask for</source>
         <extracomment>%1 is the skill&apos;s id, such as polar.argument; the option names stay as they are.</extracomment>
         <translation>%1 vraagt om hoeken of poolvormen, waar --moodle-xml en --gift niet om kunnen vragen</translation>
+    </message>
+    <message>
+        <source>Open the assignment in FILE in the %1 window, its time limit counting down; or write it with --worksheet, --moodle-xml and --gift.</source>
+        <extracomment>FILE is the option&apos;s value as the usage writes it; %1 is the title of the Practice window.</extracomment>
+        <translation>De opdracht in FILE openen in het venster %1, met de tijdslimiet die aftelt; of haar schrijven met --worksheet, --moodle-xml en --gift.</translation>
+    </message>
+    <message>
+        <source>--worksheet, --moodle-xml, --gift and --paper need --assignment.</source>
+        <translation>--worksheet, --moodle-xml, --gift en --paper hebben --assignment nodig.</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1240,11 @@
     <message>
         <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
         <translation>Meerdere antwoorden staan tussen puntkomma’s, in willekeurige volgorde. Een exact geschreven deel, als geheel getal, als breuk zoals 2/3 of als wortel zoals 2√5, is goed als het precies gelijk is aan het deel van de oplossing; een deel met decimalen is goed als het er op drie decimalen afgerond gelijk aan is.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
+        <translation>nog %1</translation>
     </message>
 </context>
 <context>

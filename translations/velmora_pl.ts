@@ -170,11 +170,6 @@
         <translation>nie można zapisać %1: %2</translation>
     </message>
     <message>
-        <source>Read the assignment in FILE, for --worksheet, --moodle-xml and --gift.</source>
-        <extracomment>FILE is the option&apos;s value as the usage writes it; the next options name what to write.</extracomment>
-        <translation>Wczytać zadanie z FILE, dla --worksheet, --moodle-xml i --gift.</translation>
-    </message>
-    <message>
         <source>Write the assignment&apos;s exercises as a PDF worksheet to FILE, with the answer key and the working on the pages after them, and exit.</source>
         <translation>Zapisać ćwiczenia zadania jako kartę pracy PDF do FILE, z odpowiedziami i rozwiązaniem na kolejnych stronach, i zakończyć.</translation>
     </message>
@@ -197,13 +192,18 @@
         <translation>--paper przyjmuje a4 lub letter, a nie „%1”.</translation>
     </message>
     <message>
-        <source>--assignment needs --worksheet, --moodle-xml or --gift, and they need it.</source>
-        <translation>--assignment wymaga --worksheet, --moodle-xml lub --gift, a one wymagają --assignment.</translation>
-    </message>
-    <message>
         <source>%1 asks for angles or polar forms, which --moodle-xml and --gift cannot ask for</source>
         <extracomment>%1 is the skill&apos;s id, such as polar.argument; the option names stay as they are.</extracomment>
         <translation>%1 wymaga kątów lub postaci biegunowych, o które --moodle-xml i --gift nie mogą pytać</translation>
+    </message>
+    <message>
+        <source>Open the assignment in FILE in the %1 window, its time limit counting down; or write it with --worksheet, --moodle-xml and --gift.</source>
+        <extracomment>FILE is the option&apos;s value as the usage writes it; %1 is the title of the Practice window.</extracomment>
+        <translation>Otworzyć zadanie z FILE w oknie %1, z odliczanym limitem czasu; albo zapisać je przez --worksheet, --moodle-xml i --gift.</translation>
+    </message>
+    <message>
+        <source>--worksheet, --moodle-xml, --gift and --paper need --assignment.</source>
+        <translation>--worksheet, --moodle-xml, --gift i --paper wymagają --assignment.</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1240,11 @@
     <message>
         <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
         <translation>Kilka odpowiedzi oddziela się średnikami, w dowolnej kolejności. Część zapisana dokładnie, jako liczba całkowita, ułamek taki jak 2/3 lub pierwiastek taki jak 2√5, jest dobra, gdy jest dokładnie równa części rozwiązania; część zapisana z miejscami po przecinku jest dobra, gdy jest jej równa po zaokrągleniu do trzech miejsc.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
+        <translation>zostało %1</translation>
     </message>
 </context>
 <context>

@@ -170,11 +170,6 @@
         <translation>não é possível gravar %1: %2</translation>
     </message>
     <message>
-        <source>Read the assignment in FILE, for --worksheet, --moodle-xml and --gift.</source>
-        <extracomment>FILE is the option&apos;s value as the usage writes it; the next options name what to write.</extracomment>
-        <translation>Ler a tarefa em FILE, para --worksheet, --moodle-xml e --gift.</translation>
-    </message>
-    <message>
         <source>Write the assignment&apos;s exercises as a PDF worksheet to FILE, with the answer key and the working on the pages after them, and exit.</source>
         <translation>Gravar os exercícios da tarefa como folha de exercícios em PDF em FILE, com o gabarito e a resolução nas páginas seguintes, e sair.</translation>
     </message>
@@ -197,13 +192,18 @@
         <translation>--paper aceita a4 ou letter, não “%1”.</translation>
     </message>
     <message>
-        <source>--assignment needs --worksheet, --moodle-xml or --gift, and they need it.</source>
-        <translation>--assignment precisa de --worksheet, --moodle-xml ou --gift, e estas precisam de --assignment.</translation>
-    </message>
-    <message>
         <source>%1 asks for angles or polar forms, which --moodle-xml and --gift cannot ask for</source>
         <extracomment>%1 is the skill&apos;s id, such as polar.argument; the option names stay as they are.</extracomment>
         <translation>%1 pede ângulos ou formas polares, que --moodle-xml e --gift não podem pedir</translation>
+    </message>
+    <message>
+        <source>Open the assignment in FILE in the %1 window, its time limit counting down; or write it with --worksheet, --moodle-xml and --gift.</source>
+        <extracomment>FILE is the option&apos;s value as the usage writes it; %1 is the title of the Practice window.</extracomment>
+        <translation>Abrir a tarefa em FILE na janela %1, com o tempo limite em contagem regressiva; ou gravá-la com --worksheet, --moodle-xml e --gift.</translation>
+    </message>
+    <message>
+        <source>--worksheet, --moodle-xml, --gift and --paper need --assignment.</source>
+        <translation>--worksheet, --moodle-xml, --gift e --paper precisam de --assignment.</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1240,11 @@
     <message>
         <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
         <translation>Várias respostas ficam entre pontos e vírgulas, em qualquer ordem. Uma parte escrita de forma exata, como número inteiro, fração como 2/3 ou raiz como 2√5, está certa quando é exatamente igual à parte da solução; uma parte escrita com decimais está certa quando é igual a ela arredondada a três casas decimais.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
+        <translation>faltam %1</translation>
     </message>
 </context>
 <context>

@@ -170,11 +170,6 @@
         <translation>не вдається записати %1: %2</translation>
     </message>
     <message>
-        <source>Read the assignment in FILE, for --worksheet, --moodle-xml and --gift.</source>
-        <extracomment>FILE is the option&apos;s value as the usage writes it; the next options name what to write.</extracomment>
-        <translation>Прочитати завдання з FILE для --worksheet, --moodle-xml і --gift.</translation>
-    </message>
-    <message>
         <source>Write the assignment&apos;s exercises as a PDF worksheet to FILE, with the answer key and the working on the pages after them, and exit.</source>
         <translation>Записати вправи завдання як аркуш PDF у FILE, з відповідями й розв’язанням на наступних сторінках, і завершити.</translation>
     </message>
@@ -197,13 +192,18 @@
         <translation>--paper приймає a4 або letter, а не «%1».</translation>
     </message>
     <message>
-        <source>--assignment needs --worksheet, --moodle-xml or --gift, and they need it.</source>
-        <translation>--assignment потребує --worksheet, --moodle-xml або --gift, а вони потребують --assignment.</translation>
-    </message>
-    <message>
         <source>%1 asks for angles or polar forms, which --moodle-xml and --gift cannot ask for</source>
         <extracomment>%1 is the skill&apos;s id, such as polar.argument; the option names stay as they are.</extracomment>
         <translation>%1 запитує кути або полярні форми, яких --moodle-xml і --gift запитати не можуть</translation>
+    </message>
+    <message>
+        <source>Open the assignment in FILE in the %1 window, its time limit counting down; or write it with --worksheet, --moodle-xml and --gift.</source>
+        <extracomment>FILE is the option&apos;s value as the usage writes it; %1 is the title of the Practice window.</extracomment>
+        <translation>Відкрити завдання з FILE у вікні %1 із відліком обмеження часу; або записати його через --worksheet, --moodle-xml і --gift.</translation>
+    </message>
+    <message>
+        <source>--worksheet, --moodle-xml, --gift and --paper need --assignment.</source>
+        <translation>--worksheet, --moodle-xml, --gift і --paper потребують --assignment.</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1240,11 @@
     <message>
         <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
         <translation>Кілька відповідей пишуть через крапку з комою, у будь-якому порядку. Частина, записана точно, як ціле число, дріб на кшталт 2/3 чи корінь на кшталт 2√5, правильна, коли точно дорівнює частині розв’язку; частина з десятковими знаками правильна, коли дорівнює їй після округлення до трьох знаків.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
+        <translation>залишилося %1</translation>
     </message>
 </context>
 <context>

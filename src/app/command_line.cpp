@@ -208,8 +208,10 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
             .arg(QCoreApplication::translate("PracticeWindow", "Practice")));
     const QCommandLineOption assignment(
         QStringLiteral("assignment"),
-        //: FILE is the option's value as the usage writes it; the next options name what to write.
-        CommandLine::tr("Read the assignment in FILE, for --worksheet, --moodle-xml and --gift."),
+        //: FILE is the option's value as the usage writes it; %1 is the title of the Practice window.
+        CommandLine::tr("Open the assignment in FILE in the %1 window, its time limit counting down; or write it "
+                        "with --worksheet, --moodle-xml and --gift.")
+            .arg(QCoreApplication::translate("PracticeWindow", "Practice")),
         QStringLiteral("FILE"));
     const QCommandLineOption worksheet(
         QStringLiteral("worksheet"),
@@ -281,8 +283,8 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
         else if (parser.isSet(paper))
             //: %1 is the value as given; "a4" and "letter" stay as they are.
             error = CommandLine::tr("--paper takes a4 or letter, not '%1'.").arg(paperName);
-        if (error.isEmpty() && !(parser.isSet(assignment) && exporting))
-            error = CommandLine::tr("--assignment needs --worksheet, --moodle-xml or --gift, and they need it.");
+        if (error.isEmpty() && !parser.isSet(assignment))
+            error = CommandLine::tr("--worksheet, --moodle-xml, --gift and --paper need --assignment.");
         if (error.isEmpty()) {
             QString fileError;
             std::optional<practice::Assignment> read = AssignmentText::Load(parser.value(assignment), fileError);
@@ -294,7 +296,10 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
             }
             wanted.path = parser.value(assignment);
             wanted.assignment = std::move(*read);
-            result.options.assignmentExport = std::move(wanted);
+            if (exporting)
+                result.options.assignmentExport = std::move(wanted);
+            else
+                result.options.practiceAssignment = std::move(wanted.assignment);
         }
     }
 

@@ -174,9 +174,76 @@ void PracticeWindow::StartSet(std::vector<SkillChoice> choices)
     if (!seeds_)
         seeds_.emplace(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     set_ = std::make_unique<PracticeSet>(std::move(choices), static_cast<std::uint32_t>((*seeds_)()));
+    StopClock();
     tbSummary->hide();
     plPlane->show();
     ShowExercise();
+}
+
+void PracticeWindow::StartAssignment(const practice::Assignment& assignment, std::chrono::milliseconds timeLeft)
+{
+    std::vector<SkillChoice> choices;
+    for (const practice::AssignedSkill& assigned : assignment.skills)
+        choices.push_back({assigned.skill, assigned.level});
+    set_ = std::make_unique<PracticeSet>(std::move(choices), assignment.seed, assignment.exercises);
+    setWindowTitle(QString::fromStdString(assignment.title));
+    StopClock();
+    if (assignment.timeLimitMinutes) {
+        deadline_.emplace(timeLeft);
+        if (!clock_) {
+            clock_ = new QTimer(this);
+            connect(clock_, &QTimer::timeout, this, [this] {
+                if (set_ && !set_->Finished())
+                    laProgress->setText(ProgressText());
+            });
+            timeUp_ = new QTimer(this);
+            timeUp_->setSingleShot(true);
+            connect(timeUp_, &QTimer::timeout, this, &PracticeWindow::TimeIsUp);
+        }
+        clock_->start(std::chrono::seconds(1));
+        timeUp_->start(timeLeft);
+    }
+    tbSummary->hide();
+    plPlane->show();
+    ShowExercise();
+}
+
+void PracticeWindow::StopClock()
+{
+    deadline_.reset();
+    if (clock_) {
+        clock_->stop();
+        timeUp_->stop();
+    }
+}
+
+void PracticeWindow::TimeIsUp()
+{
+    if (!set_)
+        return;
+    while (!set_->Finished())
+        set_->Next();
+    ShowSummary();
+}
+
+QString PracticeWindow::ProgressText() const
+{
+    const PracticeExercise& exercise = set_->Current();
+    //: The progress of the set: %1 the exercise's number, %2 how many the set has.
+    QString text = tr("Exercise %1 of %2").arg(DecimalText(set_->Index() + 1), DecimalText(set_->Length()))
+        + QStringLiteral(" · ")
+        + tr("%1, level %2")
+              .arg(PracticeText::SkillName(exercise.skill->Id()),
+                   DecimalText(static_cast<std::int64_t>(exercise.level)));
+    if (deadline_) {
+        // Rounded up, so that 0:00 shows only once the time is up.
+        const std::int64_t seconds = (deadline_->remainingTime() + 999) / 1000;
+        const QString clock = DecimalText(seconds / 60) + u':' + (seconds % 60 < 10 ? QStringLiteral("0") : QString())
+            + DecimalText(seconds % 60);
+        //: The time an assignment has left, as minutes:seconds, such as 12:05.
+        text += QStringLiteral(" · ") + tr("%1 left").arg(clock);
+    }
+    return text;
 }
 
 void PracticeWindow::btStartClick() { StartSet(ChoicesOf(tvSkills->currentItem())); }
@@ -184,12 +251,7 @@ void PracticeWindow::btStartClick() { StartSet(ChoicesOf(tvSkills->currentItem()
 void PracticeWindow::ShowExercise()
 {
     const PracticeExercise& exercise = set_->Current();
-    //: The progress of the set: %1 the exercise's number, %2 how many the set has.
-    laProgress->setText(tr("Exercise %1 of %2").arg(DecimalText(set_->Index() + 1), DecimalText(set_->Length()))
-                        + QStringLiteral(" · ")
-                        + tr("%1, level %2")
-                              .arg(PracticeText::SkillName(exercise.skill->Id()),
-                                   DecimalText(static_cast<std::int64_t>(exercise.level))));
+    laProgress->setText(ProgressText());
     laExercise->setText(QString::fromStdString(exercise.text));
     laExercise->setAccessibleName(PracticeText::Words(exercise.spoken));
     // What is asked beyond the question (the unit, the range, the form) stands under it.
@@ -355,6 +417,7 @@ void PracticeWindow::btNextClick()
 
 void PracticeWindow::ShowSummary()
 {
+    StopClock();
     //: The end of a set: %1 how many exercises it had.
     laProgress->setText(tr("The set is finished: %1 exercises.").arg(DecimalText(set_->Length())));
     laExercise->setText(tr("Summary"));

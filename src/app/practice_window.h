@@ -1,10 +1,12 @@
 #pragma once
 
 #include "argand_plane.h"
+#include "practice/assignment.h"
 #include "practice/practice_set.h"
 #include "tbutton.h"
 #include "tform.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,8 +14,10 @@
 #include <QString>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -64,6 +68,11 @@ public:
     void StartSet(std::vector<practice::SkillChoice> choices);
     // Begins a set of the whole unit: one exercise of each skill at its level.
     void StartWholeUnit();
+    // Begins the assignment's set: its exercises, as AssignmentExercises draws them, under its
+    // title as the window's. With a time limit, the time left counts down beside the progress
+    // from `timeLeft`, and when it is up the exercises not done are left as skipped and the
+    // summary shows.
+    void StartAssignment(const practice::Assignment& assignment, std::chrono::milliseconds timeLeft);
 
     const practice::PracticeSet* Set() const { return set_.get(); }
 
@@ -107,7 +116,16 @@ private:
     // The exercise and the hints shown so far, in words, for the answer's description.
     void DescribeAnswer();
 
+    // The progress line: the exercise's number and, with a time limit, the time left.
+    QString ProgressText() const;
+    void StopClock();
+    void TimeIsUp();
+
     std::optional<std::mt19937> seeds_;
+    // The assignment's time limit, while its set runs.
+    std::optional<QDeadlineTimer> deadline_;
+    QTimer* clock_ = nullptr;
+    QTimer* timeUp_ = nullptr;
     std::unique_ptr<practice::PracticeSet> set_;
     QHash<const practice::PracticeSkill*, int> levels_;
     Announcer* announcer_ = nullptr;

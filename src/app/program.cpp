@@ -12,6 +12,9 @@
 #include <QLocale>
 #include <QObject>
 
+#include <chrono>
+#include <optional>
+
 namespace velmora {
 
 void CreateDrillWindow(const StartOptions& options)
@@ -27,6 +30,11 @@ void CreatePracticeWindow(const StartOptions& options)
 {
     static PracticeWindow* practice = nullptr;
     Application->CreateForm(practice, [&options](PracticeWindow& form) {
+        if (options.practiceAssignment) {
+            const std::optional<int> minutes = options.practiceAssignment->timeLimitMinutes;
+            form.StartAssignment(*options.practiceAssignment, std::chrono::minutes(minutes.value_or(0)));
+            return;
+        }
         if (options.seed)
             form.SetSeed(*options.seed);
         form.StartWholeUnit();
@@ -44,7 +52,7 @@ int StartProgram(int argc, char* argv[], const std::function<void()>& beforeRun)
     InstallTranslations(QStringLiteral(":/i18n/velmora"), QLocale::system().uiLanguages());
     RequireDerivedFormResource = true;
     Application->Initialize();
-    if (options.practice)
+    if (options.practice || options.practiceAssignment)
         CreatePracticeWindow(options);
     else
         CreateDrillWindow(options);

@@ -35,6 +35,8 @@ struct StartOptions {
     // Practice in place of the drill: its window alone, a set of the whole unit begun, drawn
     // from `seed` when one is given.
     bool practice = false;
+    // An assignment to open in the Practice window, in place of the drill.
+    std::optional<practice::Assignment> practiceAssignment = std::nullopt;
     // Files to write and then end, without a display.
     std::optional<AssignmentExport> assignmentExport = std::nullopt;
 };

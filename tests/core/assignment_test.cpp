@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,18 @@ TEST(AssignmentExercises, AreWhatPracticeDrawsFromTheSameSkillsAndSeed)
         EXPECT_EQ(exercise.text, set.Current().text);
         set.Next();
     }
+
+    // A set of the assignment's length goes on in turn past one round of the skills.
+    assignment.exercises = 7;
+    PracticeSet longer(choices, assignment.seed, assignment.exercises);
+    EXPECT_EQ(longer.Length(), 7);
+    for (const PracticeExercise& exercise : AssignmentExercises(assignment)) {
+        ASSERT_FALSE(longer.Finished());
+        EXPECT_EQ(exercise.text, longer.Current().text);
+        longer.Next();
+    }
+    EXPECT_TRUE(longer.Finished());
+    EXPECT_THROW(PracticeSet(choices, assignment.seed, 0), std::invalid_argument);
 }
 
 TEST(PlatformAnswers, OrderedByRealThenImaginaryPartAtThreeDecimals)

@@ -5,6 +5,7 @@
 #include "practice/platform_answers.h"
 #include "practice/practice_families.h"
 #include "practice_text.h"
+#include "practice_window.h"
 #include "translations.h"
 #include "worksheet.h"
 
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -143,6 +145,9 @@ private slots:
     void cleanup();
 
     void exampleReadsAsTheReadmeSays();
+    void assignmentAloneOpensPractice();
+    void practiceShowsTheAssignmentAndItsTimeLeft();
+    void practiceEndsTheSetWhenTheTimeIsUp();
     void badFileIsOneLineNamingFileLineAndField_data();
     void badFileIsOneLineNamingFileLineAndField();
     void commandLineRefusesHalfAnExport_data();
@@ -175,6 +180,64 @@ void AssignmentExportTest::exampleReadsAsTheReadmeSays()
     QCOMPARE(run.assignment.skills.size(), std::size_t{3});
     QCOMPARE(run.assignment.timeLimitMinutes, std::optional<int>(25));
     QCOMPARE(run.assignment.feedback, practice::FeedbackPolicy::AtEnd);
+}
+
+void AssignmentExportTest::assignmentAloneOpensPractice()
+{
+    const QString example = QStringLiteral(VELMORA_EXAMPLES_DIR "/homework.velmora");
+    const CommandLineResult result = ParseCommandLine({"velmora", "--assignment", example});
+    QVERIFY2(!result.exitStatus, qPrintable(result.errors));
+    QVERIFY(!result.options.assignmentExport);
+    QVERIFY(result.options.practiceAssignment);
+    QCOMPARE(result.options.practiceAssignment->seed, 20270104u);
+}
+
+void AssignmentExportTest::practiceShowsTheAssignmentAndItsTimeLeft()
+{
+    practice::Assignment assignment = EverySkill();
+    assignment.exercises = 4;
+    assignment.timeLimitMinutes = 25;
+    PracticeWindow window;
+    PracticeWindow::LoadStoredLayout(window);
+    window.StartAssignment(assignment, std::chrono::minutes(25));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), QString::fromStdString(assignment.title));
+    const std::vector<PracticeExercise> exercises = practice::AssignmentExercises(assignment);
+    for (int i = 0; i < assignment.exercises; ++i) {
+        const QString progress = window.laProgress->text();
+        QVERIFY2(progress.startsWith(QStringLiteral("Exercise %1 of 4 · ").arg(i + 1)), qPrintable(progress));
+        // 25:00 at the start, and then less by the second.
+        QVERIFY2(QRegularExpression(QStringLiteral(" · (25:00|24:[0-5][0-9]) left$")).match(progress).hasMatch(),
+                 qPrintable(progress));
+        QCOMPARE(window.laExercise->text(), QString::fromStdString(exercises[static_cast<std::size_t>(i)].text));
+        window.btNextClick();
+    }
+    QVERIFY(window.Set()->Finished());
+}
+
+void AssignmentExportTest::practiceEndsTheSetWhenTheTimeIsUp()
+{
+    practice::Assignment assignment = EverySkill();
+    assignment.exercises = 5;
+    assignment.timeLimitMinutes = 1;
+    PracticeWindow window;
+    PracticeWindow::LoadStoredLayout(window);
+    // As an assignment begun a minute less 50 ms ago.
+    window.StartAssignment(assignment, std::chrono::milliseconds(50));
+    window.show();
+    QVERIFY(window.laProgress->text().endsWith(QStringLiteral(" · 0:01 left")));
+    window.btNextClick();
+    QTRY_VERIFY(window.Set()->Finished());
+    QCOMPARE(window.Set()->Outcomes().size(), std::size_t{5});
+    for (const practice::ExerciseOutcome& outcome : window.Set()->Outcomes())
+        QVERIFY(!outcome.result);
+    QVERIFY(window.tbSummary->isVisible());
+    QVERIFY(!window.laProgress->text().contains(QStringLiteral("left")));
+
+    // A set begun afterwards has no clock.
+    window.StartWholeUnit();
+    QVERIFY(!window.laProgress->text().contains(QStringLiteral("left")));
 }
 
 void AssignmentExportTest::badFileIsOneLineNamingFileLineAndField_data()
@@ -216,10 +279,9 @@ void AssignmentExportTest::commandLineRefusesHalfAnExport_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
-    const QString half = QStringLiteral("velmora: --assignment needs --worksheet, --moodle-xml or --gift, and they "
-                                        "need it.");
+    const QString half = QStringLiteral("velmora: --worksheet, --moodle-xml, --gift and --paper need --assignment.");
     QTest::newRow("a worksheet of nothing") << QStringList{"--worksheet", "a.pdf"} << half;
-    QTest::newRow("an assignment to nowhere") << QStringList{"--assignment", "a.velmora"} << half;
+    QTest::newRow("a paper of nothing") << QStringList{"--paper", "a4"} << half;
     QTest::newRow("paper") << QStringList{"--assignment", "a", "--worksheet", "a.pdf", "--paper", "a5"}
                            << QStringLiteral("velmora: --paper takes a4 or letter, not 'a5'.");
     QTest::newRow("no file") << QStringList{"--assignment", "/nonexistent/a.velmora", "--gift", "a.txt"}

@@ -8,11 +8,17 @@
 namespace velmora::practice {
 
 PracticeSet::PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed)
-    : choices_(std::move(choices)), random_(seed)
+    : PracticeSet(choices, seed, choices.size() == 1 ? kSingleSkillSetLength : static_cast<int>(choices.size()))
+{
+}
+
+PracticeSet::PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed, int length)
+    : choices_(std::move(choices)), length_(length), random_(seed)
 {
     if (choices_.empty())
         throw std::invalid_argument("a set needs a skill");
-    length_ = choices_.size() == 1 ? kSingleSkillSetLength : static_cast<int>(choices_.size());
+    if (length_ < 1)
+        throw std::invalid_argument("a set needs an exercise");
     Draw();
 }
 

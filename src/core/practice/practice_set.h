@@ -54,6 +54,8 @@ struct SkillSummary {
 class PracticeSet {
 public:
     PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed);
+    // A set of `length` exercises, 1 or more, drawn in turn from the choices as above.
+    PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed, int length);
 
     int Length() const { return length_; }
     // 0-based; Length() once finished.
