@@ -69,6 +69,10 @@
         <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
         <translation>die Datei kann nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>the file holds more than 1 MiB, far more than an assignment</source>
+        <translation>die Datei enthält mehr als 1 MiB, weit mehr als eine Aufgabe</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -69,6 +69,10 @@
         <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
         <translation>no se puede leer el archivo: %1</translation>
     </message>
+    <message>
+        <source>the file holds more than 1 MiB, far more than an assignment</source>
+        <translation>el archivo tiene más de 1 MiB, mucho más que una tarea</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

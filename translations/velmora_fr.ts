@@ -69,6 +69,10 @@
         <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
         <translation>impossible de lire le fichier : %1</translation>
     </message>
+    <message>
+        <source>the file holds more than 1 MiB, far more than an assignment</source>
+        <translation>le fichier contient plus de 1 Mio, bien plus qu’un devoir</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

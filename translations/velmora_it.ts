@@ -69,6 +69,10 @@
         <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
         <translation>impossibile leggere il file: %1</translation>
     </message>
+    <message>
+        <source>the file holds more than 1 MiB, far more than an assignment</source>
+        <translation>il file contiene più di 1 MiB, molto più di un compito</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -69,6 +69,10 @@
         <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
         <translation>het bestand kan niet worden gelezen: %1</translation>
     </message>
+    <message>
+        <source>the file holds more than 1 MiB, far more than an assignment</source>
+        <translation>het bestand bevat meer dan 1 MiB, veel meer dan een opdracht</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

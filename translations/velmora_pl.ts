@@ -69,6 +69,10 @@
         <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
         <translation>nie można odczytać pliku: %1</translation>
     </message>
+    <message>
+        <source>the file holds more than 1 MiB, far more than an assignment</source>
+        <translation>plik zawiera ponad 1 MiB, znacznie więcej niż zadanie</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

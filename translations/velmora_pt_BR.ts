@@ -69,6 +69,10 @@
         <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
         <translation>não é possível ler o arquivo: %1</translation>
     </message>
+    <message>
+        <source>the file holds more than 1 MiB, far more than an assignment</source>
+        <translation>o arquivo tem mais de 1 MiB, muito mais do que uma tarefa</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

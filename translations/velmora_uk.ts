@@ -69,6 +69,10 @@
         <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
         <translation>не вдається прочитати файл: %1</translation>
     </message>
+    <message>
+        <source>the file holds more than 1 MiB, far more than an assignment</source>
+        <translation>файл містить понад 1 МіБ, набагато більше, ніж завдання</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -79,7 +79,14 @@ std::optional<practice::Assignment> AssignmentText::Load(const QString& path, QS
         error = path + QStringLiteral(": ") + tr("cannot read the file: %1").arg(file.errorString());
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
+    // An assignment is a few lines; reading no more than this keeps a wrong name, such as a
+    // device that never ends or a film, from holding the program up.
+    constexpr qint64 kLargestAssignment = 1024 * 1024;
+    const QByteArray bytes = file.read(kLargestAssignment + 1);
+    if (bytes.size() > kLargestAssignment) {
+        error = path + QStringLiteral(": ") + tr("the file holds more than 1 MiB, far more than an assignment");
+        return std::nullopt;
+    }
     const practice::AssignmentReading reading = practice::ReadAssignment(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (reading.error) {

@@ -287,6 +287,10 @@ void AssignmentExportTest::commandLineRefusesHalfAnExport_data()
     QTest::newRow("no file") << QStringList{"--assignment", "/nonexistent/a.velmora", "--gift", "a.txt"}
                              << QStringLiteral("velmora: /nonexistent/a.velmora: cannot read the file: No such file or "
                                                "directory");
+    // A device that never ends is read no further than an assignment could be long.
+    QTest::newRow("endless") << QStringList{"--assignment", "/dev/zero", "--gift", "a.txt"}
+                             << QStringLiteral("velmora: /dev/zero: the file holds more than 1 MiB, far more than an "
+                                               "assignment");
 }
 
 void AssignmentExportTest::commandLineRefusesHalfAnExport()
