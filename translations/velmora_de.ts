@@ -169,6 +169,16 @@
         <translation>Öffnet das Fenster %1 statt der Übung, mit einer Aufgabe zu jeder Fertigkeit der Einheit; mit --seed auf jedem Rechner dieselben Aufgaben.</translation>
     </message>
     <message>
+        <source>Let %1 save nothing, for a shared login where nothing may be written; the drill never saves.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Lässt %1 nichts speichern, für eine gemeinsame Anmeldung, auf der nichts geschrieben werden darf; die Übung speichert nie.</translation>
+    </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Führt den Fortschritt in %1 unter NAME, damit mehrere Lernende eine Anmeldung teilen können; ohne die Option den der Anmeldung selbst.</translation>
+    </message>
+    <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
@@ -1244,6 +1254,48 @@
     <message>
         <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
         <translation>Mehrere Antworten stehen durch Semikolons getrennt, in beliebiger Reihenfolge. Ein exakt geschriebener Teil, als ganze Zahl, als Bruch wie 2/3 oder als Wurzel wie 2√5, ist richtig, wenn er genau dem Teil der Lösung gleicht; ein Teil mit Dezimalstellen ist richtig, wenn er ihm auf drei Nachkommastellen gerundet gleicht.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A skill&apos;s level and how well it is known there: %1 such as &quot;2 of 4&quot;, %2 such as &quot;secure&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Not saving: the disk is full.</source>
+        <translation>Es wird nicht gespeichert: Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal cannot be opened.</source>
+        <translation>Es wird nicht gespeichert: Das Journal lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was damaged and has been moved to %1.</source>
+        <extracomment>%1 the file the damaged journal was moved to.</extracomment>
+        <translation>Es wird nicht gespeichert: Das Journal war beschädigt und wurde nach %1 verschoben.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was written by a newer Velmora.</source>
+        <translation>Es wird nicht gespeichert: Das Journal stammt von einem neueren Velmora.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal may not be written.</source>
+        <translation>Es wird nicht gespeichert: Das Journal darf nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>nicht begonnen</translation>
+    </message>
+    <message>
+        <source>practised</source>
+        <translation>geübt</translation>
+    </message>
+    <message>
+        <source>secure</source>
+        <translation>sicher</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>beherrscht</translation>
     </message>
     <message>
         <source>%1 left</source>

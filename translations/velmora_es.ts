@@ -169,6 +169,16 @@
         <translation>Abre la ventana %1 en lugar de la serie, con un ejercicio de cada destreza de la unidad; con --seed, los mismos ejercicios en todos los equipos.</translation>
     </message>
     <message>
+        <source>Let %1 save nothing, for a shared login where nothing may be written; the drill never saves.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Hace que %1 no guarde nada, para una sesión compartida en la que no se puede escribir nada; la serie nunca guarda.</translation>
+    </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Guarda el progreso de %1 bajo NAME, para que varios alumnos compartan una sesión; sin ella, el de la propia sesión.</translation>
+    </message>
+    <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>no se puede escribir %1: %2</translation>
@@ -1244,6 +1254,48 @@
     <message>
         <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
         <translation>Varias respuestas van separadas por punto y coma, en cualquier orden. Una parte escrita de forma exacta, como número entero, como fracción, por ejemplo 2/3, o como raíz, por ejemplo 2√5, es correcta si es igual exactamente a la parte de la solución; una parte con decimales es correcta si es igual a ella redondeada a tres decimales.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A skill&apos;s level and how well it is known there: %1 such as &quot;2 of 4&quot;, %2 such as &quot;secure&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Not saving: the disk is full.</source>
+        <translation>No se guarda nada: el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal cannot be opened.</source>
+        <translation>No se guarda nada: el diario no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was damaged and has been moved to %1.</source>
+        <extracomment>%1 the file the damaged journal was moved to.</extracomment>
+        <translation>No se guarda nada: el diario estaba dañado y se ha movido a %1.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was written by a newer Velmora.</source>
+        <translation>No se guarda nada: el diario lo escribió una versión más reciente de Velmora.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal may not be written.</source>
+        <translation>No se guarda nada: el diario no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>sin empezar</translation>
+    </message>
+    <message>
+        <source>practised</source>
+        <translation>practicado</translation>
+    </message>
+    <message>
+        <source>secure</source>
+        <translation>seguro</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>dominado</translation>
     </message>
     <message>
         <source>%1 left</source>

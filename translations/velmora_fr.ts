@@ -169,6 +169,16 @@
         <translation>Ouvre la fenêtre %1 au lieu de la série, avec un exercice de chaque compétence de l’unité&#xa0;; avec --seed, les mêmes exercices sur chaque machine.</translation>
     </message>
     <message>
+        <source>Let %1 save nothing, for a shared login where nothing may be written; the drill never saves.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Fait que %1 n’enregistre rien, pour une session partagée où rien ne doit être écrit&#xa0;; la série n’enregistre jamais rien.</translation>
+    </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Garde la progression de %1 sous NAME, pour que plusieurs élèves partagent une session&#xa0;; sans elle, celle de la session.</translation>
+    </message>
+    <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>impossible d’écrire %1 : %2</translation>
@@ -1244,6 +1254,48 @@
     <message>
         <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
         <translation>Plusieurs réponses se séparent par des points-virgules, dans n’importe quel ordre. Une partie écrite exactement, en nombre entier, en fraction comme 2/3 ou en racine comme 2√5, est juste quand elle est exactement égale à la partie de la solution&#xa0;; une partie écrite avec des décimales est juste quand elle lui est égale arrondie à trois décimales.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A skill&apos;s level and how well it is known there: %1 such as &quot;2 of 4&quot;, %2 such as &quot;secure&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Not saving: the disk is full.</source>
+        <translation>Rien n’est enregistré&#xa0;: le disque est plein.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal cannot be opened.</source>
+        <translation>Rien n’est enregistré&#xa0;: le journal ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was damaged and has been moved to %1.</source>
+        <extracomment>%1 the file the damaged journal was moved to.</extracomment>
+        <translation>Rien n’est enregistré&#xa0;: le journal était endommagé et a été déplacé vers %1.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was written by a newer Velmora.</source>
+        <translation>Rien n’est enregistré&#xa0;: le journal a été écrit par une version plus récente de Velmora.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal may not be written.</source>
+        <translation>Rien n’est enregistré&#xa0;: le journal n’est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>pas commencé</translation>
+    </message>
+    <message>
+        <source>practised</source>
+        <translation>pratiqué</translation>
+    </message>
+    <message>
+        <source>secure</source>
+        <translation>acquis</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>maîtrisé</translation>
     </message>
     <message>
         <source>%1 left</source>

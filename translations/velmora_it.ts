@@ -169,6 +169,16 @@
         <translation>Apre la finestra %1 al posto della serie, con un esercizio per ogni abilità dell’unità; con --seed, gli stessi esercizi su ogni computer.</translation>
     </message>
     <message>
+        <source>Let %1 save nothing, for a shared login where nothing may be written; the drill never saves.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Fa sì che %1 non salvi nulla, per un accesso condiviso in cui non si può scrivere nulla; la serie non salva mai.</translation>
+    </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Conserva i progressi di %1 sotto NAME, perché più alunni possano condividere un accesso; senza, quelli dell’accesso stesso.</translation>
+    </message>
+    <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>impossibile scrivere %1: %2</translation>
@@ -1244,6 +1254,48 @@
     <message>
         <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
         <translation>Più risposte stanno tra punti e virgola, in qualsiasi ordine. Una parte scritta in modo esatto, come numero intero, come frazione quale 2/3 o come radice quale 2√5, è giusta se è esattamente uguale alla parte della soluzione; una parte scritta con i decimali è giusta se le è uguale arrotondata a tre decimali.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A skill&apos;s level and how well it is known there: %1 such as &quot;2 of 4&quot;, %2 such as &quot;secure&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Not saving: the disk is full.</source>
+        <translation>Nessun salvataggio: il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal cannot be opened.</source>
+        <translation>Nessun salvataggio: il diario non si può aprire.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was damaged and has been moved to %1.</source>
+        <extracomment>%1 the file the damaged journal was moved to.</extracomment>
+        <translation>Nessun salvataggio: il diario era danneggiato ed è stato spostato in %1.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was written by a newer Velmora.</source>
+        <translation>Nessun salvataggio: il diario è stato scritto da una versione più recente di Velmora.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal may not be written.</source>
+        <translation>Nessun salvataggio: il diario non si può scrivere.</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>non iniziato</translation>
+    </message>
+    <message>
+        <source>practised</source>
+        <translation>esercitato</translation>
+    </message>
+    <message>
+        <source>secure</source>
+        <translation>sicuro</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>padroneggiato</translation>
     </message>
     <message>
         <source>%1 left</source>

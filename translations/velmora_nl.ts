@@ -169,6 +169,16 @@
         <translation>Opent het venster %1 in plaats van de reeks, met één opgave van elke vaardigheid van de eenheid; met --seed op elke computer dezelfde opgaven.</translation>
     </message>
     <message>
+        <source>Let %1 save nothing, for a shared login where nothing may be written; the drill never saves.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Laat %1 niets opslaan, voor een gedeelde aanmelding waarop niets geschreven mag worden; de reeks slaat nooit iets op.</translation>
+    </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Bewaart de voortgang in %1 onder NAME, zodat meerdere leerlingen één aanmelding kunnen delen; zonder deze optie die van de aanmelding zelf.</translation>
+    </message>
+    <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>%1 kan niet worden geschreven: %2</translation>
@@ -1244,6 +1254,48 @@
     <message>
         <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
         <translation>Meerdere antwoorden staan tussen puntkomma’s, in willekeurige volgorde. Een exact geschreven deel, als geheel getal, als breuk zoals 2/3 of als wortel zoals 2√5, is goed als het precies gelijk is aan het deel van de oplossing; een deel met decimalen is goed als het er op drie decimalen afgerond gelijk aan is.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A skill&apos;s level and how well it is known there: %1 such as &quot;2 of 4&quot;, %2 such as &quot;secure&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Not saving: the disk is full.</source>
+        <translation>Er wordt niets opgeslagen: de schijf is vol.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal cannot be opened.</source>
+        <translation>Er wordt niets opgeslagen: het logboek kan niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was damaged and has been moved to %1.</source>
+        <extracomment>%1 the file the damaged journal was moved to.</extracomment>
+        <translation>Er wordt niets opgeslagen: het logboek was beschadigd en is verplaatst naar %1.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was written by a newer Velmora.</source>
+        <translation>Er wordt niets opgeslagen: het logboek is geschreven door een nieuwere Velmora.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal may not be written.</source>
+        <translation>Er wordt niets opgeslagen: het logboek mag niet worden beschreven.</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>niet begonnen</translation>
+    </message>
+    <message>
+        <source>practised</source>
+        <translation>geoefend</translation>
+    </message>
+    <message>
+        <source>secure</source>
+        <translation>zeker</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>beheerst</translation>
     </message>
     <message>
         <source>%1 left</source>

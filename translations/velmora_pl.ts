@@ -169,6 +169,16 @@
         <translation>Otwiera okno %1 zamiast serii, z jednym zadaniem z każdej umiejętności działu; z --seed te same zadania na każdym komputerze.</translation>
     </message>
     <message>
+        <source>Let %1 save nothing, for a shared login where nothing may be written; the drill never saves.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Sprawia, że %1 niczego nie zapisuje, dla wspólnego konta, na którym nic nie wolno zapisywać; seria nigdy nie zapisuje.</translation>
+    </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Zapisuje postępy w %1 pod nazwą NAME, aby kilku uczniów mogło dzielić jedno konto; bez niej postępy samego konta.</translation>
+    </message>
+    <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>nie można zapisać %1: %2</translation>
@@ -1244,6 +1254,48 @@
     <message>
         <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
         <translation>Kilka odpowiedzi oddziela się średnikami, w dowolnej kolejności. Część zapisana dokładnie, jako liczba całkowita, ułamek taki jak 2/3 lub pierwiastek taki jak 2√5, jest dobra, gdy jest dokładnie równa części rozwiązania; część zapisana z miejscami po przecinku jest dobra, gdy jest jej równa po zaokrągleniu do trzech miejsc.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A skill&apos;s level and how well it is known there: %1 such as &quot;2 of 4&quot;, %2 such as &quot;secure&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Not saving: the disk is full.</source>
+        <translation>Nic nie jest zapisywane: dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal cannot be opened.</source>
+        <translation>Nic nie jest zapisywane: nie można otworzyć dziennika.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was damaged and has been moved to %1.</source>
+        <extracomment>%1 the file the damaged journal was moved to.</extracomment>
+        <translation>Nic nie jest zapisywane: dziennik był uszkodzony i został przeniesiony do %1.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was written by a newer Velmora.</source>
+        <translation>Nic nie jest zapisywane: dziennik zapisała nowsza wersja programu Velmora.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal may not be written.</source>
+        <translation>Nic nie jest zapisywane: dziennika nie można zapisywać.</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>nie rozpoczęto</translation>
+    </message>
+    <message>
+        <source>practised</source>
+        <translation>ćwiczone</translation>
+    </message>
+    <message>
+        <source>secure</source>
+        <translation>pewne</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>opanowane</translation>
     </message>
     <message>
         <source>%1 left</source>

@@ -169,6 +169,16 @@
         <translation>Abre a janela %1 em vez da série, com um exercício de cada habilidade da unidade; com --seed, os mesmos exercícios em qualquer computador.</translation>
     </message>
     <message>
+        <source>Let %1 save nothing, for a shared login where nothing may be written; the drill never saves.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Faz a %1 não salvar nada, para um login compartilhado em que nada pode ser gravado; a série nunca salva.</translation>
+    </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Guarda o progresso da %1 sob NAME, para que vários alunos compartilhem um login; sem ela, o do próprio login.</translation>
+    </message>
+    <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>não é possível gravar %1: %2</translation>
@@ -1244,6 +1254,48 @@
     <message>
         <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
         <translation>Várias respostas ficam entre pontos e vírgulas, em qualquer ordem. Uma parte escrita de forma exata, como número inteiro, fração como 2/3 ou raiz como 2√5, está certa quando é exatamente igual à parte da solução; uma parte escrita com decimais está certa quando é igual a ela arredondada a três casas decimais.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A skill&apos;s level and how well it is known there: %1 such as &quot;2 of 4&quot;, %2 such as &quot;secure&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Not saving: the disk is full.</source>
+        <translation>Nada é salvo: o disco está cheio.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal cannot be opened.</source>
+        <translation>Nada é salvo: o diário não pode ser aberto.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was damaged and has been moved to %1.</source>
+        <extracomment>%1 the file the damaged journal was moved to.</extracomment>
+        <translation>Nada é salvo: o diário estava danificado e foi movido para %1.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was written by a newer Velmora.</source>
+        <translation>Nada é salvo: o diário foi gravado por uma versão mais nova do Velmora.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal may not be written.</source>
+        <translation>Nada é salvo: o diário não pode ser gravado.</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>não iniciado</translation>
+    </message>
+    <message>
+        <source>practised</source>
+        <translation>praticado</translation>
+    </message>
+    <message>
+        <source>secure</source>
+        <translation>seguro</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>dominado</translation>
     </message>
     <message>
         <source>%1 left</source>

@@ -169,6 +169,16 @@
         <translation>Відкриває вікно %1 замість серії, з однією вправою з кожної навички розділу; з --seed ті самі вправи на кожному комп’ютері.</translation>
     </message>
     <message>
+        <source>Let %1 save nothing, for a shared login where nothing may be written; the drill never saves.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Не дає %1 нічого зберігати, для спільного входу, де нічого не можна записувати; серія ніколи не зберігає.</translation>
+    </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Зберігає поступ у %1 під іменем NAME, щоб кілька учнів могли ділити один вхід; без неї поступ самого входу.</translation>
+    </message>
+    <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>не вдається записати %1: %2</translation>
@@ -1244,6 +1254,48 @@
     <message>
         <source>Several answers stand between semicolons, in any order. A part written exactly, as a whole number, a fraction such as 2/3 or a root such as 2√5, is right when it equals the answer&apos;s part exactly; a part written with decimals is right when it equals it rounded to three decimals.</source>
         <translation>Кілька відповідей пишуть через крапку з комою, у будь-якому порядку. Частина, записана точно, як ціле число, дріб на кшталт 2/3 чи корінь на кшталт 2√5, правильна, коли точно дорівнює частині розв’язку; частина з десятковими знаками правильна, коли дорівнює їй після округлення до трьох знаків.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A skill&apos;s level and how well it is known there: %1 such as &quot;2 of 4&quot;, %2 such as &quot;secure&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Not saving: the disk is full.</source>
+        <translation>Нічого не зберігається: диск заповнений.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal cannot be opened.</source>
+        <translation>Нічого не зберігається: журнал не вдається відкрити.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was damaged and has been moved to %1.</source>
+        <extracomment>%1 the file the damaged journal was moved to.</extracomment>
+        <translation>Нічого не зберігається: журнал був пошкоджений і його перенесено до %1.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was written by a newer Velmora.</source>
+        <translation>Нічого не зберігається: журнал записала новіша версія Velmora.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal may not be written.</source>
+        <translation>Нічого не зберігається: журнал не можна записувати.</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>не розпочато</translation>
+    </message>
+    <message>
+        <source>practised</source>
+        <translation>відпрацьовано</translation>
+    </message>
+    <message>
+        <source>secure</source>
+        <translation>упевнено</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>опановано</translation>
     </message>
     <message>
         <source>%1 left</source>

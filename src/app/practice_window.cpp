@@ -4,6 +4,7 @@
 #include "decimal_text.h"
 #include "practice/expression.h"
 #include "practice/practice_families.h"
+#include "practice_journal.h"
 #include "practice_plane.h"
 #include "practice_text.h"
 #include "spoken_status.h"
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QStyle>
 
+#include <cstdio>
 #include <utility>
 
 namespace velmora {
@@ -45,6 +47,7 @@ void PracticeWindow::LoadStoredLayout(PracticeWindow& form)
     form.sbLevel = layout.sbLevel;
     form.btStart = layout.btStart;
     form.laProgress = layout.laProgress;
+    form.laJournal = layout.laJournal;
     form.laExercise = layout.laExercise;
     form.laAsks = layout.laAsks;
     form.edAnswer = layout.edAnswer;
@@ -106,16 +109,60 @@ void PracticeWindow::FillSkills()
         }
     }
     tvSkills->expandAll();
+    ShowLevels();
+    // Wide enough for every name and level, whatever the language and the font.
+    tvSkills->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tvSkills->setMinimumWidth(tvSkills->header()->length() + tvSkills->frameWidth() * 2
+                              + tvSkills->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+void PracticeWindow::ShowLevels()
+{
     for (QTreeWidgetItemIterator item(tvSkills); *item; ++item)
         if (const PracticeSkill* skill = SkillOf(*item)) {
             (*item)->setText(1, LevelText(skill));
             //: A skill in the list as a screen reader says it: %1 its name, %2 its level, such as "2 of 4".
             (*item)->setData(0, Qt::AccessibleTextRole, tr("%1, level %2").arg((*item)->text(0), LevelText(skill)));
         }
-    // Wide enough for every name and level, whatever the language and the font.
-    tvSkills->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tvSkills->setMinimumWidth(tvSkills->header()->length() + tvSkills->frameWidth() * 2
-                              + tvSkills->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+void PracticeWindow::SetJournal(PracticeJournal* journal)
+{
+    journal_ = journal;
+    ShowLevels();
+    ShowJournalProblem();
+}
+
+void PracticeWindow::ShowJournalProblem()
+{
+    if (!journal_ || !journal_->Error() || journalProblemShown_)
+        return;
+    journalProblemShown_ = true;
+    const journal::JournalError& error = *journal_->Error();
+    std::fprintf(stderr, "%s\n", journal::ErrorLine(error).c_str());
+    QString text;
+    switch (error.problem) {
+    case journal::JournalProblem::Corrupt:
+        //: %1 the file the damaged journal was moved to.
+        text = tr("Not saving: the journal was damaged and has been moved to %1.")
+                   .arg(QString::fromStdString(error.setAside));
+        break;
+    case journal::JournalProblem::NewerSchema:
+        text = tr("Not saving: the journal was written by a newer Velmora.");
+        break;
+    case journal::JournalProblem::ReadOnly:
+        text = tr("Not saving: the journal may not be written.");
+        break;
+    case journal::JournalProblem::Full:
+        text = tr("Not saving: the disk is full.");
+        break;
+    case journal::JournalProblem::Unavailable:
+        text = tr("Not saving: the journal cannot be opened.");
+        break;
+    }
+    laJournal->setText(text);
+    laJournal->setVisible(true);
+    announcer_->Announce(text);
 }
 
 int PracticeWindow::LevelOf(const PracticeSkill* skill) const { return levels_.value(skill, 1); }
@@ -123,8 +170,27 @@ int PracticeWindow::LevelOf(const PracticeSkill* skill) const { return levels_.v
 QString PracticeWindow::LevelText(const PracticeSkill* skill) const
 {
     //: A skill's level: %1 the level chosen, %2 the highest the skill has.
-    return tr("%1 of %2")
-        .arg(DecimalText(LevelOf(skill)), DecimalText(static_cast<std::int64_t>(skill->Levels().size())));
+    const QString level =
+        tr("%1 of %2").arg(DecimalText(LevelOf(skill)), DecimalText(static_cast<std::int64_t>(skill->Levels().size())));
+    if (!journal_)
+        return level;
+    QString mastery;
+    switch (journal_->Mastery(skill->Id(), LevelOf(skill))) {
+    case progress::MasteryLevel::NotStarted:
+        mastery = tr("not started");
+        break;
+    case progress::MasteryLevel::Practised:
+        mastery = tr("practised");
+        break;
+    case progress::MasteryLevel::Secure:
+        mastery = tr("secure");
+        break;
+    case progress::MasteryLevel::Mastered:
+        mastery = tr("mastered");
+        break;
+    }
+    //: A skill's level and how well it is known there: %1 such as "2 of 4", %2 such as "secure".
+    return tr("%1, %2").arg(level, mastery);
 }
 
 void PracticeWindow::CurrentItemChanged(QTreeWidgetItem* item)
@@ -253,6 +319,7 @@ void PracticeWindow::ShowExercise()
     const PracticeExercise& exercise = set_->Current();
     laProgress->setText(ProgressText());
     laExercise->setText(QString::fromStdString(exercise.text));
+    shown_.start();
     laExercise->setAccessibleName(PracticeText::Words(exercise.spoken));
     // What is asked beyond the question (the unit, the range, the form) stands under it.
     laAsks->setText(PracticeText::AsksText(exercise.asks));
@@ -346,6 +413,11 @@ void PracticeWindow::ShowChecked(const CheckResult& result)
     const std::string typed = edAnswer->text().toStdString();
     const bool right = result.verdict == Verdict::Right;
     const bool hinted = set_->HintsShown() > 0;
+    if (journal_) {
+        journal_->Record(exercise, typed, result, set_->HintsShown(), shown_.elapsed());
+        ShowLevels();
+        ShowJournalProblem();
+    }
 
     QString verdict;
     QString spoken;
