@@ -2,8 +2,9 @@
 // pairwise, so that the window names that slip beside the steps and the plane. The windows are
 // the program's own, built and driven through their handlers; the random source is seeded, so
 // every run draws the same exercise. The windows speak the desktop's language, as the program's
-// do. Run it on an X server, as tools/screenshot.sh does:
-//   LANGUAGE=en QT_QPA_PLATFORM=xcb working_screenshot docs/screenshot-working.png
+// do. Run it on an X server, as tools/screenshot.sh does, optionally at a desktop font of that
+// many points:
+//   LANGUAGE=en QT_QPA_PLATFORM=xcb working_screenshot docs/screenshot-working.png [16]
 
 #include "complex.h"
 #include "dorvane_u1.h"
@@ -16,6 +17,7 @@
 #include "working_window.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLocale>
 #include <QPixmap>
 #include <QString>
@@ -27,11 +29,16 @@
 int main(int argc, char* argv[])
 {
     using namespace velmora;
-    if (argc != 2) {
-        std::fputs("usage: working_screenshot OUTPUT.png\n", stderr);
+    if (argc != 2 && argc != 3) {
+        std::fputs("usage: working_screenshot OUTPUT.png [POINT_SIZE]\n", stderr);
         return 2;
     }
     TApplication application(argc, argv);
+    if (argc == 3) {
+        QFont font = QApplication::font();
+        font.setPointSize(QString::fromLocal8Bit(argv[2]).toInt());
+        QApplication::setFont(font);
+    }
     InstallTranslations(QStringLiteral(":/i18n/velmora"), QLocale::system().uiLanguages());
     RequireDerivedFormResource = true;
     Application->Initialize();

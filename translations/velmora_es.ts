@@ -169,6 +169,16 @@
         <translation>Abre la ventana %1 en lugar de la serie, con un ejercicio de cada destreza de la unidad; con --seed, los mismos ejercicios en todos los equipos.</translation>
     </message>
     <message>
+        <source>Let %1 save nothing, for a shared login where nothing may be written; the drill never saves.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Hace que %1 no guarde nada, para una sesión compartida en la que no se puede escribir nada; la serie nunca guarda.</translation>
+    </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Guarda el progreso de %1 bajo NAME, para que varios alumnos compartan una sesión; sin ella, el de la propia sesión.</translation>
+    </message>
+    <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>no se puede escribir %1: %2</translation>
@@ -1089,9 +1099,32 @@
         <translation>Plano complejo</translation>
     </message>
     <message>
-        <source>%1 is %2: real part %3, imaginary part %4.</source>
-        <extracomment>A point of the complex plane, such as &quot;result is -1+17i: real part -1, imaginary part 17.&quot;</extracomment>
-        <translation>%1 es %2: parte real %3, parte imaginaria %4.</translation>
+        <source>%1 is %2, real part %3, imaginary part %4.</source>
+        <extracomment>A point of the complex plane said aloud, such as &quot;result is -1+17i, real part -1, imaginary part 17.&quot; (the numbers are then said in words).</extracomment>
+        <translation>%1 es %2, parte real %3, parte imaginaria %4.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, real part %3, imaginary part %4, beyond the plane, an arrow at its edge points its way.</source>
+        <extracomment>A point too far off to draw to scale, such as &quot;your answer is 300+4i, real part 300, imaginary part 4, beyond the plane, an arrow at its edge points its way.&quot;</extracomment>
+        <translation>%1 es %2, parte real %3, parte imaginaria %4, fuera del plano, una flecha en su borde apunta hacia él.</translation>
+    </message>
+    <message>
+        <source>An arc of %1 from %2 to %3 degrees, at radius %4.</source>
+        <extracomment>An arc for an angle said aloud: %1 the angle, %2 and %3 where it starts and ends, in degrees at three decimals, %4 its radius.</extracomment>
+        <translation>Un arco de %1 de %2 a %3 grados, de radio %4.</translation>
+    </message>
+    <message>
+        <source>The unit circle.</source>
+        <translation>La circunferencia unidad.</translation>
+    </message>
+    <message>
+        <source>A circle about the origin of radius %1.</source>
+        <translation>Una circunferencia alrededor del origen de radio %1.</translation>
+    </message>
+    <message>
+        <source>A polygon of %1 vertices, %2.</source>
+        <extracomment>%1 how many vertices, %2 the vertices in order around it, such as &quot;1, -0.5+0.866i, -0.5-0.866i&quot;.</extracomment>
+        <translation>Un polígono de %1 vértices, %2.</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1256,48 @@
         <translation>Varias respuestas van separadas por punto y coma, en cualquier orden. Una parte escrita de forma exacta, como número entero, como fracción, por ejemplo 2/3, o como raíz, por ejemplo 2√5, es correcta si es igual exactamente a la parte de la solución; una parte con decimales es correcta si es igual a ella redondeada a tres decimales.</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <extracomment>A skill&apos;s level and how well it is known there: %1 such as &quot;2 of 4&quot;, %2 such as &quot;secure&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Not saving: the disk is full.</source>
+        <translation>No se guarda nada: el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal cannot be opened.</source>
+        <translation>No se guarda nada: el diario no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was damaged and has been moved to %1.</source>
+        <extracomment>%1 the file the damaged journal was moved to.</extracomment>
+        <translation>No se guarda nada: el diario estaba dañado y se ha movido a %1.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was written by a newer Velmora.</source>
+        <translation>No se guarda nada: el diario lo escribió una versión más reciente de Velmora.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal may not be written.</source>
+        <translation>No se guarda nada: el diario no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>sin empezar</translation>
+    </message>
+    <message>
+        <source>practised</source>
+        <translation>practicado</translation>
+    </message>
+    <message>
+        <source>secure</source>
+        <translation>seguro</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>dominado</translation>
+    </message>
+    <message>
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>quedan %1</translation>
@@ -1261,19 +1336,19 @@
         <translation>i</translation>
     </message>
     <message>
-        <source>Exercise %1: %2</source>
+        <source>Exercise %1, %2</source>
         <extracomment>Said as the cursor goes into the answer: %1 the exercise&apos;s number, %2 the exercise in words, such as &quot;4 minus 6 i, times, 2 plus i&quot;.</extracomment>
-        <translation>Ejercicio %1: %2</translation>
+        <translation>Ejercicio %1, %2</translation>
     </message>
     <message>
-        <source>Correct answers: %1 of %2; success: %3 percent.</source>
+        <source>Correct answers %1 of %2, success %3 percent.</source>
         <extracomment>The evaluation said aloud: %1 answers right out of %2 exercises, %3 the percentage.</extracomment>
-        <translation>Aciertos: %1 de %2; porcentaje de aciertos: %3 por ciento.</translation>
+        <translation>Aciertos %1 de %2, porcentaje de aciertos %3 por ciento.</translation>
     </message>
     <message>
-        <source>Fewer than five exercises get no score; the drill starts afresh.</source>
+        <source>Fewer than five exercises get no score, the drill starts afresh.</source>
         <extracomment>Said when Eval/Reset ends a drill of fewer than five exercises, which gets no score.</extracomment>
-        <translation>Con menos de cinco ejercicios no hay evaluación; la práctica empieza de nuevo.</translation>
+        <translation>Con menos de cinco ejercicios no hay evaluación, la práctica empieza de nuevo.</translation>
     </message>
     <message>
         <source>%1 begins a new drill.</source>
@@ -1289,6 +1364,36 @@
         <source>%1, not checked</source>
         <extracomment>An unticked operator box said aloud: %1 is its name, such as &quot;Division&quot;.</extracomment>
         <translation>%1, sin marcar</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <extracomment>&quot;²&quot; said aloud after what it squares, as in &quot;i squared&quot; or &quot;13 squared&quot;.</extracomment>
+        <translation>al cuadrado</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <extracomment>&quot;=&quot; said aloud, as in &quot;3 plus 2 equals 5&quot;.</extracomment>
+        <translation>igual a</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <extracomment>A fraction&apos;s bar &quot;/&quot; said aloud, as in &quot;40 over 53&quot;.</extracomment>
+        <translation>entre</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <extracomment>The letter c of &quot;c²&quot;, the square of the divisor&apos;s real part, said aloud.</extracomment>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <extracomment>The letter d of &quot;d²&quot;, the square of the divisor&apos;s imaginary part, said aloud.</extracomment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <extracomment>The letter z of the operands z₁ and z₂ on the complex plane, said aloud.</extracomment>
+        <translation>z</translation>
     </message>
 </context>
 <context>
@@ -1469,8 +1574,8 @@
         <translation>En tu respuesta, la parte real y la imaginaria están intercambiadas.</translation>
     </message>
     <message>
-        <source>Your answer rounds a half in the fourth decimal up, as at school, but halves go to the even digit.</source>
-        <translation>Tu respuesta redondea hacia arriba una mitad en el cuarto decimal, como en la escuela, pero las mitades van al dígito par.</translation>
+        <source>Your answer rounds a half in the fourth decimal away from zero, as at school, but halves go to the even digit.</source>
+        <translation>Tu respuesta redondea una mitad en el cuarto decimal alejándose de cero, como en la escuela, pero las mitades van al dígito par.</translation>
     </message>
     <message>
         <source>No.</source>
@@ -1578,6 +1683,21 @@
         <source>The review could not be written to %1: %2.</source>
         <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>No se pudo escribir el repaso en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Working of exercise %1, %2</source>
+        <extracomment>The working&apos;s name as a screen reader says it: %1 the exercise&apos;s number, %2 the exercise in words, such as &quot;4 minus 6 i, times, 2 plus i&quot;.</extracomment>
+        <translation>Resolución del ejercicio %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2. %3</source>
+        <extracomment>The review&apos;s current row said aloud: %1 its number, %2 the rows, %3 its cells, each after its column&apos;s name.</extracomment>
+        <translation>Fila %1 de %2. %3</translation>
+    </message>
+    <message>
+        <source>Your answer takes i² as +1 in the divisor&apos;s c² + d² too, which makes it c² - d² = %1.</source>
+        <extracomment>%1 the divisor&apos;s c² - d², such as &quot;-8&quot;.</extracomment>
+        <translation>Tu respuesta toma i² como +1 también en el c² + d² del divisor, lo que lo convierte en c² - d² = %1.</translation>
     </message>
     <message>
         <source>Opens Practice with %1 exercises of %2.</source>

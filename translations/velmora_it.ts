@@ -169,6 +169,16 @@
         <translation>Apre la finestra %1 al posto della serie, con un esercizio per ogni abilità dell’unità; con --seed, gli stessi esercizi su ogni computer.</translation>
     </message>
     <message>
+        <source>Let %1 save nothing, for a shared login where nothing may be written; the drill never saves.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Fa sì che %1 non salvi nulla, per un accesso condiviso in cui non si può scrivere nulla; la serie non salva mai.</translation>
+    </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Conserva i progressi di %1 sotto NAME, perché più alunni possano condividere un accesso; senza, quelli dell’accesso stesso.</translation>
+    </message>
+    <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>impossibile scrivere %1: %2</translation>
@@ -1089,9 +1099,32 @@
         <translation>Piano complesso</translation>
     </message>
     <message>
-        <source>%1 is %2: real part %3, imaginary part %4.</source>
-        <extracomment>A point of the complex plane, such as &quot;result is -1+17i: real part -1, imaginary part 17.&quot;</extracomment>
-        <translation>%1 è %2: parte reale %3, parte immaginaria %4.</translation>
+        <source>%1 is %2, real part %3, imaginary part %4.</source>
+        <extracomment>A point of the complex plane said aloud, such as &quot;result is -1+17i, real part -1, imaginary part 17.&quot; (the numbers are then said in words).</extracomment>
+        <translation>%1 è %2, parte reale %3, parte immaginaria %4.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, real part %3, imaginary part %4, beyond the plane, an arrow at its edge points its way.</source>
+        <extracomment>A point too far off to draw to scale, such as &quot;your answer is 300+4i, real part 300, imaginary part 4, beyond the plane, an arrow at its edge points its way.&quot;</extracomment>
+        <translation>%1 è %2, parte reale %3, parte immaginaria %4, fuori dal piano, una freccia sul suo bordo ne indica la direzione.</translation>
+    </message>
+    <message>
+        <source>An arc of %1 from %2 to %3 degrees, at radius %4.</source>
+        <extracomment>An arc for an angle said aloud: %1 the angle, %2 and %3 where it starts and ends, in degrees at three decimals, %4 its radius.</extracomment>
+        <translation>Un arco di %1 da %2 a %3 gradi, di raggio %4.</translation>
+    </message>
+    <message>
+        <source>The unit circle.</source>
+        <translation>La circonferenza unitaria.</translation>
+    </message>
+    <message>
+        <source>A circle about the origin of radius %1.</source>
+        <translation>Una circonferenza attorno all&apos;origine di raggio %1.</translation>
+    </message>
+    <message>
+        <source>A polygon of %1 vertices, %2.</source>
+        <extracomment>%1 how many vertices, %2 the vertices in order around it, such as &quot;1, -0.5+0.866i, -0.5-0.866i&quot;.</extracomment>
+        <translation>Un poligono di %1 vertici, %2.</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1256,48 @@
         <translation>Più risposte stanno tra punti e virgola, in qualsiasi ordine. Una parte scritta in modo esatto, come numero intero, come frazione quale 2/3 o come radice quale 2√5, è giusta se è esattamente uguale alla parte della soluzione; una parte scritta con i decimali è giusta se le è uguale arrotondata a tre decimali.</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <extracomment>A skill&apos;s level and how well it is known there: %1 such as &quot;2 of 4&quot;, %2 such as &quot;secure&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Not saving: the disk is full.</source>
+        <translation>Nessun salvataggio: il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal cannot be opened.</source>
+        <translation>Nessun salvataggio: il diario non si può aprire.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was damaged and has been moved to %1.</source>
+        <extracomment>%1 the file the damaged journal was moved to.</extracomment>
+        <translation>Nessun salvataggio: il diario era danneggiato ed è stato spostato in %1.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was written by a newer Velmora.</source>
+        <translation>Nessun salvataggio: il diario è stato scritto da una versione più recente di Velmora.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal may not be written.</source>
+        <translation>Nessun salvataggio: il diario non si può scrivere.</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>non iniziato</translation>
+    </message>
+    <message>
+        <source>practised</source>
+        <translation>esercitato</translation>
+    </message>
+    <message>
+        <source>secure</source>
+        <translation>sicuro</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>padroneggiato</translation>
+    </message>
+    <message>
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>restano %1</translation>
@@ -1261,19 +1336,19 @@
         <translation>i</translation>
     </message>
     <message>
-        <source>Exercise %1: %2</source>
+        <source>Exercise %1, %2</source>
         <extracomment>Said as the cursor goes into the answer: %1 the exercise&apos;s number, %2 the exercise in words, such as &quot;4 minus 6 i, times, 2 plus i&quot;.</extracomment>
-        <translation>Esercizio %1: %2</translation>
+        <translation>Esercizio %1, %2</translation>
     </message>
     <message>
-        <source>Correct answers: %1 of %2; success: %3 percent.</source>
+        <source>Correct answers %1 of %2, success %3 percent.</source>
         <extracomment>The evaluation said aloud: %1 answers right out of %2 exercises, %3 the percentage.</extracomment>
-        <translation>Risposte corrette: %1 su %2; percentuale: %3 per cento.</translation>
+        <translation>Risposte corrette %1 su %2, percentuale %3 per cento.</translation>
     </message>
     <message>
-        <source>Fewer than five exercises get no score; the drill starts afresh.</source>
+        <source>Fewer than five exercises get no score, the drill starts afresh.</source>
         <extracomment>Said when Eval/Reset ends a drill of fewer than five exercises, which gets no score.</extracomment>
-        <translation>Sotto i cinque esercizi non c’è valutazione; l’esercitazione ricomincia da capo.</translation>
+        <translation>Sotto i cinque esercizi non c’è valutazione, l’esercitazione ricomincia da capo.</translation>
     </message>
     <message>
         <source>%1 begins a new drill.</source>
@@ -1289,6 +1364,36 @@
         <source>%1, not checked</source>
         <extracomment>An unticked operator box said aloud: %1 is its name, such as &quot;Division&quot;.</extracomment>
         <translation>%1, non selezionata</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <extracomment>&quot;²&quot; said aloud after what it squares, as in &quot;i squared&quot; or &quot;13 squared&quot;.</extracomment>
+        <translation>al quadrato</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <extracomment>&quot;=&quot; said aloud, as in &quot;3 plus 2 equals 5&quot;.</extracomment>
+        <translation>uguale</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <extracomment>A fraction&apos;s bar &quot;/&quot; said aloud, as in &quot;40 over 53&quot;.</extracomment>
+        <translation>fratto</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <extracomment>The letter c of &quot;c²&quot;, the square of the divisor&apos;s real part, said aloud.</extracomment>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <extracomment>The letter d of &quot;d²&quot;, the square of the divisor&apos;s imaginary part, said aloud.</extracomment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <extracomment>The letter z of the operands z₁ and z₂ on the complex plane, said aloud.</extracomment>
+        <translation>z</translation>
     </message>
 </context>
 <context>
@@ -1469,8 +1574,8 @@
         <translation>Nella tua risposta la parte reale e quella immaginaria sono scambiate.</translation>
     </message>
     <message>
-        <source>Your answer rounds a half in the fourth decimal up, as at school, but halves go to the even digit.</source>
-        <translation>La tua risposta arrotonda per eccesso una metà alla quarta cifra decimale, come a scuola, ma le metà vanno alla cifra pari.</translation>
+        <source>Your answer rounds a half in the fourth decimal away from zero, as at school, but halves go to the even digit.</source>
+        <translation>La tua risposta arrotonda una metà alla quarta cifra decimale allontanandosi dallo zero, come a scuola, ma le metà vanno alla cifra pari.</translation>
     </message>
     <message>
         <source>No.</source>
@@ -1578,6 +1683,21 @@
         <source>The review could not be written to %1: %2.</source>
         <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>Impossibile scrivere il riepilogo in %1: %2.</translation>
+    </message>
+    <message>
+        <source>Working of exercise %1, %2</source>
+        <extracomment>The working&apos;s name as a screen reader says it: %1 the exercise&apos;s number, %2 the exercise in words, such as &quot;4 minus 6 i, times, 2 plus i&quot;.</extracomment>
+        <translation>Svolgimento dell’esercizio %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2. %3</source>
+        <extracomment>The review&apos;s current row said aloud: %1 its number, %2 the rows, %3 its cells, each after its column&apos;s name.</extracomment>
+        <translation>Riga %1 di %2. %3</translation>
+    </message>
+    <message>
+        <source>Your answer takes i² as +1 in the divisor&apos;s c² + d² too, which makes it c² - d² = %1.</source>
+        <extracomment>%1 the divisor&apos;s c² - d², such as &quot;-8&quot;.</extracomment>
+        <translation>La tua risposta prende i² come +1 anche nel c² + d² del divisore, che diventa così c² - d² = %1.</translation>
     </message>
     <message>
         <source>Opens Practice with %1 exercises of %2.</source>

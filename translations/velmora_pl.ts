@@ -169,6 +169,16 @@
         <translation>Otwiera okno %1 zamiast serii, z jednym zadaniem z każdej umiejętności działu; z --seed te same zadania na każdym komputerze.</translation>
     </message>
     <message>
+        <source>Let %1 save nothing, for a shared login where nothing may be written; the drill never saves.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Sprawia, że %1 niczego nie zapisuje, dla wspólnego konta, na którym nic nie wolno zapisywać; seria nigdy nie zapisuje.</translation>
+    </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Zapisuje postępy w %1 pod nazwą NAME, aby kilku uczniów mogło dzielić jedno konto; bez niej postępy samego konta.</translation>
+    </message>
+    <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>nie można zapisać %1: %2</translation>
@@ -1089,9 +1099,32 @@
         <translation>Płaszczyzna zespolona</translation>
     </message>
     <message>
-        <source>%1 is %2: real part %3, imaginary part %4.</source>
-        <extracomment>A point of the complex plane, such as &quot;result is -1+17i: real part -1, imaginary part 17.&quot;</extracomment>
-        <translation>%1 to %2: część rzeczywista %3, część urojona %4.</translation>
+        <source>%1 is %2, real part %3, imaginary part %4.</source>
+        <extracomment>A point of the complex plane said aloud, such as &quot;result is -1+17i, real part -1, imaginary part 17.&quot; (the numbers are then said in words).</extracomment>
+        <translation>%1 to %2, część rzeczywista %3, część urojona %4.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, real part %3, imaginary part %4, beyond the plane, an arrow at its edge points its way.</source>
+        <extracomment>A point too far off to draw to scale, such as &quot;your answer is 300+4i, real part 300, imaginary part 4, beyond the plane, an arrow at its edge points its way.&quot;</extracomment>
+        <translation>%1 to %2, część rzeczywista %3, część urojona %4, poza płaszczyzną, strzałka na jej brzegu wskazuje jego kierunek.</translation>
+    </message>
+    <message>
+        <source>An arc of %1 from %2 to %3 degrees, at radius %4.</source>
+        <extracomment>An arc for an angle said aloud: %1 the angle, %2 and %3 where it starts and ends, in degrees at three decimals, %4 its radius.</extracomment>
+        <translation>Łuk %1 od %2 do %3 stopni, o promieniu %4.</translation>
+    </message>
+    <message>
+        <source>The unit circle.</source>
+        <translation>Okrąg jednostkowy.</translation>
+    </message>
+    <message>
+        <source>A circle about the origin of radius %1.</source>
+        <translation>Okrąg wokół początku układu o promieniu %1.</translation>
+    </message>
+    <message>
+        <source>A polygon of %1 vertices, %2.</source>
+        <extracomment>%1 how many vertices, %2 the vertices in order around it, such as &quot;1, -0.5+0.866i, -0.5-0.866i&quot;.</extracomment>
+        <translation>Wielokąt o %1 wierzchołkach, %2.</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1256,48 @@
         <translation>Kilka odpowiedzi oddziela się średnikami, w dowolnej kolejności. Część zapisana dokładnie, jako liczba całkowita, ułamek taki jak 2/3 lub pierwiastek taki jak 2√5, jest dobra, gdy jest dokładnie równa części rozwiązania; część zapisana z miejscami po przecinku jest dobra, gdy jest jej równa po zaokrągleniu do trzech miejsc.</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <extracomment>A skill&apos;s level and how well it is known there: %1 such as &quot;2 of 4&quot;, %2 such as &quot;secure&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Not saving: the disk is full.</source>
+        <translation>Nic nie jest zapisywane: dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal cannot be opened.</source>
+        <translation>Nic nie jest zapisywane: nie można otworzyć dziennika.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was damaged and has been moved to %1.</source>
+        <extracomment>%1 the file the damaged journal was moved to.</extracomment>
+        <translation>Nic nie jest zapisywane: dziennik był uszkodzony i został przeniesiony do %1.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was written by a newer Velmora.</source>
+        <translation>Nic nie jest zapisywane: dziennik zapisała nowsza wersja programu Velmora.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal may not be written.</source>
+        <translation>Nic nie jest zapisywane: dziennika nie można zapisywać.</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>nie rozpoczęto</translation>
+    </message>
+    <message>
+        <source>practised</source>
+        <translation>ćwiczone</translation>
+    </message>
+    <message>
+        <source>secure</source>
+        <translation>pewne</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>opanowane</translation>
+    </message>
+    <message>
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>zostało %1</translation>
@@ -1261,19 +1336,19 @@
         <translation>i</translation>
     </message>
     <message>
-        <source>Exercise %1: %2</source>
+        <source>Exercise %1, %2</source>
         <extracomment>Said as the cursor goes into the answer: %1 the exercise&apos;s number, %2 the exercise in words, such as &quot;4 minus 6 i, times, 2 plus i&quot;.</extracomment>
-        <translation>Zadanie %1: %2</translation>
+        <translation>Zadanie %1, %2</translation>
     </message>
     <message>
-        <source>Correct answers: %1 of %2; success: %3 percent.</source>
+        <source>Correct answers %1 of %2, success %3 percent.</source>
         <extracomment>The evaluation said aloud: %1 answers right out of %2 exercises, %3 the percentage.</extracomment>
-        <translation>Poprawne odpowiedzi: %1 z %2; skuteczność: %3 procent.</translation>
+        <translation>Poprawne odpowiedzi %1 z %2, skuteczność %3 procent.</translation>
     </message>
     <message>
-        <source>Fewer than five exercises get no score; the drill starts afresh.</source>
+        <source>Fewer than five exercises get no score, the drill starts afresh.</source>
         <extracomment>Said when Eval/Reset ends a drill of fewer than five exercises, which gets no score.</extracomment>
-        <translation>Poniżej pięciu zadań nie ma oceny; ćwiczenie zaczyna się od nowa.</translation>
+        <translation>Poniżej pięciu zadań nie ma oceny, ćwiczenie zaczyna się od nowa.</translation>
     </message>
     <message>
         <source>%1 begins a new drill.</source>
@@ -1289,6 +1364,36 @@
         <source>%1, not checked</source>
         <extracomment>An unticked operator box said aloud: %1 is its name, such as &quot;Division&quot;.</extracomment>
         <translation>%1, niezaznaczone</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <extracomment>&quot;²&quot; said aloud after what it squares, as in &quot;i squared&quot; or &quot;13 squared&quot;.</extracomment>
+        <translation>do kwadratu</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <extracomment>&quot;=&quot; said aloud, as in &quot;3 plus 2 equals 5&quot;.</extracomment>
+        <translation>równa się</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <extracomment>A fraction&apos;s bar &quot;/&quot; said aloud, as in &quot;40 over 53&quot;.</extracomment>
+        <translation>przez</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <extracomment>The letter c of &quot;c²&quot;, the square of the divisor&apos;s real part, said aloud.</extracomment>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <extracomment>The letter d of &quot;d²&quot;, the square of the divisor&apos;s imaginary part, said aloud.</extracomment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <extracomment>The letter z of the operands z₁ and z₂ on the complex plane, said aloud.</extracomment>
+        <translation>z</translation>
     </message>
 </context>
 <context>
@@ -1469,8 +1574,8 @@
         <translation>W twojej odpowiedzi część rzeczywista i urojona są zamienione.</translation>
     </message>
     <message>
-        <source>Your answer rounds a half in the fourth decimal up, as at school, but halves go to the even digit.</source>
-        <translation>Twoja odpowiedź zaokrągla połówkę na czwartym miejscu po przecinku w górę, jak w szkole, a połówki idą do cyfry parzystej.</translation>
+        <source>Your answer rounds a half in the fourth decimal away from zero, as at school, but halves go to the even digit.</source>
+        <translation>Twoja odpowiedź zaokrągla połówkę na czwartym miejscu po przecinku w stronę od zera, jak w szkole, a połówki idą do cyfry parzystej.</translation>
     </message>
     <message>
         <source>No.</source>
@@ -1578,6 +1683,21 @@
         <source>The review could not be written to %1: %2.</source>
         <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>Nie udało się zapisać podsumowania do %1: %2.</translation>
+    </message>
+    <message>
+        <source>Working of exercise %1, %2</source>
+        <extracomment>The working&apos;s name as a screen reader says it: %1 the exercise&apos;s number, %2 the exercise in words, such as &quot;4 minus 6 i, times, 2 plus i&quot;.</extracomment>
+        <translation>Rozwiązanie zadania %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2. %3</source>
+        <extracomment>The review&apos;s current row said aloud: %1 its number, %2 the rows, %3 its cells, each after its column&apos;s name.</extracomment>
+        <translation>Wiersz %1 z %2. %3</translation>
+    </message>
+    <message>
+        <source>Your answer takes i² as +1 in the divisor&apos;s c² + d² too, which makes it c² - d² = %1.</source>
+        <extracomment>%1 the divisor&apos;s c² - d², such as &quot;-8&quot;.</extracomment>
+        <translation>Twoja odpowiedź przyjmuje i² jako +1 także w c² + d² dzielnika, co daje c² - d² = %1.</translation>
     </message>
     <message>
         <source>Opens Practice with %1 exercises of %2.</source>

@@ -169,6 +169,16 @@
         <translation>Abre a janela %1 em vez da série, com um exercício de cada habilidade da unidade; com --seed, os mesmos exercícios em qualquer computador.</translation>
     </message>
     <message>
+        <source>Let %1 save nothing, for a shared login where nothing may be written; the drill never saves.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Faz a %1 não salvar nada, para um login compartilhado em que nada pode ser gravado; a série nunca salva.</translation>
+    </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Guarda o progresso da %1 sob NAME, para que vários alunos compartilhem um login; sem ela, o do próprio login.</translation>
+    </message>
+    <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>não é possível gravar %1: %2</translation>
@@ -1089,9 +1099,32 @@
         <translation>Plano complexo</translation>
     </message>
     <message>
-        <source>%1 is %2: real part %3, imaginary part %4.</source>
-        <extracomment>A point of the complex plane, such as &quot;result is -1+17i: real part -1, imaginary part 17.&quot;</extracomment>
-        <translation>%1 é %2: parte real %3, parte imaginária %4.</translation>
+        <source>%1 is %2, real part %3, imaginary part %4.</source>
+        <extracomment>A point of the complex plane said aloud, such as &quot;result is -1+17i, real part -1, imaginary part 17.&quot; (the numbers are then said in words).</extracomment>
+        <translation>%1 é %2, parte real %3, parte imaginária %4.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, real part %3, imaginary part %4, beyond the plane, an arrow at its edge points its way.</source>
+        <extracomment>A point too far off to draw to scale, such as &quot;your answer is 300+4i, real part 300, imaginary part 4, beyond the plane, an arrow at its edge points its way.&quot;</extracomment>
+        <translation>%1 é %2, parte real %3, parte imaginária %4, fora do plano, uma seta na borda aponta na direção dele.</translation>
+    </message>
+    <message>
+        <source>An arc of %1 from %2 to %3 degrees, at radius %4.</source>
+        <extracomment>An arc for an angle said aloud: %1 the angle, %2 and %3 where it starts and ends, in degrees at three decimals, %4 its radius.</extracomment>
+        <translation>Um arco de %1 de %2 a %3 graus, de raio %4.</translation>
+    </message>
+    <message>
+        <source>The unit circle.</source>
+        <translation>A circunferência unitária.</translation>
+    </message>
+    <message>
+        <source>A circle about the origin of radius %1.</source>
+        <translation>Uma circunferência em torno da origem de raio %1.</translation>
+    </message>
+    <message>
+        <source>A polygon of %1 vertices, %2.</source>
+        <extracomment>%1 how many vertices, %2 the vertices in order around it, such as &quot;1, -0.5+0.866i, -0.5-0.866i&quot;.</extracomment>
+        <translation>Um polígono de %1 vértices, %2.</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1256,48 @@
         <translation>Várias respostas ficam entre pontos e vírgulas, em qualquer ordem. Uma parte escrita de forma exata, como número inteiro, fração como 2/3 ou raiz como 2√5, está certa quando é exatamente igual à parte da solução; uma parte escrita com decimais está certa quando é igual a ela arredondada a três casas decimais.</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <extracomment>A skill&apos;s level and how well it is known there: %1 such as &quot;2 of 4&quot;, %2 such as &quot;secure&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Not saving: the disk is full.</source>
+        <translation>Nada é salvo: o disco está cheio.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal cannot be opened.</source>
+        <translation>Nada é salvo: o diário não pode ser aberto.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was damaged and has been moved to %1.</source>
+        <extracomment>%1 the file the damaged journal was moved to.</extracomment>
+        <translation>Nada é salvo: o diário estava danificado e foi movido para %1.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was written by a newer Velmora.</source>
+        <translation>Nada é salvo: o diário foi gravado por uma versão mais nova do Velmora.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal may not be written.</source>
+        <translation>Nada é salvo: o diário não pode ser gravado.</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>não iniciado</translation>
+    </message>
+    <message>
+        <source>practised</source>
+        <translation>praticado</translation>
+    </message>
+    <message>
+        <source>secure</source>
+        <translation>seguro</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>dominado</translation>
+    </message>
+    <message>
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>faltam %1</translation>
@@ -1261,19 +1336,19 @@
         <translation>i</translation>
     </message>
     <message>
-        <source>Exercise %1: %2</source>
+        <source>Exercise %1, %2</source>
         <extracomment>Said as the cursor goes into the answer: %1 the exercise&apos;s number, %2 the exercise in words, such as &quot;4 minus 6 i, times, 2 plus i&quot;.</extracomment>
-        <translation>Exercício %1: %2</translation>
+        <translation>Exercício %1, %2</translation>
     </message>
     <message>
-        <source>Correct answers: %1 of %2; success: %3 percent.</source>
+        <source>Correct answers %1 of %2, success %3 percent.</source>
         <extracomment>The evaluation said aloud: %1 answers right out of %2 exercises, %3 the percentage.</extracomment>
-        <translation>Respostas certas: %1 de %2; aproveitamento: %3 por cento.</translation>
+        <translation>Respostas certas %1 de %2, aproveitamento %3 por cento.</translation>
     </message>
     <message>
-        <source>Fewer than five exercises get no score; the drill starts afresh.</source>
+        <source>Fewer than five exercises get no score, the drill starts afresh.</source>
         <extracomment>Said when Eval/Reset ends a drill of fewer than five exercises, which gets no score.</extracomment>
-        <translation>Com menos de cinco exercícios não há avaliação; o treino recomeça do zero.</translation>
+        <translation>Com menos de cinco exercícios não há avaliação, o treino recomeça do zero.</translation>
     </message>
     <message>
         <source>%1 begins a new drill.</source>
@@ -1289,6 +1364,36 @@
         <source>%1, not checked</source>
         <extracomment>An unticked operator box said aloud: %1 is its name, such as &quot;Division&quot;.</extracomment>
         <translation>%1, desmarcada</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <extracomment>&quot;²&quot; said aloud after what it squares, as in &quot;i squared&quot; or &quot;13 squared&quot;.</extracomment>
+        <translation>ao quadrado</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <extracomment>&quot;=&quot; said aloud, as in &quot;3 plus 2 equals 5&quot;.</extracomment>
+        <translation>igual a</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <extracomment>A fraction&apos;s bar &quot;/&quot; said aloud, as in &quot;40 over 53&quot;.</extracomment>
+        <translation>sobre</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <extracomment>The letter c of &quot;c²&quot;, the square of the divisor&apos;s real part, said aloud.</extracomment>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <extracomment>The letter d of &quot;d²&quot;, the square of the divisor&apos;s imaginary part, said aloud.</extracomment>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <extracomment>The letter z of the operands z₁ and z₂ on the complex plane, said aloud.</extracomment>
+        <translation>z</translation>
     </message>
 </context>
 <context>
@@ -1469,8 +1574,8 @@
         <translation>Na sua resposta, a parte real e a imaginária estão trocadas.</translation>
     </message>
     <message>
-        <source>Your answer rounds a half in the fourth decimal up, as at school, but halves go to the even digit.</source>
-        <translation>Sua resposta arredonda para cima uma metade na quarta casa decimal, como na escola, mas as metades vão para o dígito par.</translation>
+        <source>Your answer rounds a half in the fourth decimal away from zero, as at school, but halves go to the even digit.</source>
+        <translation>Sua resposta arredonda uma metade na quarta casa decimal para longe do zero, como na escola, mas as metades vão para o dígito par.</translation>
     </message>
     <message>
         <source>No.</source>
@@ -1578,6 +1683,21 @@
         <source>The review could not be written to %1: %2.</source>
         <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>Não foi possível gravar a revisão em %1: %2.</translation>
+    </message>
+    <message>
+        <source>Working of exercise %1, %2</source>
+        <extracomment>The working&apos;s name as a screen reader says it: %1 the exercise&apos;s number, %2 the exercise in words, such as &quot;4 minus 6 i, times, 2 plus i&quot;.</extracomment>
+        <translation>Resolução do exercício %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2. %3</source>
+        <extracomment>The review&apos;s current row said aloud: %1 its number, %2 the rows, %3 its cells, each after its column&apos;s name.</extracomment>
+        <translation>Linha %1 de %2. %3</translation>
+    </message>
+    <message>
+        <source>Your answer takes i² as +1 in the divisor&apos;s c² + d² too, which makes it c² - d² = %1.</source>
+        <extracomment>%1 the divisor&apos;s c² - d², such as &quot;-8&quot;.</extracomment>
+        <translation>Sua resposta toma i² como +1 também no c² + d² do divisor, o que o torna c² - d² = %1.</translation>
     </message>
     <message>
         <source>Opens Practice with %1 exercises of %2.</source>

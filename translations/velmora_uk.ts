@@ -169,6 +169,16 @@
         <translation>Відкриває вікно %1 замість серії, з однією вправою з кожної навички розділу; з --seed ті самі вправи на кожному комп’ютері.</translation>
     </message>
     <message>
+        <source>Let %1 save nothing, for a shared login where nothing may be written; the drill never saves.</source>
+        <extracomment>%1 is the title of the Practice window.</extracomment>
+        <translation>Не дає %1 нічого зберігати, для спільного входу, де нічого не можна записувати; серія ніколи не зберігає.</translation>
+    </message>
+    <message>
+        <source>Keep %1&apos;s progress under NAME, so that several pupils can share one login; without it, the login&apos;s own.</source>
+        <extracomment>NAME is the option&apos;s value as the usage writes it: --profile &lt;NAME&gt;. %1 is the title of the Practice window.</extracomment>
+        <translation>Зберігає поступ у %1 під іменем NAME, щоб кілька учнів могли ділити один вхід; без неї поступ самого входу.</translation>
+    </message>
+    <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>не вдається записати %1: %2</translation>
@@ -1089,9 +1099,32 @@
         <translation>Комплексна площина</translation>
     </message>
     <message>
-        <source>%1 is %2: real part %3, imaginary part %4.</source>
-        <extracomment>A point of the complex plane, such as &quot;result is -1+17i: real part -1, imaginary part 17.&quot;</extracomment>
-        <translation>%1 дорівнює %2: дійсна частина %3, уявна частина %4.</translation>
+        <source>%1 is %2, real part %3, imaginary part %4.</source>
+        <extracomment>A point of the complex plane said aloud, such as &quot;result is -1+17i, real part -1, imaginary part 17.&quot; (the numbers are then said in words).</extracomment>
+        <translation>%1 дорівнює %2, дійсна частина %3, уявна частина %4.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, real part %3, imaginary part %4, beyond the plane, an arrow at its edge points its way.</source>
+        <extracomment>A point too far off to draw to scale, such as &quot;your answer is 300+4i, real part 300, imaginary part 4, beyond the plane, an arrow at its edge points its way.&quot;</extracomment>
+        <translation>%1 дорівнює %2, дійсна частина %3, уявна частина %4, поза площиною, стрілка на її краю вказує в його бік.</translation>
+    </message>
+    <message>
+        <source>An arc of %1 from %2 to %3 degrees, at radius %4.</source>
+        <extracomment>An arc for an angle said aloud: %1 the angle, %2 and %3 where it starts and ends, in degrees at three decimals, %4 its radius.</extracomment>
+        <translation>Дуга %1 від %2 до %3 градусів, радіус %4.</translation>
+    </message>
+    <message>
+        <source>The unit circle.</source>
+        <translation>Одиничне коло.</translation>
+    </message>
+    <message>
+        <source>A circle about the origin of radius %1.</source>
+        <translation>Коло навколо початку координат радіусом %1.</translation>
+    </message>
+    <message>
+        <source>A polygon of %1 vertices, %2.</source>
+        <extracomment>%1 how many vertices, %2 the vertices in order around it, such as &quot;1, -0.5+0.866i, -0.5-0.866i&quot;.</extracomment>
+        <translation>Многокутник з %1 вершинами, %2.</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1256,48 @@
         <translation>Кілька відповідей пишуть через крапку з комою, у будь-якому порядку. Частина, записана точно, як ціле число, дріб на кшталт 2/3 чи корінь на кшталт 2√5, правильна, коли точно дорівнює частині розв’язку; частина з десятковими знаками правильна, коли дорівнює їй після округлення до трьох знаків.</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <extracomment>A skill&apos;s level and how well it is known there: %1 such as &quot;2 of 4&quot;, %2 such as &quot;secure&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Not saving: the disk is full.</source>
+        <translation>Нічого не зберігається: диск заповнений.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal cannot be opened.</source>
+        <translation>Нічого не зберігається: журнал не вдається відкрити.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was damaged and has been moved to %1.</source>
+        <extracomment>%1 the file the damaged journal was moved to.</extracomment>
+        <translation>Нічого не зберігається: журнал був пошкоджений і його перенесено до %1.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal was written by a newer Velmora.</source>
+        <translation>Нічого не зберігається: журнал записала новіша версія Velmora.</translation>
+    </message>
+    <message>
+        <source>Not saving: the journal may not be written.</source>
+        <translation>Нічого не зберігається: журнал не можна записувати.</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>не розпочато</translation>
+    </message>
+    <message>
+        <source>practised</source>
+        <translation>відпрацьовано</translation>
+    </message>
+    <message>
+        <source>secure</source>
+        <translation>упевнено</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>опановано</translation>
+    </message>
+    <message>
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>залишилося %1</translation>
@@ -1261,19 +1336,19 @@
         <translation>і</translation>
     </message>
     <message>
-        <source>Exercise %1: %2</source>
+        <source>Exercise %1, %2</source>
         <extracomment>Said as the cursor goes into the answer: %1 the exercise&apos;s number, %2 the exercise in words, such as &quot;4 minus 6 i, times, 2 plus i&quot;.</extracomment>
-        <translation>Завдання %1: %2</translation>
+        <translation>Завдання %1, %2</translation>
     </message>
     <message>
-        <source>Correct answers: %1 of %2; success: %3 percent.</source>
+        <source>Correct answers %1 of %2, success %3 percent.</source>
         <extracomment>The evaluation said aloud: %1 answers right out of %2 exercises, %3 the percentage.</extracomment>
-        <translation>Правильних відповідей: %1 з %2; успішність у відсотках: %3.</translation>
+        <translation>Правильних відповідей %1 з %2, успішність у відсотках %3.</translation>
     </message>
     <message>
-        <source>Fewer than five exercises get no score; the drill starts afresh.</source>
+        <source>Fewer than five exercises get no score, the drill starts afresh.</source>
         <extracomment>Said when Eval/Reset ends a drill of fewer than five exercises, which gets no score.</extracomment>
-        <translation>Менше ніж п’ять завдань не оцінюються; вправа починається знову.</translation>
+        <translation>Менше ніж п’ять завдань не оцінюються, вправа починається знову.</translation>
     </message>
     <message>
         <source>%1 begins a new drill.</source>
@@ -1289,6 +1364,36 @@
         <source>%1, not checked</source>
         <extracomment>An unticked operator box said aloud: %1 is its name, such as &quot;Division&quot;.</extracomment>
         <translation>%1, не позначено</translation>
+    </message>
+    <message>
+        <source>squared</source>
+        <extracomment>&quot;²&quot; said aloud after what it squares, as in &quot;i squared&quot; or &quot;13 squared&quot;.</extracomment>
+        <translation>у квадраті</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <extracomment>&quot;=&quot; said aloud, as in &quot;3 plus 2 equals 5&quot;.</extracomment>
+        <translation>дорівнює</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <extracomment>A fraction&apos;s bar &quot;/&quot; said aloud, as in &quot;40 over 53&quot;.</extracomment>
+        <translation>поділити на</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <extracomment>The letter c of &quot;c²&quot;, the square of the divisor&apos;s real part, said aloud.</extracomment>
+        <translation>це</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <extracomment>The letter d of &quot;d²&quot;, the square of the divisor&apos;s imaginary part, said aloud.</extracomment>
+        <translation>де</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <extracomment>The letter z of the operands z₁ and z₂ on the complex plane, said aloud.</extracomment>
+        <translation>зет</translation>
     </message>
 </context>
 <context>
@@ -1469,8 +1574,8 @@
         <translation>У твоїй відповіді дійсну та уявну частини переставлено.</translation>
     </message>
     <message>
-        <source>Your answer rounds a half in the fourth decimal up, as at school, but halves go to the even digit.</source>
-        <translation>Твоя відповідь округлює половину в четвертому знаку після коми вгору, як у школі, але половини йдуть до парної цифри.</translation>
+        <source>Your answer rounds a half in the fourth decimal away from zero, as at school, but halves go to the even digit.</source>
+        <translation>Твоя відповідь округлює половину в четвертому знаку після коми від нуля, як у школі, але половини йдуть до парної цифри.</translation>
     </message>
     <message>
         <source>No.</source>
@@ -1578,6 +1683,21 @@
         <source>The review could not be written to %1: %2.</source>
         <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>Не вдалося записати огляд у %1: %2.</translation>
+    </message>
+    <message>
+        <source>Working of exercise %1, %2</source>
+        <extracomment>The working&apos;s name as a screen reader says it: %1 the exercise&apos;s number, %2 the exercise in words, such as &quot;4 minus 6 i, times, 2 plus i&quot;.</extracomment>
+        <translation>Розв’язання завдання %1, %2</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2. %3</source>
+        <extracomment>The review&apos;s current row said aloud: %1 its number, %2 the rows, %3 its cells, each after its column&apos;s name.</extracomment>
+        <translation>Рядок %1 з %2. %3</translation>
+    </message>
+    <message>
+        <source>Your answer takes i² as +1 in the divisor&apos;s c² + d² too, which makes it c² - d² = %1.</source>
+        <extracomment>%1 the divisor&apos;s c² - d², such as &quot;-8&quot;.</extracomment>
+        <translation>Твоя відповідь бере i² за +1 і в c² + d² дільника, що робить його c² - d² = %1.</translation>
     </message>
     <message>
         <source>Opens Practice with %1 exercises of %2.</source>

@@ -1,7 +1,7 @@
 // The working window on an X server, each case until the screen shows the change: from its key
 // to the window painted, the first time (the window made then) and again; from Solve to its
 // updated content; and beside them the drill window's own Solve, from the click to the painted
-// verdict, with the working window never opened and with it open. Needs a display, such as
+// verdict, with the working window never opened, opened and closed again, and open. Needs a display, such as
 // Xvfb's:
 //   xvfb-run -a -s '-screen 0 1280x800x24' env QT_QPA_PLATFORM=xcb build/bench/working/working_bench
 #include "dorvane_u1.h"
@@ -74,10 +74,12 @@ void KeyToPaintedWorking(benchmark::State& state)
 }
 BENCHMARK(KeyToPaintedWorking)->ArgName("first")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-void SolveToPainted(benchmark::State& state, bool workingOpen, bool waitForWorking)
+enum class WorkingState { NeverOpened, Open, Closed };
+
+void SolveToPainted(benchmark::State& state, WorkingState working, bool waitForWorking)
 {
     SeedRandom(2026);
-    if (workingOpen) {
+    if (working != WorkingState::NeverOpened) {
         // F1 is a key of the active window: run alone, no earlier benchmark has made it active.
         Form1->activateWindow();
         if (!QTest::qWaitForWindowActive(Form1)) {
@@ -87,6 +89,10 @@ void SolveToPainted(benchmark::State& state, bool workingOpen, bool waitForWorki
         QTest::keyClick(Form1->btStart, Qt::Key_F1);
         if (!Working() || !QTest::qWaitForWindowExposed(Working())) {
             state.SkipWithError("the working window was not shown");
+            return;
+        }
+        if (working == WorkingState::Closed && !CloseWorking()) {
+            state.SkipWithError("the drill window did not become active");
             return;
         }
         Form1->activateWindow();
@@ -109,9 +115,14 @@ void SolveToPainted(benchmark::State& state, bool workingOpen, bool waitForWorki
     }
     CloseWorking();
 }
-BENCHMARK_CAPTURE(SolveToPainted, drill_verdict_working_never_opened, false, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SolveToPainted, drill_verdict_working_open, true, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SolveToPainted, working_updated, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveToPainted, drill_verdict_working_never_opened, WorkingState::NeverOpened, false)
+    ->Unit(benchmark::kMillisecond);
+// Closed, it is kept hidden and follows the drill only when shown again: the drill pays as if
+// it had never been opened.
+BENCHMARK_CAPTURE(SolveToPainted, drill_verdict_working_closed, WorkingState::Closed, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveToPainted, drill_verdict_working_open, WorkingState::Open, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveToPainted, working_updated, WorkingState::Open, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmora

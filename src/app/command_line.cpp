@@ -206,6 +206,18 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
         CommandLine::tr("Open the %1 window instead of the drill, with one exercise of each skill of the unit; with "
                         "--seed, the same exercises on every machine.")
             .arg(QCoreApplication::translate("PracticeWindow", "Practice")));
+    const QCommandLineOption noJournal(
+        QStringLiteral("no-journal"),
+        //: %1 is the title of the Practice window.
+        CommandLine::tr("Let %1 save nothing, for a shared login where nothing may be written; the drill never saves.")
+            .arg(QCoreApplication::translate("PracticeWindow", "Practice")));
+    const QCommandLineOption profile(
+        QStringLiteral("profile"),
+        //: NAME is the option's value as the usage writes it: --profile <NAME>. %1 is the title of the Practice window.
+        CommandLine::tr("Keep %1's progress under NAME, so that several pupils can share one login; without it, "
+                        "the login's own.")
+            .arg(QCoreApplication::translate("PracticeWindow", "Practice")),
+        QStringLiteral("NAME"));
     const QCommandLineOption assignment(
         QStringLiteral("assignment"),
         //: FILE is the option's value as the usage writes it; %1 is the title of the Practice window.
@@ -232,8 +244,8 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
         CommandLine::tr("Lay the worksheet out on a4 or letter paper; without it, the paper of the desktop's "
                         "country."),
         QStringLiteral("size"));
-    const QList<QCommandLineOption> own{help,       version,   seed,      operators, practice,
-                                        assignment, worksheet, moodleXml, gift,      paper};
+    const QList<QCommandLineOption> own{help,    version,    seed,      operators, practice, noJournal,
+                                        profile, assignment, worksheet, moodleXml, gift,     paper};
     const QList<QCommandLineOption> qt = QtOptions();
 
     QCommandLineParser parser;
@@ -267,6 +279,8 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
     }
 
     result.options.practice = parser.isSet(practice);
+    result.options.noJournal = parser.isSet(noJournal);
+    result.options.profile = parser.value(profile);
 
     const bool exporting = parser.isSet(worksheet) || parser.isSet(moodleXml) || parser.isSet(gift);
     if (error.isEmpty() && (parser.isSet(assignment) || exporting || parser.isSet(paper))) {

@@ -27,6 +27,8 @@ struct CommandLineResult {
 //   whose items are runs of the characters "+", "-", "x", ":" ("x:") or the English names
 //   "addition", "subtraction", "multiplication", "division" in any case ("multiplication,division").
 // - --practice opens the Practice window with a set of the whole unit instead of the drill.
+// - --no-journal keeps Practice from opening or writing its journal.
+// - --profile NAME keeps Practice's progress under NAME, any text, in the same journal.
 // - Qt's own options (QtOptions) are accepted and left for TApplication.
 // Anything else, an empty operator set included, ends with one line naming it and then the usage
 // on stderr, and status 2. The usage and the program's own refusals come through the translators

@@ -4,6 +4,8 @@
 #include "decimal_text.h"
 #include "practice/expression.h"
 #include "practice/practice_families.h"
+#include "practice_journal.h"
+#include "practice_plane.h"
 #include "practice_text.h"
 #include "spoken_status.h"
 #include "ui_practice_window.h"
@@ -15,6 +17,7 @@
 #include <QKeyEvent>
 #include <QStyle>
 
+#include <cstdio>
 #include <utility>
 
 namespace velmora {
@@ -32,46 +35,6 @@ const PracticeSkill* SkillOf(const QTreeWidgetItem* item)
 
 QString Shared(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
-// The figure's points as the plane marks them, each labelled with its mathematics (a typed
-// answer and an unlabelled answer by what they are).
-QList<velmora::PlanePoint> PlanePoints(const PlaneFigure& figure)
-{
-    QList<velmora::PlanePoint> points;
-    for (const practice::PlanePoint& point : figure.points) {
-        const auto mark = point.role == PlaneRole::Given ? velmora::PlanePoint::Mark::Operand
-            : point.role == PlaneRole::Answer            ? velmora::PlanePoint::Mark::Result
-                                                         : velmora::PlanePoint::Mark::Answer;
-        QString label = QString::fromStdString(TextOf(point.label));
-        if (point.role == PlaneRole::Typed)
-            label = QCoreApplication::translate("velmora::WorkingWindow", "your answer");
-        else if (point.role == PlaneRole::Answer && point.label == Expr{})
-            label = QCoreApplication::translate("velmora::WorkingWindow", "result");
-        points << velmora::PlanePoint{label, point.at, mark};
-    }
-    return points;
-}
-
-// The figure's segments, circles and arcs, its polygons as their sides, and the arrow of a
-// typed answer too far off.
-PlaneLines LinesOf(const PlaneFigure& figure)
-{
-    PlaneLines lines;
-    for (const PlaneSegment& segment : figure.segments)
-        lines.segments << PlaneLines::Segment{segment.from, segment.to, segment.role != PlaneRole::Given};
-    for (const PlaneCircle& circle : figure.circles)
-        lines.circles << circle.radius;
-    for (const PlaneArc& arc : figure.arcs)
-        lines.arcs << PlaneLines::Arc{arc.radius, arc.from, arc.to, arc.role != PlaneRole::Given};
-    for (const PlanePolygon& polygon : figure.polygons)
-        for (std::size_t at = 0; at < polygon.vertices.size(); ++at)
-            lines.segments << PlaneLines::Segment{polygon.vertices[at],
-                                                  polygon.vertices[(at + 1) % polygon.vertices.size()],
-                                                  polygon.role != PlaneRole::Given};
-    if (figure.edgeArrow)
-        lines.edgeArrow = figure.edgeArrow->direction;
-    return lines;
-}
-
 } // namespace
 
 PracticeWindow::PracticeWindow() : TForm(nullptr) {}
@@ -84,6 +47,7 @@ void PracticeWindow::LoadStoredLayout(PracticeWindow& form)
     form.sbLevel = layout.sbLevel;
     form.btStart = layout.btStart;
     form.laProgress = layout.laProgress;
+    form.laJournal = layout.laJournal;
     form.laExercise = layout.laExercise;
     form.laAsks = layout.laAsks;
     form.edAnswer = layout.edAnswer;
@@ -145,16 +109,60 @@ void PracticeWindow::FillSkills()
         }
     }
     tvSkills->expandAll();
+    ShowLevels();
+    // Wide enough for every name and level, whatever the language and the font.
+    tvSkills->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tvSkills->setMinimumWidth(tvSkills->header()->length() + tvSkills->frameWidth() * 2
+                              + tvSkills->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+void PracticeWindow::ShowLevels()
+{
     for (QTreeWidgetItemIterator item(tvSkills); *item; ++item)
         if (const PracticeSkill* skill = SkillOf(*item)) {
             (*item)->setText(1, LevelText(skill));
             //: A skill in the list as a screen reader says it: %1 its name, %2 its level, such as "2 of 4".
             (*item)->setData(0, Qt::AccessibleTextRole, tr("%1, level %2").arg((*item)->text(0), LevelText(skill)));
         }
-    // Wide enough for every name and level, whatever the language and the font.
-    tvSkills->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tvSkills->setMinimumWidth(tvSkills->header()->length() + tvSkills->frameWidth() * 2
-                              + tvSkills->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+void PracticeWindow::SetJournal(PracticeJournal* journal)
+{
+    journal_ = journal;
+    ShowLevels();
+    ShowJournalProblem();
+}
+
+void PracticeWindow::ShowJournalProblem()
+{
+    if (!journal_ || !journal_->Error() || journalProblemShown_)
+        return;
+    journalProblemShown_ = true;
+    const journal::JournalError& error = *journal_->Error();
+    std::fprintf(stderr, "%s\n", journal::ErrorLine(error).c_str());
+    QString text;
+    switch (error.problem) {
+    case journal::JournalProblem::Corrupt:
+        //: %1 the file the damaged journal was moved to.
+        text = tr("Not saving: the journal was damaged and has been moved to %1.")
+                   .arg(QString::fromStdString(error.setAside));
+        break;
+    case journal::JournalProblem::NewerSchema:
+        text = tr("Not saving: the journal was written by a newer Velmora.");
+        break;
+    case journal::JournalProblem::ReadOnly:
+        text = tr("Not saving: the journal may not be written.");
+        break;
+    case journal::JournalProblem::Full:
+        text = tr("Not saving: the disk is full.");
+        break;
+    case journal::JournalProblem::Unavailable:
+        text = tr("Not saving: the journal cannot be opened.");
+        break;
+    }
+    laJournal->setText(text);
+    laJournal->setVisible(true);
+    announcer_->Announce(text);
 }
 
 int PracticeWindow::LevelOf(const PracticeSkill* skill) const { return levels_.value(skill, 1); }
@@ -162,8 +170,27 @@ int PracticeWindow::LevelOf(const PracticeSkill* skill) const { return levels_.v
 QString PracticeWindow::LevelText(const PracticeSkill* skill) const
 {
     //: A skill's level: %1 the level chosen, %2 the highest the skill has.
-    return tr("%1 of %2")
-        .arg(DecimalText(LevelOf(skill)), DecimalText(static_cast<std::int64_t>(skill->Levels().size())));
+    const QString level =
+        tr("%1 of %2").arg(DecimalText(LevelOf(skill)), DecimalText(static_cast<std::int64_t>(skill->Levels().size())));
+    if (!journal_)
+        return level;
+    QString mastery;
+    switch (journal_->Mastery(skill->Id(), LevelOf(skill))) {
+    case progress::MasteryLevel::NotStarted:
+        mastery = tr("not started");
+        break;
+    case progress::MasteryLevel::Practised:
+        mastery = tr("practised");
+        break;
+    case progress::MasteryLevel::Secure:
+        mastery = tr("secure");
+        break;
+    case progress::MasteryLevel::Mastered:
+        mastery = tr("mastered");
+        break;
+    }
+    //: A skill's level and how well it is known there: %1 such as "2 of 4", %2 such as "secure".
+    return tr("%1, %2").arg(level, mastery);
 }
 
 void PracticeWindow::CurrentItemChanged(QTreeWidgetItem* item)
@@ -292,6 +319,7 @@ void PracticeWindow::ShowExercise()
     const PracticeExercise& exercise = set_->Current();
     laProgress->setText(ProgressText());
     laExercise->setText(QString::fromStdString(exercise.text));
+    shown_.start();
     laExercise->setAccessibleName(PracticeText::Words(exercise.spoken));
     // What is asked beyond the question (the unit, the range, the form) stands under it.
     laAsks->setText(PracticeText::AsksText(exercise.asks));
@@ -385,6 +413,11 @@ void PracticeWindow::ShowChecked(const CheckResult& result)
     const std::string typed = edAnswer->text().toStdString();
     const bool right = result.verdict == Verdict::Right;
     const bool hinted = set_->HintsShown() > 0;
+    if (journal_) {
+        journal_->Record(exercise, typed, result, set_->HintsShown(), shown_.elapsed());
+        ShowLevels();
+        ShowJournalProblem();
+    }
 
     QString verdict;
     QString spoken;
@@ -424,11 +457,9 @@ void PracticeWindow::ShowChecked(const CheckResult& result)
         }
     }
     PlaneFigure figure = exercise.skill->Plane(exercise);
-    if (!result.readAs && !result.reading.numbers.empty()) {
-        const AnswerNumber& first = result.reading.numbers.front();
-        figure = WithTypedAnswer(std::move(figure), {first.re.decimal, first.im.decimal});
-    }
-    plPlane->SetPoints(PlanePoints(figure), LinesOf(figure));
+    for (const AnswerNumber& number : result.reading.numbers)
+        figure = WithTypedAnswer(std::move(figure), {number.re.decimal, number.im.decimal});
+    ShowPracticeFigure(*plPlane, figure);
     const PracticeWorking working = exercise.Working();
     lines << QString() << Shared("velmora::WorkingWindow", "Steps:") << PracticeText::WorkingLines(working);
     words << Shared("velmora::WorkingWindow", "Steps:") << PracticeText::SpokenWorkingLines(working);

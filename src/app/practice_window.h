@@ -7,6 +7,7 @@
 #include "tform.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,7 @@ class QTreeWidgetItem;
 namespace velmora {
 
 class Announcer;
+class PracticeJournal;
 class SpokenStatus;
 
 // The Practice window: sets of exercises of the skills every registered family offers, one
@@ -48,7 +50,9 @@ class SpokenStatus;
 // answer that cannot be read is refused with what is wrong where, and stays to be mended.
 // A screen reader hears the exercise, the hints, the verdict and the working in words, as
 // the drill's (the exercise and hints as the answer's description, the verdict through
-// SpokenStatus, the working as the working's description). Nothing is saved.
+// SpokenStatus, the working as the working's description). With a journal (SetJournal) each
+// checked exercise is saved and every skill shows its mastery at the level chosen; without one
+// nothing is saved.
 class PracticeWindow : public TForm {
     Q_OBJECT
 
@@ -76,10 +80,16 @@ public:
 
     const practice::PracticeSet* Set() const { return set_.get(); }
 
+    // Saves each checked exercise in `journal` (kept by the caller, outliving the window) and
+    // shows each skill's mastery; says in the window, and once on standard error, when the
+    // journal cannot save.
+    void SetJournal(PracticeJournal* journal);
+
     QTreeWidget* tvSkills = nullptr;
     QSpinBox* sbLevel = nullptr;
     TButton* btStart = nullptr;
     QLabel* laProgress = nullptr;
+    QLabel* laJournal = nullptr;
     QLabel* laExercise = nullptr;
     QLabel* laAsks = nullptr;
     QLineEdit* edAnswer = nullptr;
@@ -108,6 +118,8 @@ private:
     std::vector<practice::SkillChoice> ChoicesOf(QTreeWidgetItem* item) const;
     int LevelOf(const practice::PracticeSkill* skill) const;
     QString LevelText(const practice::PracticeSkill* skill) const;
+    void ShowLevels();
+    void ShowJournalProblem();
 
     void ShowExercise();
     void ShowChecked(const practice::CheckResult& result);
@@ -130,6 +142,9 @@ private:
     QHash<const practice::PracticeSkill*, int> levels_;
     Announcer* announcer_ = nullptr;
     SpokenStatus* status_ = nullptr;
+    PracticeJournal* journal_ = nullptr;
+    bool journalProblemShown_ = false;
+    QElapsedTimer shown_; // since the current exercise appeared
 };
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "assignment_export.h"
 #include "command_line.h"
 #include "dorvane_u1.h"
+#include "practice_journal.h"
 #include "practice_window.h"
 #include "tapplication.h"
 #include "translations.h"
@@ -14,6 +15,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 namespace velmora {
 
@@ -30,6 +32,11 @@ void CreatePracticeWindow(const StartOptions& options)
 {
     static PracticeWindow* practice = nullptr;
     Application->CreateForm(practice, [&options](PracticeWindow& form) {
+        if (!options.noJournal) {
+            static const progress::SystemClock clock;
+            static PracticeJournal journal(journal::DefaultJournalPath(), options.profile.toStdString(), clock);
+            form.SetJournal(&journal);
+        }
         if (options.practiceAssignment) {
             const std::optional<int> minutes = options.practiceAssignment->timeLimitMinutes;
             form.StartAssignment(*options.practiceAssignment, std::chrono::minutes(minutes.value_or(0)));

@@ -5,7 +5,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QSet>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -18,6 +22,62 @@ ReviewTable::ReviewTable(QWidget* parent) : QTableWidget(parent)
     // A row a line; a long slip scrolls rather than making its row tall.
     setWordWrap(false);
     verticalHeader()->hide();
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void ReviewTable::Widen(int column, int width)
+{
+    if (widths_.size() < columnCount())
+        widths_.resize(columnCount(), 0);
+    if (width <= widths_[column])
+        return;
+    widths_[column] = width;
+    LayOutColumns();
+}
+
+int ReviewTable::WholeWidth() const
+{
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (const int column : widths_)
+        width += column;
+    return width;
+}
+
+void ReviewTable::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    LayOutColumns();
+}
+
+void ReviewTable::LayOutColumns()
+{
+    const int count = static_cast<int>(widths_.size());
+    if (count == 0)
+        return;
+    const int available = viewport()->width();
+    // The widest columns give up width first, down to a common cap, so that the narrow ones,
+    // such as the number and the verdict, stay whole.
+    QList<int> sorted = widths_;
+    std::sort(sorted.begin(), sorted.end());
+    int cap = sorted.back();
+    int below = 0;
+    for (int at = 0; at < count; ++at) {
+        const int rest = count - at;
+        if (below + sorted[at] * rest >= available) {
+            cap = std::max((available - below) / rest, 0);
+            break;
+        }
+        below += sorted[at];
+    }
+    int used = 0;
+    for (int column = 0; column + 1 < count; ++column) {
+        const int width = std::min(widths_[column], cap);
+        horizontalHeader()->resizeSection(column, width);
+        used += width;
+    }
+    // The last column takes what is left.
+    horizontalHeader()->resizeSection(count - 1, std::max(available - used, 0));
 }
 
 QStringList ReviewTable::Headings() const

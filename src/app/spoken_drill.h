@@ -42,6 +42,8 @@ public:
 
     // The tokens in words of the window's language.
     static QString Words(const std::vector<SpokenToken>& tokens);
+    // A Letter token's letter as a voice of the window's language says it.
+    static QString LetterName(const std::string& letter);
 
 private:
     void BoxToggled(QCheckBox* box);

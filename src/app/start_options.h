@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <QString>
+
 #include <cstdint>
 #include <optional>
 
@@ -35,6 +37,10 @@ struct StartOptions {
     // Practice in place of the drill: its window alone, a set of the whole unit begun, drawn
     // from `seed` when one is given.
     bool practice = false;
+    // Practice without its journal: nothing read, nothing written.
+    bool noJournal = false;
+    // The pupil whose progress Practice shows and saves; empty for the login's own.
+    QString profile{};
     // An assignment to open in the Practice window, in place of the drill.
     std::optional<practice::Assignment> practiceAssignment = std::nullopt;
     // Files to write and then end, without a display.

@@ -2,6 +2,8 @@
 
 #include "decimal_text.h"
 #include "operation.h"
+#include "spoken_drill.h"
+#include "spoken_working.h"
 
 #include <QCoreApplication>
 
@@ -117,6 +119,8 @@ QString NumberText(double value) { return ComplexText({value, 0.0}); }
 
 QString ComplexText(const Complex& value) { return QString::fromStdString(ComplexToString(value)); }
 
+QString SpokenLine(const QString& line) { return SpokenDrill::Words(SpokenWorkingLine(line.toStdString())); }
+
 QStringList ReadingLines(const AnswerReading& reading)
 {
     return {PartLine(Texts::tr("Real part"), reading.re, reading.correct.re),
@@ -140,7 +144,9 @@ QStringList StepLines(const Working& working)
         lines << Texts::tr("Imaginary parts: %1").arg(part(parts->im));
         lines << z1 + op + z2 + QStringLiteral(" = ") + ComplexText(working.result);
     } else if (const auto* product = std::get_if<ProductWorking>(&working.steps)) {
-        lines << z1 + z2 + QStringLiteral(" = ") + ProductTerms(*product);
+        // Up to the terms as multiplied out: the next line takes i² as -1.
+        lines << z1 + z2 + QStringLiteral(" = ")
+                + Terms({{product->first, 0}, {product->outer, 1}, {product->inner, 1}, {product->last, 2}});
         //: %1 the product's terms with i² written as -1, such as "-6 + 5 + 17i".
         lines << Texts::tr("Since i² = -1: %1")
                      .arg(Terms({{product->first, 0}, {product->lastAsReal, 0}, {product->im, 1}}));
@@ -162,8 +168,12 @@ QStringList StepLines(const Working& working)
                           + NumberText(quotient->divisorNorm));
         const QString norm = NumberText(quotient->divisorNorm);
         const Fraction& im = quotient->im;
-        const QString imaginary = (im.numerator < 0 ? QStringLiteral(" - (") : QStringLiteral(" + ("))
-            + FractionText({im.numerator < 0 ? -im.numerator : im.numerator, im.denominator}) + QStringLiteral(")i");
+        // A whole imaginary part is a term as any other, "- 3i"; only a fraction is bracketed.
+        const QString imaginary = im.denominator == 1
+            ? Term(static_cast<double>(im.numerator), 1, false)
+            : (im.numerator < 0 ? QStringLiteral(" - (") : QStringLiteral(" + ("))
+                + FractionText({im.numerator < 0 ? -im.numerator : im.numerator, im.denominator})
+                + QStringLiteral(")i");
         //: %1 the quotient as exact fractions in lowest terms, such as
         //: "(-400-190i) / 530 = -40/53 - (19/53)i".
         lines << Texts::tr("As exact fractions: %1")
@@ -183,6 +193,10 @@ QString SlipSentence(Slip slip, const Working& working)
         return Texts::tr("Your answer keeps the sign of the subtracted imaginary part: subtract both parts.");
     case Slip::ISquaredAsPlusOne:
         return Texts::tr("Your answer takes i² as +1, but i² = -1.");
+    case Slip::DivisorISquaredAsPlusOne:
+        //: %1 the divisor's c² - d², such as "-8".
+        return Texts::tr("Your answer takes i² as +1 in the divisor's c² + d² too, which makes it c² - d² = %1.")
+            .arg(NumberText((working.z2.re * working.z2.re) - (working.z2.im * working.z2.im)));
     case Slip::PairwiseProduct:
         return Texts::tr(
             "Your answer multiplies the parts pairwise, but each part of one factor multiplies both parts of the "
@@ -205,7 +219,8 @@ QString SlipSentence(Slip slip, const Working& working)
         return Texts::tr("Your answer has the real and the imaginary part swapped.");
     case Slip::HalfRoundedAwayFromZero:
         return Texts::tr(
-            "Your answer rounds a half in the fourth decimal up, as at school, but halves go to the even digit.");
+            "Your answer rounds a half in the fourth decimal away from zero, as at school, but halves go to the even "
+            "digit.");
     }
     return {};
 }

@@ -30,6 +30,9 @@ QStringList ReadingLines(const AnswerReading& reading);
 // The steps from the operands to the result, with the exercise's own numbers.
 QStringList StepLines(const Working& working);
 
+// A line of the window in words, as SpokenWorkingLine reads it and the drill says its words.
+QString SpokenLine(const QString& line);
+
 // The slip in one sentence.
 QString SlipSentence(Slip slip, const Working& working);
 

@@ -11,6 +11,8 @@
 #include "review_csv.h"
 #include "safe_file.h"
 #include "slip.h"
+#include "spoken_drill.h"
+#include "spoken_form.h"
 #include "ui_working_window.h"
 #include "working.h"
 #include "working_text.h"
@@ -22,7 +24,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -46,6 +50,7 @@ WorkingWindow* WorkingWindow::Open(const DrillHistory& history, QWidget& drill)
     QWidget* focus = QApplication::focusWidget();
     working->returnFocus_ = focus && focus->window() == &drill ? focus : drill.focusWidget();
     if (!working->isVisible()) {
+        working->FillStaleRows();
         working->FollowLastExercise();
         // Beside the drill window, its frame as large as the drill window's is around it.
         const QMargins margins(drill.geometry().left() - drill.frameGeometry().left(),
@@ -53,6 +58,11 @@ WorkingWindow* WorkingWindow::Open(const DrillHistory& history, QWidget& drill)
                                drill.frameGeometry().right() - drill.geometry().right(),
                                drill.frameGeometry().bottom() - drill.geometry().bottom());
         const QScreen* screen = drill.screen();
+        const QRect available = screen->availableGeometry();
+        const int room = std::max(available.right() - drill.frameGeometry().right(),
+                                  drill.frameGeometry().left() - available.left())
+            - margins.left() - margins.right();
+        working->FitToContents(QSize(room, available.height() - margins.top() - margins.bottom()));
         working->move(
             FramePositionBeside(drill.frameGeometry(), working->size().grownBy(margins), screen->availableGeometry()));
         working->show();
@@ -76,44 +86,63 @@ WorkingWindow::WorkingWindow(const DrillHistory& history, QWidget& drill)
     btPractice = layout.btPractice;
     btSave = layout.btSave;
     btClose = layout.btClose;
+    workingName_ = txWorking->accessibleName();
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
     tbReview->setColumnCount(kColumns);
     tbReview->setHorizontalHeaderLabels(
         {tr("No."), tr("Exercise"), tr("Your answer, as read"), tr("Correct result"), tr("Verdict"), tr("Slip")});
     tbReview->resizeColumnsToContents();
+    for (int column = 0; column < kColumns; ++column)
+        tbReview->Widen(column, tbReview->horizontalHeader()->sectionSize(column));
     connect(tbReview, &QTableWidget::currentCellChanged, this, [this](int row) {
+        DescribeCurrentRow();
         if (row >= 0 && row != shown_)
             ShowExercise(row);
     });
 
+    // A row changes only while its exercise is the last; the one before the last was left by
+    // Next, and the first exercise begins a new drill.
     connect(&history_, &DrillHistory::ExerciseShown, this, [this] {
-        FillReview();
-        FollowLastExercise();
+        const auto rows = static_cast<int>(history_.Records().size());
+        Changed(rows == 1 ? 0 : rows - 2);
     });
-    connect(&history_, &DrillHistory::ExerciseSolved, this, [this] {
-        FillRow(tbReview->rowCount() - 1);
-        FollowLastExercise();
-    });
-    connect(&history_, &DrillHistory::DrillEnded, this, [this] {
-        if (tbReview->rowCount() > 0)
-            FillRow(tbReview->rowCount() - 1);
-        FollowLastExercise();
-    });
+    connect(&history_, &DrillHistory::ExerciseSolved, this,
+            [this] { Changed(static_cast<int>(history_.Records().size()) - 1); });
+    connect(&history_, &DrillHistory::DrillEnded, this,
+            [this] { Changed(static_cast<int>(history_.Records().size()) - 1); });
     drill_.installEventFilter(this);
-    FillReview();
 }
 
-void WorkingWindow::FillReview()
+void WorkingWindow::FitToContents(const QSize& room)
+{
+    // As large as its layout asks at the window's font, so that the plane and the review grow
+    // with the font, and wide enough for the review's slips whole; all within `room`, beside the
+    // drill window, but never narrower than it is.
+    QSize wanted = size().expandedTo(sizeHint());
+    const QMargins margins = layout()->contentsMargins();
+    wanted.setWidth(std::max(wanted.width(), tbReview->WholeWidth() + margins.left() + margins.right()));
+    resize(wanted.boundedTo(room).expandedTo(size()).boundedTo(wanted));
+}
+
+void WorkingWindow::Changed(int firstRow)
+{
+    firstStaleRow_ = std::min(firstStaleRow_, std::max(firstRow, 0));
+    // Hidden, it waits for its next opening: the drill pays nothing for a window nobody sees.
+    if (!isVisible())
+        return;
+    FillStaleRows();
+    FollowLastExercise();
+}
+
+void WorkingWindow::FillStaleRows()
 {
     const auto rows = static_cast<int>(history_.Records().size());
-    if (rows < tbReview->rowCount())
-        tbReview->setRowCount(0);
-    const int filled = tbReview->rowCount();
+    tbReview->setRowCount(std::min(firstStaleRow_, rows));
     tbReview->setRowCount(rows);
-    // A row changes only while its exercise is the last; the one before the last was left by Next.
-    for (int row = filled > 0 ? filled - 1 : 0; row < rows; ++row)
+    for (int row = firstStaleRow_; row < rows; ++row)
         FillRow(row);
+    firstStaleRow_ = kNoStaleRow;
 }
 
 void WorkingWindow::FillRow(int row)
@@ -132,23 +161,28 @@ void WorkingWindow::FillRow(int row)
         if (feedback.reading) {
             answer = ComplexText(AnswerToThreeDecimals(*feedback.reading));
             verdict = feedback.reading->right ? tr("right") : tr("wrong");
-            if (feedback.slip)
-                slip = SlipSentence(*feedback.slip, feedback.working);
+            // Each slip that gives the answer, as each reading of it is true.
+            QStringList slips;
+            for (const Slip found : feedback.slips)
+                slips << SlipSentence(found, feedback.working);
+            slip = slips.join(QLatin1Char(' '));
         }
     }
     const QString cells[kColumns] = {
         DecimalText(record.number), QString::fromStdString(record.exercise.question), answer, correct, verdict, slip};
     // A column grows to the new cells alone: measuring every row at each Solve would make the
     // drill wait longer the longer it runs.
-    QHeaderView* header = tbReview->horizontalHeader();
     const int padding = 2 * tbReview->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tbReview) + 8;
     for (int column = 0; column < kColumns; ++column) {
         auto* item = new QTableWidgetItem(cells[column]);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        // A cell is read by its accessible text: in words, no sign left to the synthesiser.
+        if (!cells[column].isEmpty())
+            item->setData(Qt::AccessibleTextRole, SpokenLine(cells[column]));
         tbReview->setItem(row, column, item);
-        header->resizeSection(
-            column,
-            std::max(header->sectionSize(column), tbReview->fontMetrics().horizontalAdvance(cells[column]) + padding));
+        // Cut short in a narrow window, a text shows whole in its tooltip.
+        item->setToolTip(cells[column]);
+        tbReview->Widen(column, tbReview->fontMetrics().horizontalAdvance(cells[column]) + padding);
     }
 }
 
@@ -162,6 +196,30 @@ void WorkingWindow::FollowLastExercise()
         tbReview->setCurrentCell(last, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         tbReview->scrollToItem(tbReview->item(last, 0));
     }
+    DescribeCurrentRow();
+}
+
+void WorkingWindow::DescribeCurrentRow()
+{
+    // Entering the table, a screen reader says its name, its size and its description: the
+    // current row whole, each value after its column's name.
+    const int row = tbReview->currentRow();
+    if (row < 0) {
+        tbReview->setAccessibleDescription(QString());
+        return;
+    }
+    QStringList said;
+    for (int column = 0; column < kColumns; ++column) {
+        const QTableWidgetItem* item = tbReview->item(row, column);
+        if (item && !item->text().isEmpty())
+            said << tbReview->horizontalHeaderItem(column)->text() + QLatin1Char(' ')
+                    + item->data(Qt::AccessibleTextRole).toString();
+    }
+    //: The review's current row said aloud: %1 its number, %2 the rows, %3 its cells, each after
+    //: its column's name.
+    tbReview->setAccessibleDescription(
+        tr("Row %1 of %2. %3")
+            .arg(DecimalText(row + 1), DecimalText(tbReview->rowCount()), said.join(QStringLiteral(", "))));
 }
 
 void WorkingWindow::ShowExercise(int index)
@@ -172,6 +230,8 @@ void WorkingWindow::ShowExercise(int index)
         shown_ = -1;
         btPractice->setEnabled(false);
         laExercise->setText(tr("No exercise yet"));
+        laExercise->setAccessibleName(QString());
+        txWorking->setAccessibleName(workingName_);
         ShowWorkingText({tr("Press Start in the drill window. The working of each exercise shows here once you have "
                             "solved it or moved on.")});
         plPlane->SetPoints({});
@@ -188,6 +248,12 @@ void WorkingWindow::ShowExercise(int index)
     //: %1 the exercise's number, %2 the exercise, such as "(3-i) x (-2+5i)".
     laExercise->setText(
         tr("Exercise %1: %2").arg(DecimalText(record.number), QString::fromStdString(exercise.question)));
+    laExercise->setAccessibleName(SpokenLine(laExercise->text()));
+    //: The working's name as a screen reader says it: %1 the exercise's number, %2 the exercise
+    //: in words, such as "4 minus 6 i, times, 2 plus i".
+    txWorking->setAccessibleName(
+        tr("Working of exercise %1, %2")
+            .arg(DecimalText(record.number), SpokenDrill::Words(SpokenExercise(exercise.question))));
     QList<PlanePoint> points{{QStringLiteral("z₁"), exercise.z1, PlanePoint::Mark::Operand},
                              {QStringLiteral("z₂"), exercise.z2, PlanePoint::Mark::Operand}};
     if (history_.IsOpen(at)) {
@@ -200,14 +266,18 @@ void WorkingWindow::ShowExercise(int index)
     const Feedback feedback = FeedbackOf(exercise, record.answer);
     const Working& working = feedback.working;
     QStringList lines;
+    QString slip;
     if (feedback.reading) {
         const AnswerReading& reading = *feedback.reading;
         //: %1 the answer as typed.
         lines << (reading.right ? tr("Your answer %1 is right.") : tr("Your answer %1 is wrong."))
                      .arg(QuotedAnswer(*record.answer));
         // The slip first, as it is what the answer most needs said.
-        if (feedback.slip)
-            lines << SlipSentence(*feedback.slip, working);
+        QStringList slips;
+        for (const Slip found : feedback.slips)
+            slips << SlipSentence(found, working);
+        lines << slips;
+        slip = slips.join(QLatin1Char(' '));
         lines << QString() << tr("How it was read:") << ReadingLines(reading);
         points << PlanePoint{tr("result"), working.result, PlanePoint::Mark::Result};
         if (reading.re.kind != PartKind::NotANumber && reading.im.kind != PartKind::NotANumber)
@@ -217,22 +287,20 @@ void WorkingWindow::ShowExercise(int index)
         points << PlanePoint{tr("result"), working.result, PlanePoint::Mark::Result};
     }
     lines << QString() << tr("Steps:") << StepLines(working);
-    ShowWorkingText(lines);
+    ShowWorkingText(lines, slip);
     plPlane->SetPoints(points);
 }
 
-void WorkingWindow::ShowWorkingText(const QStringList& lines)
+void WorkingWindow::ShowWorkingText(const QStringList& lines, const QString& slip)
 {
-    txWorking->setPlainText(lines.join(QLatin1Char('\n')));
+    QStringList spoken;
+    for (const QString& line : lines)
+        spoken << SpokenLine(line);
+    txWorking->SetLines(lines, spoken);
     // Orca 43, given the focus in a text, speaks its name, the line at the caret and then its
-    // accessible description, nothing more: the first line alone of the working would be heard
-    // as F1 opens the window, without the slip, the reading and the steps below it. The lines
-    // after the first are its description, so that opening the window reads the whole working
-    // and nothing twice. Joined by blanks, as a braille display shows a description on one line
-    // and Orca's log writes an utterance on one line.
-    QStringList rest = lines.mid(1);
-    rest.removeAll(QString());
-    txWorking->setAccessibleDescription(rest.join(QLatin1Char(' ')));
+    // accessible description: F1 reads the exercise, the verdict on the first line and the slip,
+    // and the steps follow line by line as the caret moves down, each heard apart.
+    txWorking->setAccessibleDescription(slip.isEmpty() ? QString() : SpokenLine(slip));
 }
 
 std::optional<SafeFile::Error> WorkingWindow::SaveReview(const QString& path) const
@@ -279,8 +347,16 @@ void WorkingWindow::keyPressEvent(QKeyEvent* event)
 
 void WorkingWindow::closeEvent(QCloseEvent* event)
 {
+    // An accepted close destroys the native window, and the next opening would make it anew and
+    // wait for the window manager to frame it again; hidden, it comes back where it was at once.
+    // With the drill window it goes for good.
+    if (drillClosing_) {
+        TForm::closeEvent(event);
+        return;
+    }
+    event->ignore();
     const bool active = isActiveWindow();
-    TForm::closeEvent(event);
+    hide();
     if (active && drill_.isVisible()) {
         drill_.activateWindow();
         if (returnFocus_)
@@ -290,8 +366,10 @@ void WorkingWindow::closeEvent(QCloseEvent* event)
 
 bool WorkingWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &drill_ && event->type() == QEvent::Close)
+    if (watched == &drill_ && event->type() == QEvent::Close) {
+        const QScopedValueRollback closing(drillClosing_, true);
         close();
+    }
     return TForm::eventFilter(watched, event);
 }
 

@@ -4,6 +4,7 @@
 #include "drill_history.h"
 #include "review_table.h"
 #include "safe_file.h"
+#include "spoken_text_edit.h"
 #include "tbutton.h"
 #include "tform.h"
 
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <QTextEdit>
 
+#include <limits>
 #include <optional>
 
 class QCloseEvent;
@@ -29,15 +31,17 @@ namespace velmora {
 // It follows the drill without taking the keyboard focus: after Start or Next it shows the
 // exercise, still open; after Solve the exercise with its working; after Eval/Reset the review,
 // its last row current. A row made current shows its exercise above. Escape, Close or the
-// title bar close it; More exercises opens Practice with the shown exercise's skill; closed while active, it gives the
-// keyboard back to the drill window's control that had it when it opened. It closes with the drill window, whose child
-// it is. `history` is the drill window's, and outlives it.
+// title bar close it; More exercises opens Practice with the shown exercise's skill; closed while
+// active, it gives the keyboard back to the drill window's control that had it when it opened.
+// Closed, it is only hidden, its native window kept, and follows the drill no more until it is
+// opened again, when it catches up at once. It closes for good with the drill window, whose
+// child it is. `history` is the drill window's, and outlives it.
 class WorkingWindow : public TForm {
     Q_OBJECT
 
 public:
-    // The drill window's working window, made at the first call: shown beside the drill window
-    // inside the screen, in front, active and with the keyboard in it, so that a screen reader
+    // The drill window's working window, made at the first call: shown up to date beside the
+    // drill window inside the screen, in front, active and with the keyboard in it, so that a screen reader
     // reads it.
     static WorkingWindow* Open(const DrillHistory& history, QWidget& drill);
 
@@ -51,7 +55,7 @@ public:
     std::optional<SafeFile::Error> SaveReview(const QString& path) const;
 
     QLabel* laExercise = nullptr;
-    QTextEdit* txWorking = nullptr;
+    SpokenTextEdit* txWorking = nullptr;
     ArgandPlane* plPlane = nullptr;
     QLabel* laReview = nullptr;
     ReviewTable* tbReview = nullptr;
@@ -73,16 +77,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FillReview();
+    // The rows from `firstRow` on no longer show their exercises; filled now while the window
+    // shows, else when it is next opened.
+    void Changed(int firstRow);
+    void FillStaleRows();
+    void FitToContents(const QSize& room);
     void FillRow(int row);
     void FollowLastExercise();
-    // The working's lines in txWorking, and for a screen reader in its description too.
-    void ShowWorkingText(const QStringList& lines);
+    void DescribeCurrentRow();
+    // The working's lines in txWorking, each in words for a screen reader, and the slip, where
+    // one is named, as its description.
+    void ShowWorkingText(const QStringList& lines, const QString& slip = QString());
 
     const DrillHistory& history_;
     QWidget& drill_;
     QPointer<QWidget> returnFocus_;
     int shown_ = -1;
+    // The working's name in the stored layout, for when no exercise is shown.
+    QString workingName_;
+    static constexpr int kNoStaleRow = std::numeric_limits<int>::max();
+    int firstStaleRow_ = 0;
+    bool drillClosing_ = false;
 };
 
 } // namespace velmora

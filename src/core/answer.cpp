@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
+#include <tuple>
 
 namespace velmora {
 
@@ -259,6 +261,28 @@ AnswerReading ReadAnswer(std::string_view text, const Complex& solution)
         reading.im = ReadPartOf(parts[1], correctIm);
         return 0;
     });
+    // The normalisation drops a part written as 0 ("5+0i", "0-0i", "0+5i"), which it reads as 0
+    // all the same; the reading tells it as written, not as missing.
+    if (reading.re.kind == PartKind::Absent || reading.im.kind == PartKind::Absent) {
+        std::string written;
+        for (const char c : Trimmed(text)) {
+            if (c == ' ')
+                continue;
+            if (c == 'i' && (written.empty() || IsSign(written.back())))
+                written.push_back('1');
+            written.push_back(c == ',' ? '.' : c);
+        }
+        const std::array<PartText, 2> parts = ReadParts(written, FindSigns(written), PartText{},
+                                                        [](std::string_view part, double sign) {
+                                                            return PartText{part, sign};
+                                                        });
+        for (const auto& [part, as, correct] :
+             {std::tuple{&reading.re, &parts[0], correctRe}, std::tuple{&reading.im, &parts[1], correctIm}}) {
+            const ReadPart asWritten = ReadPartOf(*as, correct);
+            if (part->kind == PartKind::Absent && asWritten.kind == PartKind::Number && asWritten.value == 0.0)
+                *part = asWritten;
+        }
+    }
     reading.right = reading.re.matches && reading.im.matches;
     return reading;
 }

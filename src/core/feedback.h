@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -18,6 +19,9 @@ struct Feedback {
     // The known wrong method that gives the answer; none for no answer, a right one or an
     // answer that no slip gives.
     std::optional<Slip> slip;
+    // Every known wrong method that gives the answer, `slip` first: where two give it, as the
+    // divisor's conjugate not taken and the parts swapped do whenever a = b, both are true.
+    std::vector<Slip> slips;
 };
 
 // The feedback on `answer`, the answer field's text (UTF-8), to `exercise`; `answer` none

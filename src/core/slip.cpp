@@ -53,6 +53,10 @@ std::optional<Complex> SlipAnswer(Slip slip, const Working& working) noexcept
         if (op == Operation::Division)
             return Complex{((a * c) - (b * d)) / norm, ((b * c) - (a * d)) / norm};
         break;
+    case Slip::DivisorISquaredAsPlusOne:
+        if (op == Operation::Division && (c * c) != (d * d))
+            return Complex{((a * c) - (b * d)) / ((c * c) - (d * d)), ((b * c) - (a * d)) / ((c * c) - (d * d))};
+        break;
     case Slip::PairwiseProduct:
         if (op == Operation::Multiplication)
             return Complex{a * c, b * d};
@@ -85,19 +89,44 @@ std::optional<Complex> SlipAnswer(Slip slip, const Working& working) noexcept
     return std::nullopt;
 }
 
-std::optional<Slip> ClassifySlip(const Working& working, const AnswerReading& reading) noexcept
+namespace {
+
+// Calls `found` with each slip that gives the answer, in order, until it returns false.
+template <typename Found>
+void EachSlip(const Working& working, const AnswerReading& reading, Found found)
 {
     if (reading.right || reading.re.kind == PartKind::NotANumber || reading.im.kind == PartKind::NotANumber
         || !reading.re.rounded || !reading.im.rounded)
-        return std::nullopt;
+        return;
     const Complex answer{*reading.re.rounded, *reading.im.rounded};
     const Complex& right = working.rounded;
     for (const Slip slip : kSlipsInOrder) {
         const std::optional<Complex> wrong = RoundedParts(SlipAnswer(slip, working));
-        if (wrong && !SameParts(*wrong, right) && SameParts(*wrong, answer))
-            return slip;
+        if (wrong && !SameParts(*wrong, right) && SameParts(*wrong, answer) && !found(slip))
+            return;
     }
-    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Slip> ClassifySlip(const Working& working, const AnswerReading& reading) noexcept
+{
+    std::optional<Slip> first;
+    EachSlip(working, reading, [&first](Slip slip) {
+        first = slip;
+        return false;
+    });
+    return first;
+}
+
+std::vector<Slip> ClassifySlips(const Working& working, const AnswerReading& reading)
+{
+    std::vector<Slip> slips;
+    EachSlip(working, reading, [&slips](Slip slip) {
+        slips.push_back(slip);
+        return true;
+    });
+    return slips;
 }
 
 } // namespace velmora

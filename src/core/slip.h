@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace velmora {
 
@@ -21,12 +22,15 @@ namespace velmora {
 // decimal. Among the drill's exercises two pairs meet: ISquaredAsPlusOne and
 // PairwiseQuotient (in 1600 quotients, as (-1+i) : (-1-i) answered 1-i), and
 // DivisorConjugateNotTaken and PartsSwapped (whenever a = b, as (2+2i) : (1+3i) answered
-// -0.4+0.8i).
+// -0.4+0.8i); ClassifySlips names both.
 enum class Slip {
     SubtrahendImaginarySignKept, // "-":      (a - c) + (b + d)i
     ISquaredAsPlusOne,           // "x":      (ac + bd) + (ad + bc)i
                                  // ":":      ((ac - bd) + (bc - ad)i) / n: the numerator's i²
                                  //           taken as +1, the divisor's c² + d² still right
+    DivisorISquaredAsPlusOne,    // ":":      ((ac - bd) + (bc - ad)i) / (c² - d²): i² taken as
+                                 //           +1 in the divisor's (c + di)(c - di) as well; none
+                                 //           where c² = d²
     PairwiseProduct,             // "x":      ac + (bd)i
     ConjugateProductNotDivided,  // ":":      (ac + bd) + (bc - ad)i, the numerator alone
     DivisorConjugateNotTaken,    // ":":      (a + bi)(c + di) / n
@@ -40,9 +44,10 @@ enum class Slip {
                                  //           thousandfold is a half exactly where the fraction's is
 };
 
-inline constexpr std::array<Slip, 9> kSlipsInOrder{
+inline constexpr std::array<Slip, 10> kSlipsInOrder{
     Slip::SubtrahendImaginarySignKept,
     Slip::ISquaredAsPlusOne,
+    Slip::DivisorISquaredAsPlusOne,
     Slip::PairwiseProduct,
     Slip::ConjugateProductNotDivided,
     Slip::DivisorConjugateNotTaken,
@@ -62,6 +67,11 @@ std::optional<Complex> SlipAnswer(Slip slip, const Exercise& exercise) noexcept;
 
 // SlipAnswer from the exercise's working, which holds its operation, operands and result.
 std::optional<Complex> SlipAnswer(Slip slip, const Working& working) noexcept;
+
+// Every slip in kSlipsInOrder that ClassifySlip would name were it the only one, in that order:
+// both readings of an answer that two wrong methods give are true. Empty where ClassifySlip
+// names none. Throws only std::bad_alloc.
+std::vector<Slip> ClassifySlips(const Working& working, const AnswerReading& reading);
 
 // The first slip in kSlipsInOrder whose SlipAnswer, rounded to three decimals, equals the
 // answer's three-decimal parts while differing from the right answer's. nullopt when the

@@ -17,12 +17,17 @@ enum class SpokenKind {
     Times,         // "x", the product's operator
     DividedBy,     // ":", the quotient's operator
     ImaginaryUnit, // "i"
-    Pause,         // between an exercise's operands and its operator
+    Pause,         // between an exercise's operands and its operator, or where a line has ":"
+    Squared,       // "²"
+    Equals,        // "="
+    Over,          // "/", a fraction's bar
+    Text,          // words of the window's language, in `whole`, to be read as they are
+    Letter,        // a letter that names a number, in `whole`: the "c" of "c²", the "z" of "z₁"
 };
 
 struct SpokenToken {
     SpokenKind kind;
-    std::string whole;    // a Number's digits before the point, never empty
+    std::string whole;    // a Number's digits before the point, never empty; a Text's words
     std::string fraction; // a Number's digits after the point; empty for a whole number
 
     friend bool operator==(const SpokenToken&, const SpokenToken&) = default;

@@ -36,11 +36,15 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window)
 
 bool TForm::event(QEvent* event)
 {
-    if (event->type() == QEvent::Show && !placed_) {
-        placed_ = true;
+    if (event->type() == QEvent::Show) {
         // Not mapped yet: pos() is the frame's corner, geometry() is not the client area's.
-        placedWithMargins_ = FrameMargins();
-        KeepFrameOnScreen(QRect(pos(), size().grownBy(placedWithMargins_)));
+        if (!placed_) {
+            placed_ = true;
+            placedWithMargins_ = FrameMargins();
+            KeepFrameOnScreen(QRect(pos(), size().grownBy(placedWithMargins_)));
+        }
+        shownAt_ = pos();
+        framing_ = true;
     }
     return QWidget::event(event);
 }
@@ -54,17 +58,29 @@ bool TForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* res
     if (placed_ && !frameCheckPosted_) {
         frameCheckPosted_ = true;
         QMetaObject::invokeMethod(
-            this,
-            [this] {
-                frameCheckPosted_ = false;
-                if (FrameMargins() == placedWithMargins_)
-                    return;
-                placedWithMargins_ = FrameMargins();
-                KeepFrameOnScreen(geometry().marginsAdded(placedWithMargins_));
-            },
-            Qt::QueuedConnection);
+            this, [this] { CheckFrame(); }, Qt::QueuedConnection);
     }
     return QWidget::nativeEvent(eventType, message, result);
+}
+
+void TForm::CheckFrame()
+{
+    frameCheckPosted_ = false;
+    // Unmapped, a window has no frame: the one it had is still the one to expect back.
+    if (!isVisible())
+        return;
+    const QMargins margins = FrameMargins();
+    if (margins == placedWithMargins_)
+        return;
+    placedWithMargins_ = margins;
+    // While a window manager frames a window that has just mapped, Qt's record of the window's
+    // place passes through places where it never stood, such as the screen's corner for a window
+    // made anew: until then the frame is where the window was shown. Once framed, it is where
+    // the window stands.
+    const QPoint corner = framing_ ? shownAt_ : geometry().topLeft() - QPoint(margins.left(), margins.top());
+    if (!margins.isNull())
+        framing_ = false;
+    KeepFrameOnScreen(QRect(corner, size().grownBy(margins)));
 }
 
 QMargins TForm::FrameMargins() const { return windowHandle() ? windowHandle()->frameMargins() : QMargins(); }

@@ -30,11 +30,16 @@ protected:
 
 private:
     QMargins FrameMargins() const;
+    void CheckFrame();
     void KeepFrameOnScreen(const QRect& frame);
 
     bool placed_ = false;
     bool frameCheckPosted_ = false;
     QMargins placedWithMargins_;
+    // Where the frame's corner was when the window was last shown, and whether the window
+    // manager has framed it since.
+    QPoint shownAt_;
+    bool framing_ = false;
 };
 
 } // namespace velmora

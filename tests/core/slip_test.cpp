@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -62,6 +64,7 @@ TEST(ClassifySlip, NamesTheWrongMethodThatGivesTheAnswer)
         {'x', {3, -1}, {-2, 5}, "12+3i", std::nullopt, "unrelated"},
         // (19-3i) : (-19+13i) = -0.755-0.358i
         {':', {19, -3}, {-19, 13}, "-0.608-0.358i", Slip::ISquaredAsPlusOne, "(-361 + 39 ...) / 530"},
+        {':', {19, -3}, {-19, 13}, "-1.677-0.99i", Slip::DivisorISquaredAsPlusOne, "(-322 - 190i) / (361 - 169)"},
         {':', {19, -3}, {-19, 13}, "-400-190i", Slip::ConjugateProductNotDivided, "numerator without / 530"},
         {':', {19, -3}, {-19, 13}, "-0.608+0.574i", Slip::DivisorConjugateNotTaken, "(19-3i)(-19+13i) / 530"},
         {':', {19, -3}, {-19, 13}, "-1-0.231i", Slip::PairwiseQuotient, "19/(-19) + (-3/13)i"},
@@ -89,6 +92,32 @@ TEST(ClassifySlip, NamesTheWrongMethodThatGivesTheAnswer)
     }
 }
 
+// Where two wrong methods give the answer, both are named, in the order of kSlipsInOrder.
+TEST(ClassifySlips, NamesEveryWrongMethodThatGivesTheAnswer)
+{
+    struct SlipsCase {
+        char op;
+        Complex z1;
+        Complex z2;
+        std::string_view answer;
+        std::vector<Slip> slips;
+        const char* why;
+    };
+    const SlipsCase cases[] = {
+        {':', {2, 2}, {1, 3}, "-0.4+0.8i", {Slip::DivisorConjugateNotTaken, Slip::PartsSwapped}, "a = b"},
+        {':', {-1, 1}, {-1, -1}, "1-i", {Slip::ISquaredAsPlusOne, Slip::PairwiseQuotient}, "i² and pairwise"},
+        {'x', {3, -1}, {-2, 5}, "-6-5i", {Slip::PairwiseProduct}, "one slip alone"},
+        {'x', {3, -1}, {-2, 5}, "-1+17i", {}, "right"},
+        {'x', {3, -1}, {-2, 5}, "12+3i", {}, "unrelated"},
+    };
+    for (const SlipsCase& c : cases) {
+        const Exercise exercise = ExerciseOf(c.op, c.z1, c.z2);
+        const AnswerReading reading = ReadAnswer(c.answer, exercise.solution);
+        EXPECT_EQ(ClassifySlips(WorkingOf(exercise), reading), c.slips)
+            << exercise.question << " answered " << c.answer << ": " << c.why;
+    }
+}
+
 struct OpsCase {
     Slip slip;
     std::string_view ops;
@@ -99,6 +128,7 @@ TEST(SlipAnswer, OnlyForTheOperatorsWhereTheMethodExists)
     const OpsCase cases[] = {
         {Slip::SubtrahendImaginarySignKept, "-"},
         {Slip::ISquaredAsPlusOne, "x:"},
+        {Slip::DivisorISquaredAsPlusOne, ":"},
         {Slip::PairwiseProduct, "x"},
         {Slip::ConjugateProductNotDivided, ":"},
         {Slip::DivisorConjugateNotTaken, ":"},

@@ -1,5 +1,7 @@
 #include "spoken_form.h"
 
+#include "spoken_notation.h"
+
 #include "complex.h"
 #include "question.h"
 #include "random_source.h"
@@ -12,43 +14,6 @@
 
 namespace velmora {
 namespace {
-
-// The tokens in a short notation: a number as its digits, the other kinds as "+", "-", "x",
-// ":", "i" and "," for a pause, joined by blanks.
-std::string Notation(const std::vector<SpokenToken>& tokens)
-{
-    std::string out;
-    for (const SpokenToken& token : tokens) {
-        if (!out.empty())
-            out += ' ';
-        switch (token.kind) {
-        case SpokenKind::Number:
-            out += token.whole;
-            if (!token.fraction.empty())
-                out += '.' + token.fraction;
-            break;
-        case SpokenKind::Plus:
-            out += '+';
-            break;
-        case SpokenKind::Minus:
-            out += '-';
-            break;
-        case SpokenKind::Times:
-            out += 'x';
-            break;
-        case SpokenKind::DividedBy:
-            out += ':';
-            break;
-        case SpokenKind::ImaginaryUnit:
-            out += 'i';
-            break;
-        case SpokenKind::Pause:
-            out += ',';
-            break;
-        }
-    }
-    return out;
-}
 
 struct SpokenCase {
     std::string_view text;

@@ -12,13 +12,14 @@ starts afresh, and the name Start; after an operator key the box's name and new 
 message twice. The answers are worked out from what Orca said of the exercise.
 
 Then a seeded drill of products: after an answer that multiplies the parts pairwise, F1 opens the
-Working window, and Orca reads the verdict on that answer, the slip in one sentence and the
-working below it; Escape gives the keyboard back to Next, which Orca names. In English, a paste
+Working window, and Orca reads the exercise, the verdict on that answer and the slip, and the
+working on request; Escape gives the keyboard back to Next, which Orca names. In English, a paste
 longer than the answer field holds, from another X client, is refused with a notification that
 Orca speaks once.
 """
 
 import contextlib
+import re
 import subprocess
 import sys
 from pathlib import Path
@@ -59,7 +60,7 @@ class Language:
         self.operators = {self.words[word]: word for word in ("plus", "minus", "times", "divided by")}
 
     def exercise(self, number):
-        return self.tr(SPOKEN, "Exercise %1: %2").replace("%1", str(number)).split("%2")[0]
+        return self.tr(SPOKEN, "Exercise %1, %2").replace("%1", str(number)).split("%2")[0]
 
     def number_words(self, value):
         """A whole complex number as the window says it: "43 minus 74 i"."""
@@ -101,6 +102,11 @@ class Language:
             return a - c, b - d
         assert kind == "times", f"{heard!r}: only whole results are worked out"
         return a * c - b * d, a * d + b * c
+
+
+def said_verdict(shown):
+    """The start of the wrong verdict as the window says it: its colon a pause, no blank before it."""
+    return re.sub(r"[\s\u00a0]*:\s*$", ", ", shown)
 
 
 def typed(value):
@@ -173,12 +179,12 @@ class OrcaTest(ProgramTest):
             expected_right += right
             press(f"answer {number}", text=typed(solution) if right else WRONG)
             verdict = (tr(CODE, "Your solution is correct!") if right
-                       else tr(CODE, "False! Correct solution is: ") + language.number_words(solution))
+                       else said_verdict(tr(CODE, "False! Correct solution is: ")) + language.number_words(solution))
             press(f"verdict {number}", "Return", expect=lambda said: any(message(u) == message(verdict) for u in said)
                   and any(u.startswith(next_caption) for u in said), description=f"{verdict!r} and {next_caption}")
 
         percent = SCORE_OF_FIVE[expected_right][0]
-        score = (tr(SPOKEN, "Correct answers: %1 of %2; success: %3 percent.")
+        score = (tr(SPOKEN, "Correct answers %1 of %2, success %3 percent.")
                  .replace("%1", str(expected_right)).replace("%2", "5").replace("%3", str(percent))
                  + " " + tr(SPOKEN, "%1 begins a new drill.").replace("%1", start))
         press("Alt+E", "alt+e", expect=says(message(score)), description=f"{score!r}")
@@ -189,10 +195,10 @@ class OrcaTest(ProgramTest):
         press("second drill", "space", expect=lambda said: any(message(u).startswith(prefix) for u in said),
               description=f"{prefix!r} in the second drill")
         press("second answer", text=WRONG)
-        wrong = tr(CODE, "False! Correct solution is: ")
+        wrong = said_verdict(tr(CODE, "False! Correct solution is: "))
         press("second verdict", "Return", expect=lambda said: any(u.startswith(wrong) for u in said),
               description="a wrong verdict")
-        afresh = (tr(SPOKEN, "Fewer than five exercises get no score; the drill starts afresh.") + " "
+        afresh = (tr(SPOKEN, "Fewer than five exercises get no score, the drill starts afresh.") + " "
                   + tr(SPOKEN, "%1 begins a new drill.").replace("%1", start))
         press("Alt+E below five", "alt+e", expect=says(message(afresh)), description=f"{afresh!r}")
         window.key("ctrl+q")
@@ -218,15 +224,18 @@ class OrcaTest(ProgramTest):
         press("verdict on the slip", "Return", expect=lambda said: any(u.startswith(wrong) for u in said)
               and any(u.startswith(next_caption) for u in said), description=f"a wrong verdict and {next_caption}")
 
-        verdict = tr(WORKING_CODE, "Your answer %1 is wrong.").replace("%1", pairwise)
-        slip = tr(WORKING_CODE, PAIRWISE)
+        # The answer in words, as the whole working is heard.
+        verdict = tr(WORKING_CODE, "Your answer %1 is wrong.").replace("%1", language.number_words((a * c, b * d)))
+        # Orca ends a message with a full stop of its own, which message() takes off again.
+        slip = message(tr(WORKING_CODE, PAIRWISE))
         steps_heading = tr(WORKING_CODE, "Steps:")
         said = press("F1", "F1", expect=lambda said: any(message(u) == message(verdict) for u in said)
                      and any(u.startswith(slip) for u in said), description=f"{verdict!r}, then {slip!r}")
         working = [message(u) for u in said]
-        # The verdict, then the slip and the working below it, once each.
+        # The verdict, then the slip, once each.
         self.assertLess(working.index(message(verdict)), next(n for n, u in enumerate(working) if u.startswith(slip)))
-        self.assertIn(f" {steps_heading} ", next(u for u in working if u.startswith(slip)))
+        # The steps are not read out with them in one breath: they follow line by line on request.
+        self.assertNotIn(steps_heading.rstrip(":"), next(u for u in working if u.startswith(slip)))
         press("Escape", "Escape", to_focus=True, expect=lambda said: any(u.startswith(next_caption) for u in said),
               description=f"{next_caption} again")
 
@@ -286,7 +295,7 @@ class OrcaTest(ProgramTest):
         for utterance in everything:
             for prefix in (texts["exercise"], texts["wrong"]):
                 if utterance.startswith(prefix):
-                    words = utterance[len(prefix):].partition(": ")[2] if prefix == texts["exercise"] \
+                    words = utterance[len(prefix):].partition(", ")[2] if prefix == texts["exercise"] \
                         else utterance[len(prefix):]
                     self.assertRegex(words, r"^[^-+()x:=]+$", f"a sign left in {utterance!r}")
 

@@ -35,12 +35,16 @@ class WorkingTest(ProgramTest):
             "the Working window with the keyboard in it")
         working = seen["Working"]
         focused = working.focused()
-        self.assertEqual((focused.role, focused.name), ("text", "Working of the exercise"))
+        # Its name tells the exercise, its text the working in words, a line for each line shown.
+        self.assertEqual(focused.role, "text")
+        self.assertTrue(focused.name.startswith("Working of exercise 1, "), focused.name)
         self.assertTrue(focused.text.startswith(f"Your answer {WRONG_ANSWER} is wrong.\n"), focused.text)
-        self.assertIn("Real part: read as 999, which is 999 to three decimals;", focused.text)
-        self.assertIn("\nSteps:\n", focused.text)
+        self.assertIn("Real part, read as 999, which is 999 to three decimals, the correct part is", focused.text)
+        self.assertIn("\nSteps,\n", focused.text)
+        self.assertRegex(focused.text, r"^[^-+():;=/²]+$", "a sign left for the synthesiser")
         plane = working.named("Complex plane")
-        self.assertIn("your answer is 999: real part 999, imaginary part 0.", plane.description)
+        self.assertEqual(plane.role, "image")
+        self.assertIn("your answer is 999, real part 999, imaginary part 0.", plane.description)
 
         # To the window that has the keyboard, as a user's key goes: window.key would focus the drill.
         window.server.run("xdotool", "key", "Escape")

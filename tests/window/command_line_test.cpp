@@ -40,6 +40,8 @@ private slots:
 
     void withoutOptionsTheWindowStartsAsEver();
     void practiceTakesTheSeedAndNoValue();
+    void noJournalIsAFlag();
+    void profileIsAnyName();
     void seedIsAWholeNumberOf32Bits_data();
     void seedIsAWholeNumberOf32Bits();
     void operatorsAreCharactersOrEnglishNames_data();
@@ -58,6 +60,7 @@ void CommandLineTest::withoutOptionsTheWindowStartsAsEver()
         QVERIFY(!result.options.seed);
         QVERIFY(!result.options.operators);
         QVERIFY(!result.options.practice);
+        QVERIFY(!result.options.noJournal);
         QCOMPARE(result.output + result.errors, QString());
     }
 }
@@ -75,6 +78,25 @@ void CommandLineTest::practiceTakesTheSeedAndNoValue()
     const CommandLineResult valued = Parse({"--practice=all"});
     QCOMPARE(valued.exitStatus, std::optional<int>(2));
     QVERIFY2(valued.errors.startsWith(QStringLiteral("velmora: ")), qPrintable(valued.errors));
+}
+
+void CommandLineTest::noJournalIsAFlag()
+{
+    const CommandLineResult flagged = Parse({"--practice", "--no-journal"});
+    QVERIFY(!flagged.exitStatus);
+    QVERIFY(flagged.options.practice);
+    QVERIFY(flagged.options.noJournal);
+    const CommandLineResult valued = Parse({"--no-journal=yes"});
+    QCOMPARE(valued.exitStatus, std::optional<int>(2));
+    QVERIFY2(Parse({"--help"}).output.contains(QStringLiteral("--no-journal")), "the usage names it");
+}
+
+void CommandLineTest::profileIsAnyName()
+{
+    QCOMPARE(Parse({}).options.profile, QString());
+    QCOMPARE(Parse({"--profile", "Zoë O'Brien"}).options.profile, QStringLiteral("Zoë O'Brien"));
+    QCOMPARE(Parse({"--profile=Ben"}).options.profile, QStringLiteral("Ben"));
+    QCOMPARE(Parse({"--profile"}).exitStatus, std::optional<int>(2)); // a name is needed
 }
 
 void CommandLineTest::seedIsAWholeNumberOf32Bits_data()

@@ -20,7 +20,9 @@ using namespace drill;
 namespace {
 
 // The evaluation after five unanswered exercises, as the status line's carrier says it.
-const QString kSpokenScore = QStringLiteral("Correct answers: 0 of 5; success: 0 percent. Start begins a new drill.");
+const QString kSpokenScore = QStringLiteral("Correct answers 0 of 5, success 0 percent. Start begins a new drill.");
+// The wrong verdict as said: its colon a pause, which no synthesiser names.
+const QString kSpokenWrongVerdict = QStringLiteral("False! Correct solution is, ");
 
 // What the window last said through its announcer, wherever the focus was; empty until then.
 QString Announced() { return Form1->findChild<Announcer*>()->Message(); }
@@ -153,7 +155,7 @@ void ScreenReaderTest::focusedButtonRepeatsTheVerdictOrEvaluation()
         spoken = kRightVerdict;
     } else if (evaluation == QLatin1String("wrong")) {
         evaluation = kWrongVerdict + RightAnswer(solution);
-        spoken = kWrongVerdict + SpokenDrill::Words(SpokenNumber(RightAnswer(solution).toStdString()));
+        spoken = kSpokenWrongVerdict + SpokenDrill::Words(SpokenNumber(RightAnswer(solution).toStdString()));
     }
     // Eval/Reset presses itself for a moment before it acts.
     QTRY_COMPARE(Form1->edEvaluation->text(), evaluation);
@@ -181,12 +183,13 @@ void ScreenReaderTest::answerFieldDescribesTheExerciseInWords()
         // A screen reader hears the description as the focus arrives, so it is there by then.
         QCOMPARE(QApplication::focusWidget(), Form1->edAnswer);
         const QString described = answer->text(QAccessible::Description);
-        const QString prefix = QStringLiteral("Exercise %1: ").arg(number);
+        const QString prefix = QStringLiteral("Exercise %1, ").arg(number);
         QVERIFY2(described.startsWith(prefix), qPrintable(described));
         QCOMPARE(described.mid(prefix.size()), SpokenDrill::Words(SpokenExercise(Form1->Question)));
         // No sign is left for a speech synthesiser to read its own way.
         for (const QChar sign : QStringLiteral("()+-x:="))
             QVERIFY2(!described.mid(prefix.size()).contains(sign), qPrintable(described));
+        QVERIFY2(!described.contains(QLatin1Char(':')), qPrintable(described));
     }
 
     // Back in the start state the field describes itself by its tooltip again.
@@ -251,7 +254,7 @@ void ScreenReaderTest::announcedWhereNoFocusChangeSaysIt_data()
     QTest::newRow("Alt+E on Solve: the focus goes to Start, which says it") << five + QStringList{"Tab", "Alt+E"} << "";
     QTest::newRow("Alt+E below five exercises")
         << QStringList{"start", "Alt+E"}
-        << "Fewer than five exercises get no score; the drill starts afresh. Start begins a new drill.";
+        << "Fewer than five exercises get no score, the drill starts afresh. Start begins a new drill.";
     QTest::newRow("an operator key unticks a box") << QStringList{"Alt+D"} << "Division, not checked";
     QTest::newRow("and ticks it again") << QStringList{"Alt+D", "Alt+D"} << "Division, checked";
     QTest::newRow("another box") << QStringList{"Alt+M"} << "Multiplication, not checked";

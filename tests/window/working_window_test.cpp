@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QLineEdit>
@@ -26,10 +27,15 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <clocale>
+#include <cmath>
 #include <functional>
+
+Q_DECLARE_METATYPE(velmora::PlanePoint)
 
 using namespace velmora;
 using namespace drill;
@@ -71,6 +77,14 @@ void OpenWorking()
     PressKey(Qt::Key_F1);
     QVERIFY(Working());
     QTRY_VERIFY(KeyboardIn(Working()));
+}
+
+// Escape, and the drill window has the keyboard again: the window system has moved it there.
+void CloseWorking()
+{
+    PressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!Working()->isVisible());
+    QTRY_COMPARE(QGuiApplication::focusWindow(), Form1->windowHandle());
 }
 
 void BackToTheDrill()
@@ -203,6 +217,7 @@ private slots:
     void escapeGivesTheFocusBack_data();
     void escapeGivesTheFocusBack();
     void followsTheDrillWithoutTheFocus();
+    void keptHiddenAndBroughtUpToDateWhenShown();
     void neverShowsAnOpenExercise();
     void reviewHoldsTheDrillAfterEvalReset();
     void slipIsNamed();
@@ -214,6 +229,8 @@ private slots:
     void saysWhyNotInTheWindowsLanguage();
     void readableInADarkPalette();
     void planeMarksThePointsWhereTheNumbersSay();
+    void planeLabelsStandApart_data();
+    void planeLabelsStandApart();
     void closesWithTheDrillWindow();
     void speaksTheWindowsLanguage();
     void offersMoreExercisesOfTheShownSkill_data();
@@ -331,6 +348,40 @@ void WorkingWindowTest::followsTheDrillWithoutTheFocus()
     QCOMPARE(Working()->tbReview->currentRow(), 1);
     QCOMPARE(Cell(1, 4), QStringLiteral("skipped"));
     QVERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral("Steps:")));
+}
+
+void WorkingWindowTest::keptHiddenAndBroughtUpToDateWhenShown()
+{
+    OpenWorking();
+    const QPointer<WorkingWindow> working = Working();
+    const WId native = working->winId();
+    CloseWorking();
+
+    // Closed, it does no work: two exercises pass, a new drill begins, and its review is left
+    // as it was, with nothing in it.
+    Click(Form1->btStart);
+    Answer(WrongAnswer(Form1->Solution));
+    Click(Form1->btStart);
+    QCOMPARE(working->tbReview->rowCount(), 0);
+    QCOMPARE(working->laExercise->text(), QStringLiteral("No exercise yet"));
+
+    OpenWorking();
+    // The same window, its native window kept, now showing the whole drill.
+    QCOMPARE(Working(), working.data());
+    QCOMPARE(working->winId(), native);
+    QCOMPARE(working->tbReview->rowCount(), 2);
+    QCOMPARE(Cell(0, 4), QStringLiteral("wrong"));
+    QCOMPARE(Cell(1, 4), QStringLiteral("open"));
+    QVERIFY(working->laExercise->text().startsWith(QStringLiteral("Exercise 2: ")));
+
+    // A drill ended and another begun while it is closed: no row of the last one is left.
+    CloseWorking();
+    Click(Form1->btReset);
+    Click(Form1->btStart);
+    OpenWorking();
+    QCOMPARE(working->tbReview->rowCount(), 1);
+    QCOMPARE(Cell(0, 4), QStringLiteral("open"));
+    QVERIFY(working->laExercise->text().startsWith(QStringLiteral("Exercise 1: ")));
 }
 
 void WorkingWindowTest::neverShowsAnOpenExercise()
@@ -457,21 +508,38 @@ void WorkingWindowTest::slipIsNamed()
 
 void WorkingWindowTest::describesTheLinesBelowTheFirst()
 {
-    // A screen reader given the focus in the working reads its first line, then its description.
+    // A screen reader given the focus in the working says its name, the exercise; its first
+    // line, the verdict; and its description, the slip. The steps follow line by line.
     Click(Form1->btStart);
-    Answer(WrongAnswer(Form1->Solution));
+    while (Rounded(Form1->Solution).im == 0)
+        Click(Form1->btStart);
+    const Complex rounded = Rounded(Form1->Solution);
+    Answer(Text({rounded.re, -rounded.im}));
     OpenWorking();
-    const QStringList lines = Working()->txWorking->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const QString description = Working()->txWorking->accessibleDescription();
-    QCOMPARE(description, lines.mid(1).join(QLatin1Char(' ')));
-    QVERIFY(description.contains(QStringLiteral(" Steps: ")));
-    QVERIFY(!description.contains(lines.first()));
+    SpokenTextEdit* text = Working()->txWorking;
+    QVERIFY2(text->accessibleName().startsWith(QStringLiteral("Working of exercise 1, ")),
+             qPrintable(text->accessibleName()));
+    QCOMPARE(text->accessibleDescription(),
+             QStringLiteral("Your answer is the conjugate of the result, its imaginary part has the wrong sign."));
+    // A spoken line for each line shown, and the caret's line the same in both.
+    const QStringList shown = text->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(text->SpokenLines().size(), shown.size());
+    QAccessibleTextInterface* accessible = QAccessible::queryAccessibleInterface(text)->textInterface();
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(0, accessible->characterCount()), text->SpokenText());
+    QTextCursor cursor = text->textCursor();
+    const auto steps = static_cast<int>(shown.indexOf(QStringLiteral("Steps:")));
+    cursor.setPosition(text->document()->findBlockByNumber(steps).position());
+    text->setTextCursor(cursor);
+    int start = 0, end = 0;
+    QCOMPARE(accessible->textAtOffset(accessible->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+             QStringLiteral("Steps,"));
 
     // An open exercise's one line leaves nothing of the last working in it.
     BackToTheDrill();
     Click(Form1->btStart);
-    QVERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral("still open to be solved")));
-    QCOMPARE(Working()->txWorking->accessibleDescription(), QString());
+    QVERIFY(text->toPlainText().contains(QStringLiteral("still open to be solved")));
+    QCOMPARE(text->accessibleDescription(), QString());
 }
 
 void WorkingWindowTest::copiesTheSelectedRows()
@@ -713,9 +781,75 @@ void WorkingWindowTest::planeMarksThePointsWhereTheNumbersSay()
     QCOMPARE(at(-1, 17), highlight);                            // the result, filled
     QCOMPARE(at(-1, -15), ink);                                 // the answer's cross
     QCOMPARE(at(3, -1), plane.palette().color(QPalette::Base)); // an operand's ring is hollow
-    QVERIFY(
-        plane.accessibleDescription().contains(QStringLiteral("result is -1+17i: real part -1, imaginary part 17.")));
-    QVERIFY(plane.accessibleDescription().contains(QStringLiteral("z₂ is -2+5i: real part -2, imaginary part 5.")));
+    QVERIFY2(plane.accessibleDescription().contains(
+                 QStringLiteral("result is minus 1 plus 17 i, real part minus 1, imaginary part 17.")),
+             qPrintable(plane.accessibleDescription()));
+    QVERIFY(plane.accessibleDescription().contains(
+        QStringLiteral("z 2 is minus 2 plus 5 i, real part minus 2, imaginary part 5.")));
+}
+
+void WorkingWindowTest::planeLabelsStandApart_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QList<PlanePoint>>("points");
+    QTest::addColumn<int>("beyond");
+    const QList<PlanePoint> close{{"z₁", {-9, -20}, PlanePoint::Mark::Operand},
+                                  {"z₂", {-2, -10}, PlanePoint::Mark::Operand},
+                                  {"result", {2.096, -0.481}, PlanePoint::Mark::Result},
+                                  {"your answer", {4.5, 2}, PlanePoint::Mark::Answer}};
+    // An answer a slip of a factor out, as "500" for a result near 5, is no point to scale.
+    const QList<PlanePoint> farOff{{"z₁", {3, -1}, PlanePoint::Mark::Operand},
+                                   {"z₂", {-2, 5}, PlanePoint::Mark::Operand},
+                                   {"result", {-1, 17}, PlanePoint::Mark::Result},
+                                   {"your answer", {500, -300}, PlanePoint::Mark::Answer}};
+    // Marks side by side, each label looking for a corner of its own.
+    const QList<PlanePoint> crowded{{"z₁", {1, 1}, PlanePoint::Mark::Operand},
+                                    {"z₂", {1, 2}, PlanePoint::Mark::Operand},
+                                    {"result", {2, 1}, PlanePoint::Mark::Result},
+                                    {"your answer", {2, 2}, PlanePoint::Mark::Answer}};
+    for (const int size : {9, 16}) {
+        const QByteArray at = " at " + QByteArray::number(size) + " pt";
+        QTest::newRow("points near the origin" + at) << size << close << 0;
+        QTest::newRow("a far-off answer" + at) << size << farOff << 1;
+        QTest::newRow("crowded marks" + at) << size << crowded << 0;
+    }
+}
+
+void WorkingWindowTest::planeLabelsStandApart()
+{
+    QFETCH(int, pointSize);
+    QFETCH(QList<PlanePoint>, points);
+    QFETCH(int, beyond);
+    ArgandPlane plane;
+    QFont font = plane.font();
+    font.setPointSize(pointSize);
+    plane.setFont(font);
+    // Wider than high, as the Working window lays it out.
+    plane.resize(2 * plane.sizeHint().width(), plane.sizeHint().height());
+    plane.SetPoints(points);
+
+    QCOMPARE(plane.Beyond().size(), beyond);
+    QCOMPARE(plane.Points().size() + plane.Beyond().size(), points.size());
+    const QList<QRectF> labels = plane.LabelBoxes();
+    QCOMPARE(labels.size(), points.size());
+    for (qsizetype at = 0; at < labels.size(); ++at) {
+        QVERIFY2(QRectF(plane.rect()).contains(labels[at]), qPrintable(QString::number(at)));
+        QVERIFY2(!labels[at].intersects(plane.RealAxis()), qPrintable(QString::number(at)));
+        QVERIFY2(!labels[at].intersects(plane.ImaginaryAxis()), qPrintable(QString::number(at)));
+        for (qsizetype other = at + 1; other < labels.size(); ++other)
+            QVERIFY2(!labels[at].intersects(labels[other]), qPrintable(QStringLiteral("%1 %2").arg(at).arg(other)));
+    }
+    for (const PlanePoint& point : plane.Points())
+        QVERIFY(QRectF(plane.rect()).contains(plane.PositionOf(point.value)));
+    // An arrow's tip on the edge of the plot, the axes' ends, in the answer's direction.
+    const QPointF origin(plane.ImaginaryAxis().center().x(), plane.RealAxis().center().y());
+    const qreal half = plane.RealAxis().width() / 2.0;
+    for (const QPointF& tip : plane.ArrowTips()) {
+        QCOMPARE(std::max(std::fabs(tip.x() - origin.x()), std::fabs(tip.y() - origin.y())), half);
+        QVERIFY(tip.x() > origin.x() && tip.y() > origin.y());
+    }
+    // The scale is the exercise's own: the far-off answer does not shrink the operands.
+    QVERIFY(plane.Reach() <= 20.0);
 }
 
 void WorkingWindowTest::closesWithTheDrillWindow()

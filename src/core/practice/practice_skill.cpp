@@ -3,7 +3,9 @@
 #include "equivalence.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <numeric>
 
 namespace velmora::practice {
@@ -75,6 +77,50 @@ CheckResult PracticeSkill::Check(const PracticeExercise& exercise, std::string_v
     if (exercise.answers.size() == 2 && numbers.size() == 1 && AnyEquivalent(numbers.front(), exercise.answers))
         result.slip = SlipKind::OnlyOneRoot;
     return result;
+}
+
+std::optional<PracticeExercise> PracticeSkill::Expose(SlipKind slip, int level, std::mt19937& random) const
+{
+    std::optional<PracticeExercise> best;
+    double bestDistance = 0.0;
+    for (int draw = 0; draw < kExposeDraws; ++draw) {
+        PracticeExercise exercise = Generate(level, random);
+        std::vector<Complex> right;
+        for (const ExactComplex& answer : exercise.answers)
+            right.push_back(ToComplex(answer));
+        // The farthest from the nearest right answer, summed over the slip's answers.
+        const auto distance = [&right](const std::vector<Complex>& answers) {
+            double sum = 0.0;
+            for (const Complex& value : answers) {
+                double nearest = std::numeric_limits<double>::infinity();
+                for (const Complex& r : right)
+                    nearest = std::min(nearest, std::hypot(value.re - r.re, value.im - r.im));
+                sum += nearest;
+            }
+            return sum;
+        };
+        double shown = 0.0;
+        if (slip == SlipKind::OnlyOneRoot && right.size() == 2) {
+            shown = std::hypot(right[0].re - right[1].re, right[0].im - right[1].im);
+        } else {
+            for (const SlipValue& value : Slips(exercise)) {
+                if (value.slip != slip)
+                    continue;
+                std::vector<AnswerNumber> asAnswer;
+                for (const Complex& z : value.answers)
+                    asAnswer.push_back({{false, {}, z.re}, {false, {}, z.im}});
+                const auto agrees = [](const AnswerNumber& a, const Complex& z) { return AgreesAtThreeDecimals(a, z); };
+                if (!PairsUp(asAnswer, right, agrees))
+                    shown = distance(value.answers);
+                break;
+            }
+        }
+        if (shown > bestDistance) {
+            bestDistance = shown;
+            best = std::move(exercise);
+        }
+    }
+    return best;
 }
 
 PlaneFigure PracticeSkill::Plane(const PracticeExercise& exercise) const

@@ -4,6 +4,7 @@
 #include "practice_exercise.h"
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -57,7 +58,16 @@ public:
     };
     // The known wrong methods' answers for this exercise, in the order they are tried.
     virtual std::vector<SlipValue> Slips(const PracticeExercise& exercise) const = 0;
+
+    // An exercise of the level on which `slip` shows: the slip's answer differs from the
+    // right one at three decimals, by as much as the best of kExposeDraws drawn exercises
+    // (for i² taken as +1, a product with a large b·d term). nullopt when the skill's
+    // exercises never show it. A family may choose better; the default draws from `random`.
+    virtual std::optional<PracticeExercise> Expose(SlipKind slip, int level, std::mt19937& random) const;
 };
+
+// Exercises drawn by PracticeSkill::Expose to find one that shows a slip well.
+inline constexpr int kExposeDraws = 16;
 
 // A whole number in [0, n) for 1 <= n, from one output u of the source: the high 32 bits of
 // u·n, as the drill's RandomBelow draws.

@@ -2,11 +2,13 @@
 
 ScreenReader starts, for the length of a `with` block, an AccessibilityBus (a private session
 bus, the accessibility bus and its registry), the openbox window manager, which Orca needs to
-learn which window is active, speech-dispatcher with espeak-ng on a null audio driver, and Orca
+learn which window is active, speech-dispatcher in Debian's default configuration with espeak-ng
+on a null audio driver, and Orca
 itself under orca_launcher.py, all with a private HOME and XDG_RUNTIME_DIR and an in-memory
 GSettings; it stops each one by its PID. Programs made by its program() run on that bus with
 Qt's accessibility on. spoken() reads the "SPEECH OUTPUT" lines of Orca's debug file: each one
-is one utterance sent to the speech server.
+is one utterance sent to the speech server; synthesised() reads speech-dispatcher's log for what
+it handed espeak-ng after its symbol dictionaries.
 """
 
 import pathlib
@@ -26,13 +28,33 @@ READY = "ORCA: Starting ATSPI registry."
 # One utterance: the text between quotes, then the voice, which is left out.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\{.*)?$")
 
-SPEECHD_CONF = """\
-LogLevel 2
+# Debian's own configuration, as a user has it, with its symbol dictionaries, which turn the signs
+# left in a text into words of the language, or drop them; then only what a headless run needs:
+# its log, detailed enough to hold what the output module receives, and no sound card.
+DEBIAN_SPEECHD_CONF = pathlib.Path("/etc/speech-dispatcher/speechd.conf")
+HEADLESS_SPEECHD_CONF = """\
+LogLevel 5
 LogDir "{log_dir}"
 AudioOutputMethod "libao"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 """
+# What speech-dispatcher hands espeak-ng, after its symbol dictionaries, one message a line.
+SYNTHESISED = re.compile(r"Command sent to output module: \|<speak>(.*?)</speak>\|")
+
+
+def speechd_conf(log_dir):
+    """Debian's speechd.conf with the log and the audio of a headless run in place of its own."""
+    lines = []
+    for line in DEBIAN_SPEECHD_CONF.read_text().splitlines():
+        words = line.split()
+        if words and words[0] in ("LogLevel", "LogDir", "AudioOutputMethod", "DefaultModule"):
+            continue
+        if words and words[0] == "Include":
+            # Relative to the configuration's folder, which is Debian's.
+            line = f'Include "{DEBIAN_SPEECHD_CONF.parent / words[1].strip(chr(34))}"'
+        lines.append(line)
+    return "\n".join(lines) + "\n" + HEADLESS_SPEECHD_CONF.format(log_dir=log_dir)
 
 
 class ScreenReader:
@@ -61,7 +83,8 @@ class ScreenReader:
             (home / ".libao").write_text("default_driver=null\n")
             speechd = home / "speechd"
             speechd.mkdir()
-            (speechd / "speechd.conf").write_text(SPEECHD_CONF.format(log_dir=self.log_dir))
+            (self.log_dir / "speechd").mkdir(exist_ok=True)
+            (speechd / "speechd.conf").write_text(speechd_conf(self.log_dir / "speechd"))
             socket = home / "speechd.sock"
             self._start("speech-dispatcher", ["speech-dispatcher", "--run-single", "--timeout", "0",
                                               "--config-dir", str(speechd), "--socket-path", str(socket),
@@ -129,6 +152,14 @@ class ScreenReader:
     def spoken(self):
         """Everything Orca has said so far, one utterance a line."""
         return [match.group(1) for match in map(UTTERANCE.search, self._debug_text().splitlines()) if match]
+
+    def synthesised(self):
+        """Everything speech-dispatcher has handed espeak-ng so far, one message a line."""
+        try:
+            log = (self.log_dir / "speechd" / "speech-dispatcher.log").read_text(encoding="utf-8", errors="replace")
+        except FileNotFoundError:
+            return []
+        return [match.group(1) for match in SYNTHESISED.finditer(log)]
 
     def mark(self):
         """Where what Orca says from now on begins in spoken()."""

@@ -1,0 +1,60 @@
+#include "practice_journal.h"
+
+#include "complex.h"
+#include "practice/expression.h"
+#include "practice/practice_skill.h"
+#include "progress/given_text.h"
+
+#include <utility>
+#include <variant>
+
+namespace velmora {
+
+PracticeJournal::PracticeJournal(const std::filesystem::path& path, std::string profile, const progress::Clock& clock)
+    : profile_(std::move(profile)), clock_(clock)
+{
+    auto opened = journal::Journal::Open(path);
+    if (auto* error = std::get_if<journal::JournalError>(&opened)) {
+        error_ = std::move(*error);
+        return;
+    }
+    journal_.emplace(std::move(std::get<journal::Journal>(opened)));
+    auto attempts = journal_->Attempts(profile_);
+    if (auto* error = std::get_if<journal::JournalError>(&attempts)) {
+        error_ = std::move(*error);
+        journal_.reset();
+        return;
+    }
+    book_ = progress::ProgressBook(std::get<std::vector<progress::Attempt>>(attempts));
+}
+
+void PracticeJournal::Record(const practice::PracticeExercise& exercise, std::string_view typed,
+                             const practice::CheckResult& result, int hintsUsed, std::int64_t answerMillis)
+{
+    journal::JournalEntry entry;
+    entry.profile = profile_;
+    entry.attempt = {clock_.Now(),   std::string(exercise.skill->Id()),
+                     exercise.level, progress::GivenText(exercise.given),
+                     result.verdict, result.slip,
+                     hintsUsed,      false};
+    entry.question = exercise.text;
+    entry.typed = std::string(typed);
+    // How it was read: a family's own form, or each number to seven decimals.
+    if (result.readAs) {
+        entry.read = practice::TextOf(*result.readAs);
+    } else {
+        for (const practice::AnswerNumber& number : result.reading.numbers)
+            entry.read += (entry.read.empty() ? "" : "; ") + ComplexToString({number.re.decimal, number.im.decimal});
+    }
+    entry.answerMillis = answerMillis;
+    book_.Record(entry.attempt);
+    if (!journal_)
+        return;
+    auto appended = journal_->Append(entry);
+    if (auto* error = std::get_if<journal::JournalError>(&appended)) {
+        error_ = std::move(*error);
+        journal_.reset();
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "journal.h"
+#include "practice/practice_exercise.h"
+#include "progress/clock.h"
+#include "progress/progress_book.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// Practice's journal as the window uses it: the file opened once, the pupil's progress folded
+// from it, and each checked exercise added to both. When the journal cannot be opened, or a
+// write fails, Error() says why from then on and nothing more is written; the progress of the
+// answers given since stays in memory.
+class PracticeJournal {
+public:
+    PracticeJournal(const std::filesystem::path& path, std::string profile, const progress::Clock& clock);
+
+    // One checked exercise with a readable answer: `typed` as typed, the check's result.
+    void Record(const practice::PracticeExercise& exercise, std::string_view typed, const practice::CheckResult& result,
+                int hintsUsed, std::int64_t answerMillis);
+
+    progress::MasteryLevel Mastery(std::string_view skill, int level) const { return book_.Mastery(skill, level); }
+    const std::optional<journal::JournalError>& Error() const { return error_; }
+
+private:
+    std::string profile_;
+    const progress::Clock& clock_;
+    std::optional<journal::Journal> journal_;
+    std::optional<journal::JournalError> error_;
+    progress::ProgressBook book_;
+};
+
+} // namespace velmora
