@@ -8,12 +8,12 @@
 //   error, never both, an error's position lies within the text or just past it, with its
 //   character exactly when it lies within, and every polar skill's check of it returns
 //   without throwing, Unreadable exactly when the reading failed.
+#include "fuzz_input.h"
 #include "practice/polar_answer.h"
 #include "practice/polar_skill_family.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <string_view>
@@ -21,35 +21,8 @@
 
 namespace {
 
+using namespace velmora::fuzz;
 using namespace velmora::practice;
-
-class Bytes {
-public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    std::uint32_t Take() { return at_ < size_ ? data_[at_++] : 0; }
-    std::uint32_t Below(std::uint32_t n) { return Take() % n; }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
-
-void Require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
-
-std::int64_t Gcd(std::int64_t a, std::int64_t b)
-{
-    while (b != 0) {
-        const std::int64_t r = a % b;
-        a = b;
-        b = r;
-    }
-    return a < 0 ? -a : a;
-}
 
 std::string Pick(Bytes& bytes, std::initializer_list<const char*> ways)
 {

@@ -9,53 +9,21 @@
 //   error, never both; an error's position lies within the text or just past it, with its
 //   character (one code point) exactly when it lies within; and numbers whose parts were
 //   all exact read back the same from the program's own text of them.
+#include "fuzz_input.h"
 #include "practice/expression.h"
 #include "practice/practice_answer.h"
 
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
+using namespace velmora::fuzz;
 using namespace velmora::practice;
-
-class Bytes {
-public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    std::uint32_t Take()
-    {
-        if (at_ >= size_)
-            return 0;
-        return data_[at_++];
-    }
-    std::uint32_t Below(std::uint32_t n) { return Take() % n; }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
-
-void Require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
-
-std::int64_t Gcd(std::int64_t a, std::int64_t b)
-{
-    while (b != 0) {
-        const std::int64_t r = a % b;
-        a = b;
-        b = r;
-    }
-    return a < 0 ? -a : a;
-}
 
 // A part as described: sign·whole/denominator·√radicand, or a decimal with its digits.
 struct PartPlan {

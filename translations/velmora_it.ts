@@ -1103,6 +1103,29 @@
         <extracomment>A point of the complex plane said aloud, such as &quot;result is -1+17i, real part -1, imaginary part 17.&quot; (the numbers are then said in words).</extracomment>
         <translation>%1 è %2, parte reale %3, parte immaginaria %4.</translation>
     </message>
+    <message>
+        <source>%1 is %2, real part %3, imaginary part %4, beyond the plane, an arrow at its edge points its way.</source>
+        <extracomment>A point too far off to draw to scale, such as &quot;your answer is 300+4i, real part 300, imaginary part 4, beyond the plane, an arrow at its edge points its way.&quot;</extracomment>
+        <translation>%1 è %2, parte reale %3, parte immaginaria %4, fuori dal piano, una freccia sul suo bordo ne indica la direzione.</translation>
+    </message>
+    <message>
+        <source>An arc of %1 from %2 to %3 degrees, at radius %4.</source>
+        <extracomment>An arc for an angle said aloud: %1 the angle, %2 and %3 where it starts and ends, in degrees at three decimals, %4 its radius.</extracomment>
+        <translation>Un arco di %1 da %2 a %3 gradi, di raggio %4.</translation>
+    </message>
+    <message>
+        <source>The unit circle.</source>
+        <translation>La circonferenza unitaria.</translation>
+    </message>
+    <message>
+        <source>A circle about the origin of radius %1.</source>
+        <translation>Una circonferenza attorno all&apos;origine di raggio %1.</translation>
+    </message>
+    <message>
+        <source>A polygon of %1 vertices, %2.</source>
+        <extracomment>%1 how many vertices, %2 the vertices in order around it, such as &quot;1, -0.5+0.866i, -0.5-0.866i&quot;.</extracomment>
+        <translation>Un poligono di %1 vertici, %2.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::PracticeWindow</name>

@@ -9,6 +9,7 @@
 #include "complex.h"
 #include "dorvane_u1.h"
 #include "drill_window_main.h"
+#include "paint_seen.h"
 #include "random_source.h"
 #include "three_decimal_rounding.h"
 
@@ -17,7 +18,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSocketNotifier>
@@ -79,21 +79,6 @@ int ServeClipboard(int argc, char* argv[])
     return application.exec();
 }
 
-// Notes when a control has been painted.
-class PaintSeen : public QObject {
-public:
-    explicit PaintSeen(QWidget* control) : QObject(control) { control->installEventFilter(this); }
-    bool seen = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            seen = true;
-        return false;
-    }
-};
-
 void PasteToVerdict(benchmark::State& state)
 {
     const qsizetype size = state.range(0);
@@ -122,10 +107,13 @@ void PasteToVerdict(benchmark::State& state)
 
         QTest::keyClick(Form1->edAnswer, Qt::Key_V, Qt::ControlModifier);
         QTest::mouseClick(Form1->btSolve, Qt::LeftButton);
-        while (!verdictPainted.seen)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const bool painted = WaitFor(verdictPainted);
 
         state.PauseTiming();
+        if (!painted) {
+            state.SkipWithError("the verdict was not painted");
+            break;
+        }
         if (Form1->edAnswer->text().size() != (fits ? size : 0)
             || (fits && Form1->edEvaluation->text() != "Your solution is correct!")) {
             state.SkipWithError(fits ? "the paste did not arrive whole or was not judged right"

@@ -4,6 +4,7 @@
 // first painted frame, a set of the whole unit begun. The target for a verdict is one frame,
 // 16 ms. Needs a display, such as Xvfb's:
 //   xvfb-run -a -s '-screen 0 1280x800x24' env QT_QPA_PLATFORM=xcb build/bench/practice_window/practice_window_bench
+#include "paint_seen.h"
 #include "practice/practice_families.h"
 #include "practice_window.h"
 #include "tapplication.h"
@@ -11,8 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEvent>
 #include <QTest>
 
 #include <charconv>
@@ -21,31 +20,6 @@
 
 namespace velmora {
 namespace {
-
-// Notes when a widget has been painted.
-class PaintSeen : public QObject {
-public:
-    explicit PaintSeen(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
-    bool seen = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            seen = true;
-        return false;
-    }
-};
-
-// Whether the widget was painted within a few seconds; a case that waits longer has gone wrong,
-// and should say so rather than hang its run.
-bool WaitFor(const PaintSeen& painted)
-{
-    QDeadlineTimer deadline(5000);
-    while (!painted.seen && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return painted.seen;
-}
 
 std::unique_ptr<PracticeWindow> MakeWindow()
 {

@@ -6,6 +6,7 @@
 //   xvfb-run -a -s '-screen 0 1280x800x24' env QT_QPA_PLATFORM=xcb build/bench/working/working_bench
 #include "dorvane_u1.h"
 #include "drill_window_main.h"
+#include "paint_seen.h"
 #include "random_source.h"
 #include "working_window.h"
 
@@ -23,31 +24,6 @@
 
 namespace velmora {
 namespace {
-
-// Notes when a widget has been painted.
-class PaintSeen : public QObject {
-public:
-    explicit PaintSeen(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
-    bool seen = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            seen = true;
-        return false;
-    }
-};
-
-// Whether the widget was painted within a few seconds; a case that waits longer has gone wrong,
-// and should say so rather than hang its run.
-bool WaitFor(const PaintSeen& painted)
-{
-    QDeadlineTimer deadline(5000);
-    while (!painted.seen && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return painted.seen;
-}
 
 WorkingWindow* Working() { return Form1->findChild<WorkingWindow*>(); }
 

@@ -1,6 +1,7 @@
 #include "argand_plane.h"
 
 #include "complex.h"
+#include "contrast.h"
 #include "three_decimal_rounding.h"
 #include "working_text.h"
 
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <numbers>
 
 namespace velmora {
 
@@ -41,6 +43,16 @@ constexpr double kFarthestPart = 1000.0;
 // answer out by a slip of a small factor stays in view, one far beyond is an arrow at the edge.
 constexpr double kAnswerReachFactor = 2.0;
 constexpr qreal kArrowLength = 14.0;
+// What a line in the highlight needs against the base to be told apart, as WCAG 2 asks of
+// graphics; below it the answers are drawn in the text colour.
+constexpr double kGraphicContrast = 3.0;
+// Stands for a label in a sentence said aloud, so that the label's own words are put in after
+// the sentence's numbers and signs are said.
+constexpr QChar kLabelMark(0xE000);
+
+QString ThreeDecimalText(double value) { return NumberText(RoundedToThreeDecimals(value).value_or(value)); }
+
+double Degrees(double radians) { return radians * (180.0 / std::numbers::pi); }
 
 // Qt reports a widget of a class it does not know as a filler; the plane is a picture.
 QAccessibleInterface* AccessiblePlane(const QString& className, QObject* object)
@@ -64,21 +76,17 @@ ArgandPlane::ArgandPlane(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
 }
 
-void ArgandPlane::SetPoints(const QList<PlanePoint>& points) { SetPoints(points, {}); }
-
-void ArgandPlane::SetPoints(const QList<PlanePoint>& points, const PlaneLines& lines)
+void ArgandPlane::SetPoints(const QList<PlanePoint>& points)
 {
+    figure_ = {};
+    arcLabels_.clear();
     points_.clear();
     beyond_.clear();
     // The exercise's own points set the scale; an answer joins them where it lies near enough,
     // and is otherwise an arrow at the edge, pointing its way, so that a far-off answer does
     // not squeeze the others into the origin.
     const auto largestPart = [](const Complex& z) { return std::max(std::fabs(z.re), std::fabs(z.im)); };
-    lines_ = lines;
     double largest = 0.0;
-    for (const double radius : lines.circles)
-        if (radius <= kFarthestPart)
-            largest = std::max(largest, radius);
     for (const PlanePoint& point : points)
         if (point.mark != PlanePoint::Mark::Answer && largestPart(point.value) <= kFarthestPart)
             largest = std::max(largest, largestPart(point.value));
@@ -98,6 +106,33 @@ void ArgandPlane::SetPoints(const QList<PlanePoint>& points, const PlaneLines& l
     }
     reach_ = ReachFor(largest);
     Describe();
+    update();
+}
+
+void ArgandPlane::SetFigure(const practice::PlaneFigure& figure, const QList<PlaneLabel>& pointLabels,
+                            const QList<PlaneLabel>& arcLabels)
+{
+    const auto labelAt = [](const QList<PlaneLabel>& labels, std::size_t at) {
+        return static_cast<qsizetype>(at) < labels.size() ? labels[static_cast<qsizetype>(at)] : PlaneLabel{};
+    };
+    figure_ = figure;
+    points_.clear();
+    beyond_.clear();
+    for (std::size_t at = 0; at < figure.points.size(); ++at) {
+        const practice::PlanePoint& point = figure.points[at];
+        const auto mark = point.role == practice::PlaneRole::Given ? PlanePoint::Mark::Operand
+            : point.role == practice::PlaneRole::Answer            ? PlanePoint::Mark::Result
+                                                                   : PlanePoint::Mark::Answer;
+        points_ << PlanePoint{labelAt(pointLabels, at).written, point.at, mark};
+    }
+    if (figure.edgeArrow)
+        beyond_ << PlanePoint{labelAt(pointLabels, figure.points.size()).written, figure.edgeArrow->towards,
+                              PlanePoint::Mark::Answer};
+    arcLabels_.clear();
+    for (std::size_t at = 0; at < figure.arcs.size(); ++at)
+        arcLabels_ << labelAt(arcLabels, at);
+    reach_ = std::isfinite(figure.extent) && figure.extent > 0.0 ? figure.extent : 1.0;
+    DescribeFigure(pointLabels);
     update();
 }
 
@@ -162,39 +197,7 @@ void ArgandPlane::paintEvent(QPaintEvent*)
     painter.drawText(reachIText, Qt::AlignLeft | Qt::AlignTop, reachI);
 
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    const qreal scale = area.width() / 2.0 / reach_;
-    const auto linePen = [&](bool result) { return QPen(result ? highlight : ink, result ? 2.0 : 1.0); };
-    for (const PlaneLines::Segment& segment : lines_.segments) {
-        painter.setPen(linePen(segment.result));
-        painter.drawLine(PositionOf(segment.from), PositionOf(segment.to));
-    }
-    painter.setPen(QPen(ink, 1.0, Qt::DashLine));
-    for (const double radius : lines_.circles)
-        painter.drawEllipse(origin, radius * scale, radius * scale);
-    for (const PlaneLines::Arc& arc : lines_.arcs) {
-        painter.setPen(linePen(arc.result));
-        const qreal r = arc.radius * scale;
-        // Qt counts sixteenths of a degree, counter-clockwise as the plane does.
-        constexpr double kSixteenthsPerRadian = 16.0 * 180.0 / 3.14159265358979323846;
-        painter.drawArc(QRectF(origin - QPointF(r, r), QSizeF(2 * r, 2 * r)),
-                        static_cast<int>(std::lround(arc.from * kSixteenthsPerRadian)),
-                        static_cast<int>(std::lround((arc.to - arc.from) * kSixteenthsPerRadian)));
-    }
-    if (lines_.edgeArrow) {
-        // From just inside the plot's edge outwards, its head on the edge.
-        const double direction = *lines_.edgeArrow;
-        const QPointF outwards(std::cos(direction), -std::sin(direction));
-        // Where the direction leaves the square plot.
-        const qreal edge = area.width() / 2.0 / std::max(std::fabs(outwards.x()), std::fabs(outwards.y()));
-        const QPointF head = origin + outwards * edge;
-        const QPointF tail = origin + outwards * (edge - 4 * kMarkRadius);
-        const QPointF across(-outwards.y(), outwards.x());
-        painter.setPen(QPen(ink, 2));
-        painter.drawLine(tail, head);
-        painter.drawLine(head, head - outwards * kMarkRadius * 1.5 + across * kMarkRadius);
-        painter.drawLine(head, head - outwards * kMarkRadius * 1.5 - across * kMarkRadius);
-    }
+    PaintFigure(painter);
     const Layout layout = Place();
     for (qsizetype at = 0; at < points_.size(); ++at) {
         const QPointF position = layout.marks[at];
@@ -230,9 +233,74 @@ void ArgandPlane::paintEvent(QPaintEvent*)
     }
 
     painter.setPen(ink);
+    const qsizetype marked = points_.size() + beyond_.size();
     for (qsizetype at = 0; at < layout.labels.size(); ++at) {
-        const PlanePoint& point = at < points_.size() ? points_[at] : beyond_[at - points_.size()];
-        painter.drawText(layout.labels[at], Qt::AlignLeft | Qt::AlignTop, point.label);
+        const QString& label = at < points_.size() ? points_[at].label
+            : at < marked                          ? beyond_[at - points_.size()].label
+                                                   : arcLabels_[at - marked].written;
+        painter.drawText(layout.labels[at], Qt::AlignLeft | Qt::AlignTop, label);
+    }
+}
+
+qreal ArgandPlane::PixelsOf(double length) const { return length / reach_ * PlotArea().width() / 2.0; }
+
+QColor ArgandPlane::RoleColor(practice::PlaneRole role) const
+{
+    const QColor ink = palette().color(QPalette::Text);
+    const QColor highlight = palette().color(QPalette::Highlight);
+    if (role != practice::PlaneRole::Answer)
+        return ink;
+    return ContrastRatio(highlight, palette().color(QPalette::Base)) >= kGraphicContrast ? highlight : ink;
+}
+
+QPointF ArgandPlane::ArcMiddle(const practice::PlaneArc& arc) const
+{
+    const double middle = (arc.from + arc.to) / 2.0;
+    return PositionOf({arc.radius * std::cos(middle), arc.radius * std::sin(middle)});
+}
+
+void ArgandPlane::PaintFigure(QPainter& painter) const
+{
+    const QPointF origin = PlotArea().center();
+    painter.setBrush(Qt::NoBrush);
+    // The circles dashed, so that they read as guides beneath the figure's own lines.
+    for (const practice::PlaneCircle& circle : figure_.circles) {
+        QPen pen(RoleColor(circle.role), 1, Qt::DashLine);
+        painter.setPen(pen);
+        const qreal radius = PixelsOf(circle.radius);
+        painter.drawEllipse(origin, radius, radius);
+    }
+    for (const practice::PlanePolygon& polygon : figure_.polygons) {
+        painter.setPen(QPen(RoleColor(polygon.role), 1.5));
+        QPolygonF corners;
+        for (const Complex& vertex : polygon.vertices)
+            corners << PositionOf(vertex);
+        if (corners.size() == 2)
+            painter.drawLine(corners[0], corners[1]);
+        else
+            painter.drawPolygon(corners);
+    }
+    for (const practice::PlaneSegment& segment : figure_.segments) {
+        painter.setPen(QPen(RoleColor(segment.role), 1.5));
+        painter.drawLine(PositionOf(segment.from), PositionOf(segment.to));
+    }
+    // Each arc turns from its start to its end, with a head at the end that shows which way.
+    for (const practice::PlaneArc& arc : figure_.arcs) {
+        const QColor color = RoleColor(arc.role);
+        painter.setPen(QPen(color, 1.5));
+        const qreal radius = PixelsOf(arc.radius);
+        const QRectF box(origin - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+        QPainterPath path;
+        path.arcMoveTo(box, Degrees(arc.from));
+        path.arcTo(box, Degrees(arc.from), Degrees(arc.to - arc.from));
+        painter.drawPath(path);
+        const QPointF end = PositionOf({arc.radius * std::cos(arc.to), arc.radius * std::sin(arc.to)});
+        const double turning = arc.to >= arc.from ? 1.0 : -1.0;
+        // The tangent at the end, on the screen, whose y runs down.
+        const QPointF along(-std::sin(arc.to) * turning, -std::cos(arc.to) * turning);
+        const QPointF across(-along.y(), along.x());
+        painter.drawLine(end, end - along * 5.0 + across * 3.0);
+        painter.drawLine(end, end - along * 5.0 - across * 3.0);
     }
 }
 
@@ -315,6 +383,8 @@ ArgandPlane::Layout ArgandPlane::Place() const
         place(layout.marks[at], points_[at].label);
     for (qsizetype at = 0; at < beyond_.size(); ++at)
         place(layout.arrows[at], beyond_[at].label);
+    for (qsizetype at = 0; at < arcLabels_.size(); ++at)
+        place(ArcMiddle(figure_.arcs[static_cast<std::size_t>(at)]), arcLabels_[at].written);
     return layout;
 }
 
@@ -346,6 +416,56 @@ void ArgandPlane::Describe()
         //: imaginary part 17." (the numbers are then said in words).
         said << SpokenLine(tr("%1 is %2, real part %3, imaginary part %4.")
                                .arg(point.label, ComplexText(shown), NumberText(shown.re), NumberText(shown.im)));
+    }
+    setAccessibleDescription(said.join(QLatin1Char(' ')));
+}
+
+void ArgandPlane::DescribeFigure(const QList<PlaneLabel>& pointLabels)
+{
+    // Each sentence in words as the working is heard, the labels' own words put in after.
+    const auto spoken = [](const QString& sentence, const QString& label) {
+        return SpokenLine(sentence).replace(kLabelMark, label);
+    };
+    const auto labelAt = [&](std::size_t at) {
+        return static_cast<qsizetype>(at) < pointLabels.size() ? pointLabels[static_cast<qsizetype>(at)].spoken
+                                                               : QString();
+    };
+    QStringList said;
+    std::size_t at = 0;
+    for (const PlanePoint& point : points_ + beyond_) {
+        const Complex shown{RoundedToThreeDecimals(point.value.re).value_or(point.value.re),
+                            RoundedToThreeDecimals(point.value.im).value_or(point.value.im)};
+        const QString sentence = at >= static_cast<std::size_t>(points_.size())
+            //: A point too far off to draw to scale, such as "your answer is 300+4i, real part 300,
+            //: imaginary part 4, beyond the plane, an arrow at its edge points its way."
+            ? tr("%1 is %2, real part %3, imaginary part %4, beyond the plane, an arrow at its edge points its way.")
+            : tr("%1 is %2, real part %3, imaginary part %4.");
+        said << spoken(sentence.arg(kLabelMark, ComplexText(shown), NumberText(shown.re), NumberText(shown.im)),
+                       labelAt(at));
+        ++at;
+    }
+    for (std::size_t arc = 0; arc < figure_.arcs.size(); ++arc) {
+        const practice::PlaneArc& shown = figure_.arcs[arc];
+        //: An arc for an angle said aloud: %1 the angle, %2 and %3 where it starts and ends, in
+        //: degrees at three decimals, %4 its radius.
+        said << spoken(tr("An arc of %1 from %2 to %3 degrees, at radius %4.")
+                           .arg(kLabelMark, ThreeDecimalText(Degrees(shown.from)), ThreeDecimalText(Degrees(shown.to)),
+                                ThreeDecimalText(shown.radius)),
+                       arcLabels_[static_cast<qsizetype>(arc)].spoken);
+    }
+    for (const practice::PlaneCircle& circle : figure_.circles)
+        said << (circle.radius == 1.0
+                     ? SpokenLine(tr("The unit circle."))
+                     //: %1 the radius at three decimals.
+                     : SpokenLine(tr("A circle about the origin of radius %1.").arg(ThreeDecimalText(circle.radius))));
+    for (const practice::PlanePolygon& polygon : figure_.polygons) {
+        QStringList vertices;
+        for (const Complex& vertex : polygon.vertices)
+            vertices << ComplexText({RoundedToThreeDecimals(vertex.re).value_or(vertex.re),
+                                     RoundedToThreeDecimals(vertex.im).value_or(vertex.im)});
+        //: %1 how many vertices, %2 the vertices in order around it, such as "1, -0.5+0.866i, -0.5-0.866i".
+        said << SpokenLine(
+            tr("A polygon of %1 vertices, %2.").arg(polygon.vertices.size()).arg(vertices.join(QStringLiteral(", "))));
     }
     setAccessibleDescription(said.join(QLatin1Char(' ')));
 }

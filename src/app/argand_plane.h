@@ -1,7 +1,9 @@
 #pragma once
 
 #include "complex.h"
+#include "practice/plane_figure.h"
 
+#include <QColor>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -9,9 +11,8 @@
 #include <QString>
 #include <QWidget>
 
-#include <optional>
-
 class QPaintEvent;
+class QPainter;
 
 namespace velmora {
 
@@ -23,26 +24,10 @@ struct PlanePoint {
     Mark mark = Mark::Operand;
 };
 
-// Lines a figure draws beside its points, all about the origin: segments from one value to
-// another, circles of a radius, and arcs of a radius between two angles (radians, counter-
-// clockwise from `from` to `to`). `result` ones are drawn in the result's colour. An answer
-// too far off to show is an arrow at the edge, pointing its way (radians).
-struct PlaneLines {
-    struct Segment {
-        Complex from;
-        Complex to;
-        bool result = false;
-    };
-    struct Arc {
-        double radius = 1.0;
-        double from = 0.0;
-        double to = 0.0;
-        bool result = false;
-    };
-    QList<Segment> segments;
-    QList<double> circles;
-    QList<Arc> arcs;
-    std::optional<double> edgeArrow;
+// A label of a figure's point or arc: as the window writes it, and in words for a voice.
+struct PlaneLabel {
+    QString written;
+    QString spoken;
 };
 
 // A small Argand diagram: the real axis across, the imaginary axis up, both with the same scale,
@@ -60,22 +45,28 @@ public:
     // into the origin, is drawn as an arrow at the edge of the plot pointing its way. Points not
     // finite are left out, and operands or results with a part beyond 1000 in magnitude.
     void SetPoints(const QList<PlanePoint>& points);
-    // Replaces the points and draws `lines` under them; the reach holds the circles and arcs too.
-    void SetPoints(const QList<PlanePoint>& points, const PlaneLines& lines);
+    // Replaces what the plane shows with `figure`, on its extent: its circles, polygons,
+    // segments, arcs and points, and its edge arrow. `pointLabels` holds one label for each of
+    // the figure's points, in order, then one for the edge arrow if it has one; `arcLabels` one
+    // for each arc. The roles' colours come from the palette, the answers' from its highlight
+    // where that stands out from the base, else from its text.
+    void SetFigure(const practice::PlaneFigure& figure, const QList<PlaneLabel>& pointLabels,
+                   const QList<PlaneLabel>& arcLabels);
+    // The figure last set; empty after SetPoints.
+    const practice::PlaneFigure& Figure() const { return figure_; }
     // The points drawn to scale, and the answers drawn as arrows at the edge.
     const QList<PlanePoint>& Points() const { return points_; }
     const QList<PlanePoint>& Beyond() const { return beyond_; }
 
-    // Where each label is written, Points() first and then Beyond(), in the widget's coordinates:
-    // inside it and clear of the marks, the arrows, the axes, their figures and one another
-    // wherever the plane has room for that.
+    // Where each label is written, Points() first, then Beyond(), then the figure's arcs, in
+    // the widget's coordinates: inside it and clear of the marks, the arrows, the axes, their
+    // figures and one another wherever the plane has room for that.
     QList<QRectF> LabelBoxes() const;
     // Where each of Beyond()'s arrows points, on the edge of the plot.
     QList<QPointF> ArrowTips() const;
     // The axes' lines as the thin boxes they are painted in.
     QRectF RealAxis() const;
     QRectF ImaginaryAxis() const;
-    const PlaneLines& Lines() const { return lines_; }
 
     // The magnitude the axes reach on either side of the origin: a 1, 2 or 5 times a power of ten
     // at least as large as every part of every point, and at least 1.
@@ -93,16 +84,24 @@ private:
     struct Layout {
         QList<QPointF> marks;  // Points()'s
         QList<QPointF> arrows; // Beyond()'s tips
-        QList<QRectF> labels;  // Points()'s, then Beyond()'s
+        QList<QRectF> labels;  // Points()'s, then Beyond()'s, then the arcs'
     };
 
     QRectF PlotArea() const;
     Layout Place() const;
     void Describe();
+    void DescribeFigure(const QList<PlaneLabel>& pointLabels);
+    void PaintFigure(QPainter& painter) const;
+    QColor RoleColor(practice::PlaneRole role) const;
+    // Where an arc's label is anchored: on the arc, halfway along it.
+    QPointF ArcMiddle(const practice::PlaneArc& arc) const;
+    qreal PixelsOf(double length) const;
 
     QList<PlanePoint> points_;
     QList<PlanePoint> beyond_;
-    PlaneLines lines_;
+    // What a figure adds to its points; empty after SetPoints.
+    practice::PlaneFigure figure_;
+    QList<PlaneLabel> arcLabels_;
     double reach_ = 1.0;
 };
 

@@ -5,6 +5,7 @@
 #include "practice/expression.h"
 #include "practice/practice_families.h"
 #include "practice_journal.h"
+#include "practice_plane.h"
 #include "practice_text.h"
 #include "spoken_status.h"
 #include "ui_practice_window.h"
@@ -33,46 +34,6 @@ const PracticeSkill* SkillOf(const QTreeWidgetItem* item)
 }
 
 QString Shared(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
-
-// The figure's points as the plane marks them, each labelled with its mathematics (a typed
-// answer and an unlabelled answer by what they are).
-QList<velmora::PlanePoint> PlanePoints(const PlaneFigure& figure)
-{
-    QList<velmora::PlanePoint> points;
-    for (const practice::PlanePoint& point : figure.points) {
-        const auto mark = point.role == PlaneRole::Given ? velmora::PlanePoint::Mark::Operand
-            : point.role == PlaneRole::Answer            ? velmora::PlanePoint::Mark::Result
-                                                         : velmora::PlanePoint::Mark::Answer;
-        QString label = QString::fromStdString(TextOf(point.label));
-        if (point.role == PlaneRole::Typed)
-            label = QCoreApplication::translate("velmora::WorkingWindow", "your answer");
-        else if (point.role == PlaneRole::Answer && point.label == Expr{})
-            label = QCoreApplication::translate("velmora::WorkingWindow", "result");
-        points << velmora::PlanePoint{label, point.at, mark};
-    }
-    return points;
-}
-
-// The figure's segments, circles and arcs, its polygons as their sides, and the arrow of a
-// typed answer too far off.
-PlaneLines LinesOf(const PlaneFigure& figure)
-{
-    PlaneLines lines;
-    for (const PlaneSegment& segment : figure.segments)
-        lines.segments << PlaneLines::Segment{segment.from, segment.to, segment.role != PlaneRole::Given};
-    for (const PlaneCircle& circle : figure.circles)
-        lines.circles << circle.radius;
-    for (const PlaneArc& arc : figure.arcs)
-        lines.arcs << PlaneLines::Arc{arc.radius, arc.from, arc.to, arc.role != PlaneRole::Given};
-    for (const PlanePolygon& polygon : figure.polygons)
-        for (std::size_t at = 0; at < polygon.vertices.size(); ++at)
-            lines.segments << PlaneLines::Segment{polygon.vertices[at],
-                                                  polygon.vertices[(at + 1) % polygon.vertices.size()],
-                                                  polygon.role != PlaneRole::Given};
-    if (figure.edgeArrow)
-        lines.edgeArrow = figure.edgeArrow->direction;
-    return lines;
-}
 
 } // namespace
 
@@ -496,11 +457,9 @@ void PracticeWindow::ShowChecked(const CheckResult& result)
         }
     }
     PlaneFigure figure = exercise.skill->Plane(exercise);
-    if (!result.readAs && !result.reading.numbers.empty()) {
-        const AnswerNumber& first = result.reading.numbers.front();
-        figure = WithTypedAnswer(std::move(figure), {first.re.decimal, first.im.decimal});
-    }
-    plPlane->SetPoints(PlanePoints(figure), LinesOf(figure));
+    for (const AnswerNumber& number : result.reading.numbers)
+        figure = WithTypedAnswer(std::move(figure), {number.re.decimal, number.im.decimal});
+    ShowPracticeFigure(*plPlane, figure);
     const PracticeWorking working = exercise.Working();
     lines << QString() << Shared("velmora::WorkingWindow", "Steps:") << PracticeText::WorkingLines(working);
     words << Shared("velmora::WorkingWindow", "Steps:") << PracticeText::SpokenWorkingLines(working);

@@ -262,7 +262,8 @@ AnswerReading ReadAnswer(std::string_view text, const Complex& solution)
         return 0;
     });
     // The normalisation drops a part written as 0 ("5+0i", "0-0i", "0+5i"), which it reads as 0
-    // all the same; the reading tells it as written, not as missing.
+    // all the same; the reading tells it as written, not as missing, and keeps the value the check
+    // goes on with: a dropped "-0i" leaves +0, not the -0 that its text would read as.
     if (reading.re.kind == PartKind::Absent || reading.im.kind == PartKind::Absent) {
         std::string written;
         for (const char c : Trimmed(text)) {
@@ -280,7 +281,7 @@ AnswerReading ReadAnswer(std::string_view text, const Complex& solution)
              {std::tuple{&reading.re, &parts[0], correctRe}, std::tuple{&reading.im, &parts[1], correctIm}}) {
             const ReadPart asWritten = ReadPartOf(*as, correct);
             if (part->kind == PartKind::Absent && asWritten.kind == PartKind::Number && asWritten.value == 0.0)
-                *part = asWritten;
+                part->kind = PartKind::Number;
         }
     }
     reading.right = reading.re.matches && reading.im.matches;

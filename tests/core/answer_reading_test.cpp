@@ -47,7 +47,7 @@ TEST(ReadAnswer, EachPartAsTheCheckReadIt)
         {"+i", {PartKind::Absent, 0, false}, {PartKind::Number, 1, false}, "a split at the first byte"},
         {"", {PartKind::Absent, 0, false}, {PartKind::Absent, 0, false}, "nothing written"},
         {"3+0i", {PartKind::Number, 3, true}, {PartKind::Number, 0, false}, "a part written as 0 is written"},
-        {"0-0i", {PartKind::Number, 0, false}, {PartKind::Number, -0.0, false}, "both, though the check drops them"},
+        {"0-0i", {PartKind::Number, 0, false}, {PartKind::Number, 0, false}, "both, though the check drops them: +0"},
         {"0+5i", {PartKind::Number, 0, false}, {PartKind::Number, 5, false}, "a leading 0 the check drops"},
         {"3x-i", {PartKind::NotANumber, 0, false}, {PartKind::Number, -1, true}, "the real part is no number"},
         {"-3x-i", {PartKind::NotANumber, -0.0, false}, {PartKind::Number, -1, true}, "the answer's sign on a 0 read"},

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <numeric>
 #include <optional>
@@ -437,6 +438,33 @@ INSTANTIATE_TEST_SUITE_P(EverySkill, PracticeSeeds, testing::ValuesIn(EverySkill
                                      c = '_';
                              return name + "_level" + std::to_string(param.param.level);
                          });
+
+TEST(PracticePlane, DrawsAProductAsTheFirstFactorTurnedAndScaled)
+{
+    // (2 + i)(1 - i) = 3 - i: the turn from arg(2 + i) by arg(1 - i) = -π/4, clockwise.
+    const PracticeSkill& multiply = *FindPracticeSkill("cartesian.multiply");
+    const PracticeExercise product = multiply.Build(1, {{2, 1}, {1, -1}});
+    const PlaneFigure figure = multiply.Plane(product);
+    ASSERT_EQ(figure.points.size(), 3u);
+    ASSERT_EQ(figure.segments.size(), 3u);
+    EXPECT_EQ(figure.segments[2].to.re, 3.0);
+    EXPECT_EQ(figure.segments[2].to.im, -1.0);
+    ASSERT_EQ(figure.arcs.size(), 1u);
+    EXPECT_DOUBLE_EQ(figure.arcs[0].from, std::atan2(1.0, 2.0));
+    EXPECT_DOUBLE_EQ(figure.arcs[0].to - figure.arcs[0].from, -0x1.921fb54442d18p-1);
+    // It ends on the product's own direction, inside the shorter of the two segments.
+    EXPECT_NEAR(figure.arcs[0].to, std::atan2(-1.0, 3.0), 1e-15);
+    EXPECT_DOUBLE_EQ(figure.arcs[0].radius, 0.6 * std::sqrt(5.0));
+    EXPECT_EQ(TextOf(figure.arcs[0].label), "arg(1 \u2212 i)");
+    EXPECT_EQ(figure.extent, 5.0);
+
+    // A sum keeps its plain points.
+    const PracticeSkill& add = *FindPracticeSkill("cartesian.add");
+    const PlaneFigure sum = add.Plane(add.Build(1, {{2, 1}, {1, -1}}));
+    EXPECT_TRUE(sum.segments.empty());
+    EXPECT_TRUE(sum.arcs.empty());
+    EXPECT_EQ(sum.points.size(), 3u);
+}
 
 TEST(PracticeSeeds, RootsSquareBackAndQuadraticsAreSolvedExactly)
 {

@@ -13,6 +13,7 @@ import subprocess
 import sys
 
 from harness.atspi import AccessibilityBus
+from harness.waiting import wait_for
 from harness.window import COMPLEX, CONTROLS, ENGLISH, TITLE, WRONG, WRONG_ANSWER, ProgramTest, main
 
 # Seeded, so that every run hears the same solution: a division's, with signs and decimals in both
@@ -123,8 +124,19 @@ class ScreenReaderTest(ProgramTest):
         shown, _, _ = select.select([listener.stdout], [], [], 60)
         self.assertTrue(shown, "no notification showed")
         self.assertEqual(listener.stdout.readline(), refusal + "\n")
-        # Beside the window, whose focus stays in the answer.
-        self.assertEqual(application.controls().focused().name, "Your answer")
+        # Beside the window, whose focus stays in the answer. A loaded machine may still be busy
+        # with the million characters when asked, and its reply then comes too late for D-Bus: such
+        # a question is asked again.
+        from gi.repository import GLib
+
+        def focused_name():
+            try:
+                return application.controls().focused().name
+            except GLib.Error as error:
+                return f"no reply ({error.message})"
+
+        self.assertEqual(wait_for(focused_name, lambda name: not name.startswith("no reply"), "a reply of the program",
+                                  timeout=120), "Your answer")
 
         window.key("ctrl+q")
         self.assertEndsCleanly(program)

@@ -434,8 +434,8 @@ void PracticeWindowTest::darkPaletteKeepsTheTextReadable()
     }
 }
 
-// Every family's figure reaches the plane whole: its points, and its segments, circles and
-// arcs as lines, polygons as their sides.
+// Every family's figure reaches the plane whole: its points, segments, circles, arcs and
+// polygons, on the figure's own extent.
 void PracticeWindowTest::planeDrawsTheSkillsFigure()
 {
     Open();
@@ -443,27 +443,27 @@ void PracticeWindowTest::planeDrawsTheSkillsFigure()
         window_->StartSet({choice});
         const PracticeExercise& exercise = window_->Set()->Current();
         const PlaneFigure figure = exercise.skill->Plane(exercise);
-        std::size_t sides = figure.segments.size();
-        for (const PlanePolygon& polygon : figure.polygons)
-            sides += polygon.vertices.size();
         QTest::keyClicks(window_->edAnswer, QStringLiteral("1000"));
         PressKey(Qt::Key_Return);
         const QString id = QString::fromLatin1(exercise.skill->Id().data(),
                                                static_cast<qsizetype>(exercise.skill->Id().size()));
-        const velmora::PlaneLines& lines = window_->plPlane->Lines();
+        const PlaneFigure& drawn = window_->plPlane->Figure();
         // The exercise's own points; the typed answer, 1000 far off, only as the edge's arrow.
         qsizetype own = 0;
         for (const velmora::PlanePoint& point : window_->plPlane->Points())
             own += point.mark != velmora::PlanePoint::Mark::Answer;
         QVERIFY2(static_cast<std::size_t>(own) == figure.points.size(), qPrintable(id));
-        QVERIFY2(static_cast<std::size_t>(lines.segments.size()) == sides, qPrintable(id));
-        QVERIFY2(static_cast<std::size_t>(lines.circles.size()) == figure.circles.size(), qPrintable(id));
-        QVERIFY2(static_cast<std::size_t>(lines.arcs.size()) == figure.arcs.size(), qPrintable(id));
-        // A typed answer read as a number, beyond the figure's extent, is an arrow at the edge.
+        QVERIFY2(drawn.segments.size() == figure.segments.size(), qPrintable(id));
+        QVERIFY2(drawn.circles.size() == figure.circles.size(), qPrintable(id));
+        QVERIFY2(drawn.arcs.size() == figure.arcs.size(), qPrintable(id));
+        QVERIFY2(drawn.polygons.size() == figure.polygons.size(), qPrintable(id));
+        QVERIFY2(window_->plPlane->Reach() == figure.extent, qPrintable(id));
+        // A typed answer read as a number, beyond the figure's extent, is an arrow at the edge,
+        // whichever family read it.
         const CheckResult typed = exercise.Check("1000");
-        const bool far = !typed.readAs && !typed.reading.numbers.empty()
-            && WithTypedAnswer(figure, {1000.0, 0.0}).edgeArrow.has_value();
-        QVERIFY2(lines.edgeArrow.has_value() == far, qPrintable(id));
+        const bool far = !typed.reading.numbers.empty() && WithTypedAnswer(figure, {1000.0, 0.0}).edgeArrow.has_value();
+        QVERIFY2(drawn.edgeArrow.has_value() == far, qPrintable(id));
+        QVERIFY2((window_->plPlane->Beyond().size() == 1) == far, qPrintable(id));
     }
 }
 

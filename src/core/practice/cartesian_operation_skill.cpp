@@ -5,6 +5,7 @@
 #include "slip.h"
 #include "working.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 #include <variant>
@@ -299,6 +300,24 @@ std::vector<PracticeSkill::SlipValue> CartesianOperationSkill::Slips(const Pract
         }
     }
     return slips;
+}
+
+PlaneFigure CartesianOperationSkill::Plane(const PracticeExercise& exercise) const
+{
+    PlaneFigure figure = PracticeSkill::Plane(exercise);
+    if (op_ != Operation::Multiplication)
+        return figure;
+    for (const PlanePoint& point : figure.points)
+        figure.segments.push_back({{0.0, 0.0}, point.at, point.role});
+    const Complex first = ToComplex(exercise.given[0]);
+    const Complex second = ToComplex(exercise.given[1]);
+    const Complex product = ToComplex(exercise.answers[0]);
+    // Inside the nearer of the first factor and the product, so that it reads as the turn between them.
+    const double radius = 0.6 * std::fmin(std::hypot(first.re, first.im), std::hypot(product.re, product.im));
+    const double from = std::atan2(first.im, first.re);
+    figure.arcs.push_back({radius, from, from + std::atan2(second.im, second.re), PlaneRole::Answer,
+                           Op(ExprKind::Argument, {Cx(exercise.given[1])})});
+    return figure;
 }
 
 } // namespace velmora::practice

@@ -25,6 +25,10 @@ public:
     PracticeExercise Build(int level, std::vector<ExactComplex> given) const override;
     PracticeWorking Working(const PracticeExercise& exercise) const override;
     std::vector<SlipValue> Slips(const PracticeExercise& exercise) const override;
+    // A product also as the first factor turned by the second's argument and scaled by its
+    // modulus: each number's segment from the origin, and the turn as an arc labelled
+    // arg of the second factor. The other operations keep the plain points.
+    PlaneFigure Plane(const PracticeExercise& exercise) const override;
 
 private:
     Operation op_;

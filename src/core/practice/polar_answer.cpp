@@ -1,74 +1,12 @@
 #include "polar_answer.h"
 
-#include "number_reading.h"
+#include "reader_cursor.h"
 
-#include <charconv>
 #include <cstdint>
-#include <string>
 
 namespace velmora::practice {
 
 namespace {
-
-constexpr int kDeepestBrackets = 16;
-
-struct Character {
-    char32_t code = 0;
-    std::size_t byte = 0; // where it starts in the text
-    std::size_t length = 0;
-    bool valid = true;
-};
-
-// Strict UTF-8, as ReadPracticeAnswer decodes it: an invalid sequence is one invalid
-// character per byte.
-std::vector<Character> Decoded(std::string_view text)
-{
-    std::vector<Character> characters;
-    characters.reserve(text.size());
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        std::size_t length = 0;
-        char32_t code = 0;
-        if (lead < 0x80) {
-            length = 1;
-            code = lead;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            code = lead & 0x1Fu;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            code = lead & 0x0Fu;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            code = lead & 0x07u;
-        }
-        bool valid = length > 0 && at + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[at + k]);
-            valid = (next & 0xC0u) == 0x80u;
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        valid = valid && !(length == 3 && code < 0x800) && !(length == 4 && (code < 0x10000 || code > 0x10FFFF))
-            && !(code >= 0xD800 && code <= 0xDFFF);
-        if (!valid) {
-            characters.push_back({0xFFFD, at, 1, false});
-            ++at;
-            continue;
-        }
-        characters.push_back({code, at, length, true});
-        at += length;
-    }
-    return characters;
-}
-
-bool IsBlank(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0 || c == 0x202F; }
-
-bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
-
-bool IsSign(char32_t c) { return c == '+' || c == '-' || c == 0x2212; }
-
-bool IsOtherUnit(char32_t c) { return c == 'j' || c == 'J' || c == 'I'; }
 
 bool IsTimes(char32_t c) { return c == '*' || c == 0xB7 || c == 0xD7; }
 
@@ -87,14 +25,10 @@ bool LooksPolar(const std::vector<Character>& characters, std::size_t begin, std
     return false;
 }
 
-struct Failure {
-    ReadError error;
-};
-
-class ItemReader {
+class ItemReader : private ReaderCursor {
 public:
     ItemReader(std::string_view text, const std::vector<Character>& characters, std::size_t begin, std::size_t end)
-        : text_(text), characters_(characters), at_(begin), end_(end)
+        : ReaderCursor(text, characters, begin, end)
     {
     }
 
@@ -131,29 +65,12 @@ public:
     }
 
 private:
-    bool AtEnd() const { return at_ >= end_; }
-    char32_t Peek() const { return AtEnd() ? 0 : characters_[at_].code; }
-
     char32_t NextAfterBlanks(std::size_t from) const
     {
         while (from < end_ && IsBlank(characters_[from].code))
             ++from;
         return from < end_ ? characters_[from].code : 0;
     }
-
-    [[noreturn]] void FailAt(ReadProblem problem, std::size_t at) const
-    {
-        Failure failure;
-        failure.error.problem = problem;
-        failure.error.position = at + 1;
-        if (at < characters_.size()) {
-            const Character& c = characters_[at];
-            failure.error.character = c.valid ? std::string(text_.substr(c.byte, c.length)) : "\uFFFD";
-        }
-        throw failure;
-    }
-
-    [[noreturn]] void Fail(ReadProblem problem) const { FailAt(problem, at_); }
 
     // At a character that is not what belongs here.
     [[noreturn]] void Unexpected() const
@@ -178,21 +95,6 @@ private:
         Fail(Peek() == ')' || Peek() == '}' ? ReadProblem::UnbalancedBracket : ReadProblem::UnexpectedCharacter);
     }
 
-    void SkipBlanks()
-    {
-        while (!AtEnd() && IsBlank(Peek()))
-            ++at_;
-    }
-
-    bool TakeWord(std::string_view word)
-    {
-        for (std::size_t k = 0; k < word.size(); ++k)
-            if (at_ + k >= end_ || characters_[at_ + k].code != static_cast<unsigned char>(word[k]))
-                return false;
-        at_ += word.size();
-        return true;
-    }
-
     void Expect(char32_t c)
     {
         SkipBlanks();
@@ -214,52 +116,6 @@ private:
     static bool StartsModulus(char32_t c)
     {
         return IsDigit(c) || c == '.' || c == ',' || c == kRoot || c == 's' || c == '(';
-    }
-
-    struct Digits {
-        std::size_t start = 0;
-        std::string text; // ASCII digits, "." for the point or comma
-        bool hasPoint = false;
-    };
-
-    std::optional<Digits> DigitRun()
-    {
-        Digits digits{at_, {}, false};
-        while (!AtEnd()) {
-            const char32_t c = Peek();
-            if (IsDigit(c)) {
-                digits.text.push_back(static_cast<char>(c));
-            } else if ((c == '.' || c == ',') && !digits.hasPoint) {
-                digits.hasPoint = true;
-                digits.text.push_back('.');
-            } else {
-                break;
-            }
-            ++at_;
-        }
-        if (digits.text.empty())
-            return std::nullopt;
-        if (digits.text == ".")
-            FailAt(ReadProblem::MissingNumber, digits.start);
-        return digits;
-    }
-
-    std::int64_t WholeValue(const Digits& digits) const
-    {
-        std::int64_t value = 0;
-        const char* end = digits.text.data() + digits.text.size();
-        const auto read = std::from_chars(digits.text.data(), end, value);
-        if (read.ec != std::errc() || read.ptr != end)
-            FailAt(ReadProblem::NumberTooLarge, digits.start);
-        return value;
-    }
-
-    double DecimalValue(const Digits& digits) const
-    {
-        const std::optional<double> value = ReadWrittenNumber(digits.text);
-        if (!value)
-            FailAt(ReadProblem::NumberTooLarge, digits.start);
-        return *value;
     }
 
     // "/ whole" after a number, if there; none of it may be a decimal.
@@ -534,10 +390,6 @@ private:
         return angle;
     }
 
-    std::string_view text_;
-    const std::vector<Character>& characters_;
-    std::size_t at_;
-    std::size_t end_;
     int depth_ = 0;
 };
 
@@ -564,7 +416,7 @@ PolarReading Read(std::string_view text, ItemMode mode)
             while (first < end && IsBlank(characters[first].code))
                 ++first;
             if (first == end) {
-                Failure failure{{ReadProblem::EmptyItem, end < characters.size() ? ";" : "", end + 1}};
+                ReaderFailure failure{{ReadProblem::EmptyItem, end < characters.size() ? ";" : "", end + 1}};
                 throw failure;
             }
             ItemReader reader(text, characters, begin, end);
@@ -578,7 +430,7 @@ PolarReading Read(std::string_view text, ItemMode mode)
                 PracticeReading cartesian = ReadPracticeAnswer(text.substr(from, to - from));
                 if (cartesian.error) {
                     cartesian.error->position += begin;
-                    throw Failure{*cartesian.error};
+                    throw ReaderFailure{*cartesian.error};
                 }
                 PolarAnswerItem item;
                 item.kind = PolarAnswerItem::Kind::Cartesian;
@@ -589,7 +441,7 @@ PolarReading Read(std::string_view text, ItemMode mode)
                 break;
             begin = end + 1;
         }
-    } catch (const Failure& failure) {
+    } catch (const ReaderFailure& failure) {
         reading.items.clear();
         reading.error = failure.error;
     }

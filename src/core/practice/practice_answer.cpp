@@ -1,80 +1,13 @@
 #include "practice_answer.h"
 
-#include "number_reading.h"
+#include "reader_cursor.h"
 
-#include <charconv>
 #include <cstdint>
 #include <utility>
 
 namespace velmora::practice {
 
 namespace {
-
-constexpr char32_t kInvalid = 0xFFFD;
-
-// Brackets nest no deeper than anyone types them, which also bounds the reader's recursion.
-constexpr int kDeepestBrackets = 16;
-
-struct Character {
-    char32_t code;
-    std::string_view bytes; // as typed; U+FFFD's bytes for an invalid sequence
-};
-
-// Decodes strict UTF-8; an invalid or overlong sequence, a surrogate or a code beyond
-// U+10FFFF is one invalid character per byte.
-std::vector<Character> Decoded(std::string_view text)
-{
-    std::vector<Character> characters;
-    characters.reserve(text.size());
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        std::size_t length = 0;
-        char32_t code = 0;
-        if (lead < 0x80) {
-            length = 1;
-            code = lead;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            code = lead & 0x1Fu;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            code = lead & 0x0Fu;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            code = lead & 0x07u;
-        }
-        bool valid = length > 0 && at + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[at + k]);
-            valid = (next & 0xC0u) == 0x80u;
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        valid = valid && !(length == 3 && code < 0x800) && !(length == 4 && (code < 0x10000 || code > 0x10FFFF))
-            && !(code >= 0xD800 && code <= 0xDFFF);
-        if (!valid) {
-            characters.push_back({kInvalid, "\uFFFD"});
-            ++at;
-            continue;
-        }
-        characters.push_back({code, text.substr(at, length)});
-        at += length;
-    }
-    return characters;
-}
-
-bool IsBlank(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0 || c == 0x202F; }
-
-bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
-
-bool IsSign(char32_t c) { return c == '+' || c == '-' || c == 0x2212; }
-
-bool IsOtherUnit(char32_t c) { return c == 'j' || c == 'J' || c == 'I'; }
-
-// Raised inside the reader and caught at its edge.
-struct Failure {
-    ReadError error;
-};
 
 // What a term or a bracketed number contributes: either part, or both.
 struct Parts {
@@ -94,9 +27,12 @@ AnswerPart Exact(const ExactReal& value) { return {true, value, value.ToDouble()
 
 AnswerPart Decimal(double value) { return {false, {}, value}; }
 
-class Reader {
+class Reader : private ReaderCursor {
 public:
-    explicit Reader(std::string_view text) : characters_(Decoded(text)) {}
+    Reader(std::string_view text, const std::vector<Character>& characters)
+        : ReaderCursor(text, characters, 0, characters.size())
+    {
+    }
 
     std::vector<AnswerNumber> Answer()
     {
@@ -124,21 +60,6 @@ public:
     }
 
 private:
-    bool AtEnd() const { return at_ >= characters_.size(); }
-    char32_t Peek() const { return AtEnd() ? 0 : characters_[at_].code; }
-
-    [[noreturn]] void FailAt(ReadProblem problem, std::size_t at) const
-    {
-        Failure failure;
-        failure.error.problem = problem;
-        failure.error.position = at + 1;
-        if (at < characters_.size())
-            failure.error.character = std::string(characters_[at].bytes);
-        throw failure;
-    }
-
-    [[noreturn]] void Fail(ReadProblem problem) const { FailAt(problem, at_); }
-
     // What was expected at a character that is not it: a number, unless a letter stands
     // where the unit would.
     [[noreturn]] void FailExpecting(ReadProblem expected) const
@@ -150,21 +71,6 @@ private:
         if (Peek() == ')')
             Fail(ReadProblem::UnbalancedBracket);
         Fail(IsSign(Peek()) || Peek() == ';' ? ReadProblem::MissingNumber : ReadProblem::UnexpectedCharacter);
-    }
-
-    void SkipBlanks()
-    {
-        while (!AtEnd() && IsBlank(Peek()))
-            ++at_;
-    }
-
-    bool TakeWord(std::string_view word)
-    {
-        for (std::size_t k = 0; k < word.size(); ++k)
-            if (at_ + k >= characters_.size() || characters_[at_ + k].code != static_cast<unsigned char>(word[k]))
-                return false;
-        at_ += word.size();
-        return true;
     }
 
     bool TakeRoot()
@@ -271,52 +177,6 @@ private:
         return value;
     }
 
-    struct Digits {
-        std::size_t start;
-        std::string text; // ASCII digits, with "." for the point or comma
-        bool hasPoint = false;
-    };
-
-    std::optional<Digits> DigitRun()
-    {
-        Digits digits{at_, {}, false};
-        while (!AtEnd()) {
-            const char32_t c = Peek();
-            if (IsDigit(c)) {
-                digits.text.push_back(static_cast<char>(c));
-            } else if ((c == '.' || c == ',') && !digits.hasPoint) {
-                digits.hasPoint = true;
-                digits.text.push_back('.');
-            } else {
-                break;
-            }
-            ++at_;
-        }
-        if (digits.text.empty())
-            return std::nullopt;
-        if (digits.text == ".")
-            FailAt(ReadProblem::MissingNumber, digits.start);
-        return digits;
-    }
-
-    std::int64_t WholeValue(const Digits& digits) const
-    {
-        std::int64_t value = 0;
-        const char* end = digits.text.data() + digits.text.size();
-        const auto read = std::from_chars(digits.text.data(), end, value);
-        if (read.ec != std::errc() || read.ptr != end)
-            FailAt(ReadProblem::NumberTooLarge, digits.start);
-        return value;
-    }
-
-    double DecimalValue(const Digits& digits) const
-    {
-        const std::optional<double> value = ReadWrittenNumber(digits.text);
-        if (!value)
-            FailAt(ReadProblem::NumberTooLarge, digits.start);
-        return *value;
-    }
-
     // A whole radicand, bare or in brackets, after √ or sqrt.
     std::int64_t Radicand()
     {
@@ -392,8 +252,6 @@ private:
         }
     }
 
-    std::vector<Character> characters_;
-    std::size_t at_ = 0;
     int depth_ = 0;
 };
 
@@ -403,9 +261,10 @@ PracticeReading ReadPracticeAnswer(std::string_view text)
 {
     PracticeReading reading;
     try {
-        Reader reader(text);
+        const std::vector<Character> characters = Decoded(text);
+        Reader reader(text, characters);
         reading.numbers = reader.Answer();
-    } catch (const Failure& failure) {
+    } catch (const ReaderFailure& failure) {
         reading.numbers.clear();
         reading.error = failure.error;
     }
