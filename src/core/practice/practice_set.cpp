@@ -1,6 +1,7 @@
 #include "practice_set.h"
 
 #include "practice_families.h"
+#include "progress/given_text.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -13,7 +14,13 @@ PracticeSet::PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed)
 }
 
 PracticeSet::PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed, int length)
-    : choices_(std::move(choices)), length_(length), random_(seed)
+    : PracticeSet(std::move(choices), seed, length, std::nullopt, false)
+{
+}
+
+PracticeSet::PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed, int length,
+                         std::optional<progress::PracticeSetPlan> plan, bool inReview)
+    : choices_(std::move(choices)), length_(length), random_(seed), plan_(std::move(plan)), inReview_(inReview)
 {
     if (choices_.empty())
         throw std::invalid_argument("a set needs a skill");
@@ -22,12 +29,73 @@ PracticeSet::PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed, i
     Draw();
 }
 
+PracticeSet PracticeSet::WithReturns(std::vector<SkillChoice> choices, std::uint32_t seed)
+{
+    const int length = choices.size() == 1 ? kSingleSkillSetLength : static_cast<int>(choices.size());
+    return PracticeSet(std::move(choices), seed, length, progress::PracticeSetPlan(), false);
+}
+
+std::optional<PracticeSet> PracticeSet::Review(const std::vector<progress::PlannedExercise>& review, std::uint32_t seed)
+{
+    std::vector<progress::PlannedExercise> kept;
+    std::vector<SkillChoice> choices;
+    for (const progress::PlannedExercise& item : review) {
+        const PracticeSkill* skill = FindPracticeSkill(item.key.skill);
+        if (!skill || item.key.level < 1 || item.key.level > static_cast<int>(skill->Levels().size()))
+            continue; // written by another version of Velmora, or its level since removed
+        kept.push_back(item);
+        if (std::none_of(choices.begin(), choices.end(), [skill](const SkillChoice& c) { return c.skill == skill; }))
+            choices.push_back({skill, item.key.level});
+    }
+    if (kept.empty())
+        return std::nullopt;
+    const int length = static_cast<int>(kept.size());
+    return PracticeSet(std::move(choices), seed, length, progress::PracticeSetPlan(std::move(kept)), true);
+}
+
 void PracticeSet::Draw()
 {
-    const SkillChoice& choice = choices_[static_cast<std::size_t>(Index()) % choices_.size()];
-    current_ = choice.skill->Generate(choice.level, random_);
+    if (plan_) {
+        current_ = Planned(choices_[static_cast<std::size_t>(freshDrawn_) % choices_.size()]);
+    } else {
+        const SkillChoice& choice = choices_[static_cast<std::size_t>(Index()) % choices_.size()];
+        current_ = choice.skill->Generate(choice.level, random_);
+    }
     checked_.reset();
     hintsShown_ = 0;
+}
+
+PracticeExercise PracticeSet::Planned(const SkillChoice& fallback)
+{
+    const progress::PlannedExercise next = plan_->Next(std::string(fallback.skill->Id()), fallback.level);
+    askedAgain_ = false;
+    const PracticeSkill* skill = FindPracticeSkill(next.key.skill);
+    if (skill && next.key.level >= 1 && next.key.level <= static_cast<int>(skill->Levels().size())) {
+        switch (next.kind) {
+        case progress::PlannedExercise::Kind::Again:
+            if (std::optional<std::vector<ExactComplex>> given = progress::ReadGivenText(next.key.given)) {
+                try {
+                    PracticeExercise again = skill->Build(next.key.level, std::move(*given));
+                    askedAgain_ = true;
+                    return again;
+                } catch (const std::invalid_argument&) {
+                    // Numbers the skill no longer asks about: a new exercise in their place.
+                }
+            }
+            break;
+        case progress::PlannedExercise::Kind::ExposeSlip:
+            if (next.slip)
+                if (std::optional<PracticeExercise> exposing = skill->Expose(*next.slip, next.key.level, random_))
+                    return std::move(*exposing);
+            return skill->Generate(next.key.level, random_);
+        case progress::PlannedExercise::Kind::Fresh:
+            if (skill == fallback.skill && next.key.level == fallback.level)
+                ++freshDrawn_;
+            return skill->Generate(next.key.level, random_);
+        }
+    }
+    ++freshDrawn_;
+    return fallback.skill->Generate(fallback.level, random_);
 }
 
 int PracticeSet::HintCount() const { return current_.hints.firstStep ? 2 : 1; }
@@ -44,8 +112,18 @@ CheckResult PracticeSet::Check(std::string_view typed)
     if (checked_)
         return checked_->second;
     CheckResult result = current_.Check(typed);
-    if (result.verdict != Verdict::Unreadable)
-        checked_.emplace(std::string(typed), result);
+    if (result.verdict == Verdict::Unreadable)
+        return result;
+    checked_.emplace(std::string(typed), result);
+    if (plan_)
+        plan_->Answered({{},
+                         std::string(current_.skill->Id()),
+                         current_.level,
+                         progress::GivenText(current_.given),
+                         result.verdict,
+                         result.slip,
+                         hintsShown_,
+                         inReview_});
     return result;
 }
 
@@ -57,6 +135,8 @@ void PracticeSet::Next()
     if (checked_) {
         outcome.typed = checked_->first;
         outcome.result = checked_->second;
+    } else if (plan_) {
+        plan_->Skipped();
     }
     outcomes_.push_back(std::move(outcome));
     if (!Finished())

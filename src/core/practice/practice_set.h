@@ -3,6 +3,7 @@
 #include "operation.h"
 #include "practice_exercise.h"
 #include "practice_skill.h"
+#include "progress/practice_set_plan.h"
 
 #include <cstdint>
 #include <optional>
@@ -51,11 +52,32 @@ struct SkillSummary {
 // unreadable one leaves it open and records nothing) or left by Next; the set is finished
 // once Next leaves its last exercise. Needs at least one choice, each with a skill and a
 // level the skill has.
+//
+// A set with a plan (WithReturns, Review) asks what its PracticeSetPlan says and tells it
+// each answer: a missed exercise comes back with the same given numbers after kReturnAfter
+// others, a named slip first brings an exercise of the same skill and level chosen to show it
+// (a new one when the skill has none), and a Review opens with its due exercises. Such a set
+// keeps its length: what comes back or shows a slip takes the place of a new exercise, so
+// that "Exercise 3 of 10" counts every exercise and a set always ends. The new exercises still
+// go through the choices in turn, the first first; a miss too close to the end to come back in
+// the set stays due for the Review. The same seed and the same answers give the same set.
 class PracticeSet {
 public:
     PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed);
-    // A set of `length` exercises, 1 or more, drawn in turn from the choices as above.
+    // A set of `length` exercises, 1 or more, drawn in turn from the choices as above; nothing
+    // comes back in it, so that it is the same for everyone (an assignment's).
     PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed, int length);
+
+    // A set as the first constructor's, in which missed exercises come back.
+    static PracticeSet WithReturns(std::vector<SkillChoice> choices, std::uint32_t seed);
+    // A mixed set of `review`, in its order, one place for each exercise whose skill and level
+    // exist (the others are left out); nullopt when none is left.
+    static std::optional<PracticeSet> Review(const std::vector<progress::PlannedExercise>& review, std::uint32_t seed);
+
+    // Whether the set's answers count as given in a mixed Review.
+    bool InReview() const { return inReview_; }
+    // Whether the current exercise is one missed before in this set or due again.
+    bool CurrentAskedAgain() const { return askedAgain_; }
 
     int Length() const { return length_; }
     // 0-based; Length() once finished.
@@ -82,11 +104,20 @@ public:
     std::vector<SkillSummary> Summary() const;
 
 private:
+    PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed, int length,
+                std::optional<progress::PracticeSetPlan> plan, bool inReview);
     void Draw();
+    // The plan's next exercise made with its skill; a new one of `fallback` when the plan's
+    // cannot be made.
+    PracticeExercise Planned(const SkillChoice& fallback);
 
     std::vector<SkillChoice> choices_;
     int length_ = 0;
     std::mt19937 random_;
+    std::optional<progress::PracticeSetPlan> plan_;
+    bool inReview_ = false;
+    bool askedAgain_ = false;
+    int freshDrawn_ = 0; // new exercises of the choices drawn so far
     PracticeExercise current_;
     std::optional<std::pair<std::string, CheckResult>> checked_;
     int hintsShown_ = 0;

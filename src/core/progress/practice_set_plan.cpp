@@ -12,7 +12,7 @@ PlannedExercise PracticeSetPlan::Next(const std::string& skill, int level)
     const auto due = std::find_if(returns_.begin(), returns_.end(),
                                   [this](const Return& r) { return r.askedBefore < asked_; });
     if (due != returns_.end())
-        return due->exercise;
+        return last_ = due->exercise;
     PlannedExercise next;
     if (!exposures_.empty()) {
         next = exposures_.front();
@@ -23,7 +23,14 @@ PlannedExercise PracticeSetPlan::Next(const std::string& skill, int level)
     } else {
         next.key = {skill, level, {}};
     }
-    return next;
+    return last_ = next;
+}
+
+void PracticeSetPlan::Skipped()
+{
+    for (Return& waiting : returns_)
+        if (waiting.exercise == last_)
+            waiting.askedBefore = asked_ + kReturnAfter;
 }
 
 void PracticeSetPlan::Answered(const Attempt& attempt)

@@ -23,6 +23,9 @@ public:
     PlannedExercise Next(const std::string& skill, int level);
     // The outcome of the exercise last given by Next, with the exercise's own given numbers.
     void Answered(const Attempt& attempt);
+    // The exercise last given by Next was left without a readable answer. A returned one waits
+    // for kReturnAfter others again, so that leaving it does not bring it straight back.
+    void Skipped();
     // Missed exercises not yet answered right again in this set.
     std::size_t WaitingReturns() const { return returns_.size(); }
 
@@ -34,6 +37,7 @@ private:
     std::deque<PlannedExercise> opening_;
     std::vector<Return> returns_;
     std::deque<PlannedExercise> exposures_;
+    PlannedExercise last_;
     int asked_ = 0;
 };
 
