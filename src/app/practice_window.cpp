@@ -35,6 +35,12 @@ const PracticeSkill* SkillOf(const QTreeWidgetItem* item)
 
 QString Shared(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
+std::function<PracticeJournal*()>& OpenedJournal()
+{
+    static std::function<PracticeJournal*()> journal;
+    return journal;
+}
+
 } // namespace
 
 PracticeWindow::PracticeWindow() : TForm(nullptr) {}
@@ -46,6 +52,7 @@ void PracticeWindow::LoadStoredLayout(PracticeWindow& form)
     form.tvSkills = layout.tvSkills;
     form.sbLevel = layout.sbLevel;
     form.btStart = layout.btStart;
+    form.btReview = layout.btReview;
     form.laProgress = layout.laProgress;
     form.laJournal = layout.laJournal;
     form.laExercise = layout.laExercise;
@@ -82,6 +89,8 @@ PracticeWindow* PracticeWindow::OpenFor(const PracticeSkill& skill, QWidget& own
         window->setParent(&owner, Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose);
         LoadStoredLayout(*window);
+        if (OpenedJournal())
+            window->SetJournal(OpenedJournal()());
     }
     for (QTreeWidgetItemIterator item(window->tvSkills); *item; ++item)
         if (SkillOf(*item) == &skill)
@@ -92,6 +101,11 @@ PracticeWindow* PracticeWindow::OpenFor(const PracticeSkill& skill, QWidget& own
     window->activateWindow();
     window->edAnswer->setFocus(Qt::ActiveWindowFocusReason);
     return window;
+}
+
+void PracticeWindow::SetOpenedJournal(std::function<PracticeJournal*()> journal)
+{
+    OpenedJournal() = std::move(journal);
 }
 
 void PracticeWindow::SetSeed(std::uint32_t seed) { seeds_.emplace(seed); }
@@ -129,6 +143,7 @@ void PracticeWindow::ShowLevels()
 void PracticeWindow::SetJournal(PracticeJournal* journal)
 {
     journal_ = journal;
+    btReview->setEnabled(journal_ != nullptr);
     ShowLevels();
     ShowJournalProblem();
 }
@@ -237,13 +252,37 @@ void PracticeWindow::StartSet(std::vector<SkillChoice> choices)
 {
     if (choices.empty())
         return;
-    if (!seeds_)
-        seeds_.emplace(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
-    set_ = std::make_unique<PracticeSet>(std::move(choices), static_cast<std::uint32_t>((*seeds_)()));
+    set_ = std::make_unique<PracticeSet>(PracticeSet::WithReturns(std::move(choices), NextSeed()));
     StopClock();
     tbSummary->hide();
     plPlane->show();
     ShowExercise();
+}
+
+bool PracticeWindow::StartReview()
+{
+    std::optional<PracticeSet> review;
+    if (journal_)
+        review = PracticeSet::Review(journal_->Review(kReviewLength), NextSeed());
+    if (!review) {
+        // Said where the keyboard is, and the set shown goes on.
+        edVerdict->clear();
+        edVerdict->setText(tr("Nothing is due for review today."));
+        return false;
+    }
+    set_ = std::make_unique<PracticeSet>(std::move(*review));
+    StopClock();
+    tbSummary->hide();
+    plPlane->show();
+    ShowExercise();
+    return true;
+}
+
+std::uint32_t PracticeWindow::NextSeed()
+{
+    if (!seeds_)
+        seeds_.emplace(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+    return static_cast<std::uint32_t>((*seeds_)());
 }
 
 void PracticeWindow::StartAssignment(const practice::Assignment& assignment, std::chrono::milliseconds timeLeft)
@@ -301,6 +340,12 @@ QString PracticeWindow::ProgressText() const
         + tr("%1, level %2")
               .arg(PracticeText::SkillName(exercise.skill->Id()),
                    DecimalText(static_cast<std::int64_t>(exercise.level)));
+    if (set_->InReview())
+        //: The progress line of a mixed Review set begins so, before "Exercise 1 of 5".
+        text = tr("Review") + QStringLiteral(" · ") + text;
+    if (set_->CurrentAskedAgain())
+        //: On the progress line: the exercise is one missed before, shown again with the same numbers.
+        text += QStringLiteral(" · ") + tr("asked again");
     if (deadline_) {
         // Rounded up, so that 0:00 shows only once the time is up.
         const std::int64_t seconds = (deadline_->remainingTime() + 999) / 1000;
@@ -313,6 +358,8 @@ QString PracticeWindow::ProgressText() const
 }
 
 void PracticeWindow::btStartClick() { StartSet(ChoicesOf(tvSkills->currentItem())); }
+
+void PracticeWindow::btReviewClick() { StartReview(); }
 
 void PracticeWindow::ShowExercise()
 {
@@ -414,7 +461,7 @@ void PracticeWindow::ShowChecked(const CheckResult& result)
     const bool right = result.verdict == Verdict::Right;
     const bool hinted = set_->HintsShown() > 0;
     if (journal_) {
-        journal_->Record(exercise, typed, result, set_->HintsShown(), shown_.elapsed());
+        journal_->Record(exercise, typed, result, set_->HintsShown(), shown_.elapsed(), set_->InReview());
         ShowLevels();
         ShowJournalProblem();
     }

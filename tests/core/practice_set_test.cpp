@@ -195,7 +195,7 @@ struct ReturnCase {
 
 class Returns : public testing::TestWithParam<ReturnCase> {};
 
-TEST_P(Returns, AMissComesBackWithItsNumbersAndTheSetKeepsItsLength)
+TEST_P(Returns, AMissComesBackWithItsNumbersAndTheSetGrowsByIt)
 {
     const ReturnCase& c = GetParam();
     const std::vector<SkillChoice> multiply{{&Skill("cartesian.multiply"), 1}};
@@ -204,7 +204,8 @@ TEST_P(Returns, AMissComesBackWithItsNumbersAndTheSetKeepsItsLength)
     const auto [kinds, texts] = Play(set, c.answers);
     EXPECT_EQ(kinds, c.kinds) << c.why;
     EXPECT_TRUE(set.Finished()) << c.why;
-    EXPECT_EQ(set.Outcomes().size(), static_cast<std::size_t>(kSingleSkillSetLength)) << c.why;
+    EXPECT_EQ(set.Length(), static_cast<int>(kinds.size())) << c.why;
+    EXPECT_EQ(set.Outcomes().size(), kinds.size()) << c.why;
     // What comes back is an exercise missed earlier in the set, shown with the same numbers.
     for (std::size_t n = 0; n < texts.size(); ++n) {
         const bool missed = std::find(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(n), texts[n])
@@ -218,14 +219,16 @@ TEST_P(Returns, AMissComesBackWithItsNumbersAndTheSetKeepsItsLength)
 
 INSTANTIATE_TEST_SUITE_P(
     InOneSkill, Returns,
-    testing::Values(ReturnCase{"RRRRRRRRRR", "FFFFFFFFFF", "all right: ten new ones"},
-                    ReturnCase{"WRRRRRRRRR", "FFFFAFFFFF", "wrong: back after three others, in a new one's place"},
-                    ReturnCase{"HRRRRRRRRR", "FFFFAFFFFF", "right with a hint counts as missed"},
-                    ReturnCase{"WRRRWRRRRR", "FFFFAFFFAF", "missed again when back: back again after three more"},
-                    ReturnCase{"HRRR-RRRRR", "FFFFAFFFAF", "left when back: back after three more, not at once"},
-                    ReturnCase{"RRRRRRRRRW", "FFFFFFFFFF", "missed last: the set still ends at ten"},
-                    ReturnCase{"WWWWWWWWWW", "FFFFAAAAAA", "every answer wrong: the set still ends at ten"},
-                    ReturnCase{"-RRRRRRRRR", "FFFFFFFFFF", "a new one left unanswered does not come back"}));
+    testing::Values(
+        ReturnCase{"RRRRRRRRRR", "FFFFFFFFFF", "all right: ten new ones"},
+        ReturnCase{"WRRRRRRRRRR", "FFFFAFFFFFF", "wrong: back after three others, one more in the set"},
+        ReturnCase{"HRRRRRRRRRR", "FFFFAFFFFFF", "right with a hint counts as missed"},
+        ReturnCase{"WRRRWRRRRRRR", "FFFFAFFFAFFF", "missed again when back: back again after three more"},
+        ReturnCase{"HRRR-RRRRRR", "FFFFAFFFFFF", "left when back: not asked again in the set"},
+        ReturnCase{"RRRRRRWRRRR", "FFFFFFFFFFA", "missed three before the end: back after the last new one"},
+        ReturnCase{"RRRRRRRWRR", "FFFFFFFFFF", "missed too near the end to come back in the set"},
+        ReturnCase{"WWWWWWWWWWWWWWWWWWWW", "FFFFAAAAAAAAAAAAAAAA", "every answer wrong: the set ends at twice ten"},
+        ReturnCase{"-RRRRRRRRR", "FFFFFFFFFF", "a new one left unanswered does not come back"}));
 
 TEST(PracticeSetTest, WithoutMissesASetWithReturnsIsThePlainSet)
 {

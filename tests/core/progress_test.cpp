@@ -226,8 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "missed again on its return: back again after three more"},
                     SetCase{{kUnreadable, kRight}, "FF", "unreadable: nothing comes back"},
                     SetCase{{kHinted, kRight, kRight, kRight, kSkipped, kRight, kRight, kRight, kRight},
-                            "FFFFAFFFA",
-                            "a return left unanswered: back after three more, not at once"},
+                            "FFFFAFFFF",
+                            "a return left unanswered: not asked again in the set"},
                     SetCase{
                         {kSkipped, kRight, kRight, kRight, kRight}, "FFFFF", "a fresh one left: nothing comes back"}));
 

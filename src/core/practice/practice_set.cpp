@@ -19,9 +19,14 @@ PracticeSet::PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed, i
 }
 
 PracticeSet::PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed, int length,
-                         std::optional<progress::PracticeSetPlan> plan, bool inReview)
-    : choices_(std::move(choices)), length_(length), random_(seed), plan_(std::move(plan)), inReview_(inReview)
+                         std::optional<std::vector<progress::PlannedExercise>> opening, bool inReview)
+    : choices_(std::move(choices)), length_(length), random_(seed), firstLength_(length), inReview_(inReview)
 {
+    if (opening) {
+        // Kept backwards, so that the next to open is the last; the rest of the plan's are returns.
+        opening_.assign(opening->rbegin(), opening->rend());
+        plan_.emplace(std::move(*opening));
+    }
     if (choices_.empty())
         throw std::invalid_argument("a set needs a skill");
     if (length_ < 1)
@@ -32,7 +37,7 @@ PracticeSet::PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed, i
 PracticeSet PracticeSet::WithReturns(std::vector<SkillChoice> choices, std::uint32_t seed)
 {
     const int length = choices.size() == 1 ? kSingleSkillSetLength : static_cast<int>(choices.size());
-    return PracticeSet(std::move(choices), seed, length, progress::PracticeSetPlan(), false);
+    return PracticeSet(std::move(choices), seed, length, std::vector<progress::PlannedExercise>(), false);
 }
 
 std::optional<PracticeSet> PracticeSet::Review(const std::vector<progress::PlannedExercise>& review, std::uint32_t seed)
@@ -50,24 +55,41 @@ std::optional<PracticeSet> PracticeSet::Review(const std::vector<progress::Plann
     if (kept.empty())
         return std::nullopt;
     const int length = static_cast<int>(kept.size());
-    return PracticeSet(std::move(choices), seed, length, progress::PracticeSetPlan(std::move(kept)), true);
+    return PracticeSet(std::move(choices), seed, length, std::move(kept), true);
 }
 
 void PracticeSet::Draw()
 {
     if (plan_) {
-        current_ = Planned(choices_[static_cast<std::size_t>(freshDrawn_) % choices_.size()]);
-    } else {
-        const SkillChoice& choice = choices_[static_cast<std::size_t>(Index()) % choices_.size()];
-        current_ = choice.skill->Generate(choice.level, random_);
+        DrawPlanned(false);
+        return;
     }
+    const SkillChoice& choice = choices_[static_cast<std::size_t>(Index()) % choices_.size()];
+    current_ = choice.skill->Generate(choice.level, random_);
     checked_.reset();
     hintsShown_ = 0;
 }
 
-PracticeExercise PracticeSet::Planned(const SkillChoice& fallback)
+bool PracticeSet::DrawPlanned(bool onlyAdded)
 {
+    const SkillChoice& fallback = choices_[static_cast<std::size_t>(freshDrawn_) % choices_.size()];
     const progress::PlannedExercise next = plan_->Next(std::string(fallback.skill->Id()), fallback.level);
+    const bool opens = !opening_.empty() && next == opening_.back();
+    if (opens)
+        opening_.pop_back();
+    const bool added = !opens && next.kind != progress::PlannedExercise::Kind::Fresh && length_ < 2 * firstLength_;
+    if (onlyAdded && !added)
+        return false;
+    if (added)
+        ++length_;
+    current_ = Make(next, fallback);
+    checked_.reset();
+    hintsShown_ = 0;
+    return true;
+}
+
+PracticeExercise PracticeSet::Make(const progress::PlannedExercise& next, const SkillChoice& fallback)
+{
     askedAgain_ = false;
     const PracticeSkill* skill = FindPracticeSkill(next.key.skill);
     if (skill && next.key.level >= 1 && next.key.level <= static_cast<int>(skill->Levels().size())) {
@@ -141,6 +163,8 @@ void PracticeSet::Next()
     outcomes_.push_back(std::move(outcome));
     if (!Finished())
         Draw();
+    else if (plan_)
+        DrawPlanned(true); // a return due after the last new exercise still comes
 }
 
 std::vector<SkillSummary> PracticeSet::Summary() const

@@ -57,10 +57,11 @@ struct SkillSummary {
 // each answer: a missed exercise comes back with the same given numbers after kReturnAfter
 // others, a named slip first brings an exercise of the same skill and level chosen to show it
 // (a new one when the skill has none), and a Review opens with its due exercises. Such a set
-// keeps its length: what comes back or shows a slip takes the place of a new exercise, so
-// that "Exercise 3 of 10" counts every exercise and a set always ends. The new exercises still
-// go through the choices in turn, the first first; a miss too close to the end to come back in
-// the set stays due for the Review. The same seed and the same answers give the same set.
+// grows by one for each exercise that comes back or shows a slip, to at most twice the length
+// it began with; from then on those take the place of new ones. So Length() counts every
+// exercise asked and to be asked as far as it is known, and a set always ends. After the last
+// new exercise a return that is due still comes; one that is not yet, and a return left
+// unanswered, stays due for the Review. The same seed and the same answers give the same set.
 class PracticeSet {
 public:
     PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed);
@@ -79,6 +80,7 @@ public:
     // Whether the current exercise is one missed before in this set or due again.
     bool CurrentAskedAgain() const { return askedAgain_; }
 
+    // As far as it is known: a set with returns grows as they come.
     int Length() const { return length_; }
     // 0-based; Length() once finished.
     int Index() const { return static_cast<int>(outcomes_.size()); }
@@ -105,16 +107,21 @@ public:
 
 private:
     PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed, int length,
-                std::optional<progress::PracticeSetPlan> plan, bool inReview);
+                std::optional<std::vector<progress::PlannedExercise>> opening, bool inReview);
     void Draw();
-    // The plan's next exercise made with its skill; a new one of `fallback` when the plan's
-    // cannot be made.
-    PracticeExercise Planned(const SkillChoice& fallback);
+    // Asks the plan for the next exercise and makes it current, growing the set when it comes
+    // back or shows a slip and the set may still grow; when `onlyAdded`, leaves the set as it
+    // is unless it does. Returns whether an exercise was made current.
+    bool DrawPlanned(bool onlyAdded);
+    // The planned exercise made with its skill; a new one of `fallback` when it cannot be made.
+    PracticeExercise Make(const progress::PlannedExercise& planned, const SkillChoice& fallback);
 
     std::vector<SkillChoice> choices_;
     int length_ = 0;
     std::mt19937 random_;
     std::optional<progress::PracticeSetPlan> plan_;
+    std::vector<progress::PlannedExercise> opening_; // a Review's not yet asked, the next last
+    int firstLength_ = 0;                            // the length the set began with
     bool inReview_ = false;
     bool askedAgain_ = false;
     int freshDrawn_ = 0; // new exercises of the choices drawn so far

@@ -28,9 +28,7 @@ PlannedExercise PracticeSetPlan::Next(const std::string& skill, int level)
 
 void PracticeSetPlan::Skipped()
 {
-    for (Return& waiting : returns_)
-        if (waiting.exercise == last_)
-            waiting.askedBefore = asked_ + kReturnAfter;
+    std::erase_if(returns_, [this](const Return& r) { return r.exercise == last_; });
 }
 
 void PracticeSetPlan::Answered(const Attempt& attempt)

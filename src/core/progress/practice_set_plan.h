@@ -23,8 +23,8 @@ public:
     PlannedExercise Next(const std::string& skill, int level);
     // The outcome of the exercise last given by Next, with the exercise's own given numbers.
     void Answered(const Attempt& attempt);
-    // The exercise last given by Next was left without a readable answer. A returned one waits
-    // for kReturnAfter others again, so that leaving it does not bring it straight back.
+    // The exercise last given by Next was left without a readable answer. A returned one is
+    // not asked again in this set: the pupil chose to leave it, and the schedule keeps it due.
     void Skipped();
     // Missed exercises not yet answered right again in this set.
     std::size_t WaitingReturns() const { return returns_.size(); }
