@@ -402,6 +402,8 @@ void PracticeWindow::DescribeAnswer()
     QString words = tr("Exercise %1 of %2: %3")
                         .arg(DecimalText(set_->Index() + 1), DecimalText(set_->Length()),
                              PracticeText::Words(exercise.spoken));
+    if (set_->CurrentAskedAgain())
+        words += QStringLiteral(", ") + tr("asked again");
     if (!exercise.asks.empty())
         words += QStringLiteral(". ") + PracticeText::SpokenAsksText(exercise.asks);
     if (set_->HintsShown() >= 1)
