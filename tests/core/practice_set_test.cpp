@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReturnCase{"HRRR-RRRRRR", "FFFFAFFFFFF", "left when back: not asked again in the set"},
         ReturnCase{"RRRRRRWRRRR", "FFFFFFFFFFA", "missed three before the end: back after the last new one"},
         ReturnCase{"RRRRRRRWRR", "FFFFFFFFFF", "missed too near the end to come back in the set"},
-        ReturnCase{"WWWWWWWWWWWWWWWWWWWW", "FFFFAAAAAAAAAAAAAAAA", "every answer wrong: the set ends at twice ten"},
+        ReturnCase{"WWWWWWWWWWWWWWWWW", "FFFFAFAFAFAFAFAFA", "every answer wrong: new ones and returns in turn"},
         ReturnCase{"-RRRRRRRRR", "FFFFFFFFFF", "a new one left unanswered does not come back"}));
 
 TEST(PracticeSetTest, WithoutMissesASetWithReturnsIsThePlainSet)
@@ -268,6 +268,31 @@ TEST(PracticeSetTest, ASlipBringsAnExerciseThatShowsItNext)
             shows = !AgreesAtThreeDecimals(read.reading.numbers[0], ToComplex(next.answers[0]));
         }
     EXPECT_TRUE(shows) << next.text;
+}
+
+// Each slip brings one more to show it, and each of those missed again: the set stops growing
+// at twice its length, and then only new exercises fill it.
+TEST(PracticeSetTest, ASetOfSlipsEndsAtTwiceItsLength)
+{
+    const PracticeSkill& multiply = Skill("cartesian.multiply");
+    PracticeSet set = PracticeSet::WithReturns({{&multiply, 2}}, 23);
+    while (!set.Finished()) {
+        ASSERT_LE(set.Index(), 2 * kSingleSkillSetLength);
+        for (const PracticeSkill::SlipValue& slip : multiply.Slips(set.Current()))
+            if (slip.slip == SlipKind::ISquaredAsPlusOne)
+                set.Check(DecimalAnswer(slip.answers[0]));
+        const bool grown = set.Length() == 2 * kSingleSkillSetLength;
+        set.Next();
+        if (grown && !set.Finished()) {
+            EXPECT_FALSE(set.CurrentAskedAgain()) << set.Index();
+        }
+    }
+    EXPECT_EQ(set.Length(), 2 * kSingleSkillSetLength);
+    const std::vector<ExerciseOutcome>& outcomes = set.Outcomes();
+    ASSERT_EQ(outcomes.size(), static_cast<std::size_t>(set.Length()));
+    EXPECT_EQ(std::count_if(outcomes.begin(), outcomes.end(),
+                            [](const ExerciseOutcome& o) { return o.result && o.result->slip; }),
+              set.Length());
 }
 
 TEST(PracticeSetTest, AnAssignmentsSetIsTheSameWhateverTheAnswers)

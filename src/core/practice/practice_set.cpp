@@ -77,12 +77,14 @@ bool PracticeSet::DrawPlanned(bool onlyAdded)
     const bool opens = !opening_.empty() && next == opening_.back();
     if (opens)
         opening_.pop_back();
-    const bool added = !opens && next.kind != progress::PlannedExercise::Kind::Fresh && length_ < 2 * firstLength_;
+    const bool extra = !opens && next.kind != progress::PlannedExercise::Kind::Fresh;
+    const bool added = extra && length_ < 2 * firstLength_;
     if (onlyAdded && !added)
         return false;
     if (added)
         ++length_;
-    current_ = Make(next, fallback);
+    // Grown as far as it may, the set asks only new exercises in the places left.
+    current_ = extra && !added ? Make({}, fallback) : Make(next, fallback);
     checked_.reset();
     hintsShown_ = 0;
     return true;

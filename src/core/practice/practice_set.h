@@ -55,13 +55,14 @@ struct SkillSummary {
 //
 // A set with a plan (WithReturns, Review) asks what its PracticeSetPlan says and tells it
 // each answer: a missed exercise comes back with the same given numbers after kReturnAfter
-// others, a named slip first brings an exercise of the same skill and level chosen to show it
-// (a new one when the skill has none), and a Review opens with its due exercises. Such a set
-// grows by one for each exercise that comes back or shows a slip, to at most twice the length
-// it began with; from then on those take the place of new ones. So Length() counts every
-// exercise asked and to be asked as far as it is known, and a set always ends. After the last
-// new exercise a return that is due still comes; one that is not yet, and a return left
-// unanswered, stays due for the Review. The same seed and the same answers give the same set.
+// others (never straight after another that came back), a named slip first brings an exercise
+// of the same skill and level chosen to show it (a new one when the skill has none), and a
+// Review opens with its due exercises. Such a set grows by one for each exercise that comes
+// back or shows a slip, to at most twice the length it began with; from then on only new ones
+// are asked. So Length() counts every exercise asked and to be asked as far as it is known,
+// and a set always ends. After the last new exercise a return that is due still comes; one
+// that is not yet, and a return left unanswered, stays due for the Review. The same seed and
+// the same answers give the same set.
 class PracticeSet {
 public:
     PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed);

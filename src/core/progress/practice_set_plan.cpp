@@ -11,7 +11,9 @@ PlannedExercise PracticeSetPlan::Next(const std::string& skill, int level)
     ++asked_;
     const auto due = std::find_if(returns_.begin(), returns_.end(),
                                   [this](const Return& r) { return r.askedBefore < asked_; });
-    if (due != returns_.end())
+    const bool returned = lastReturned_;
+    lastReturned_ = !returned && due != returns_.end();
+    if (lastReturned_)
         return last_ = due->exercise;
     PlannedExercise next;
     if (!exposures_.empty()) {
