@@ -55,10 +55,11 @@ class SpokenStatus;
 // checked exercise is saved and every skill shows its mastery at the level chosen, anew after
 // each check; without one nothing is saved.
 //
-// A set of skills chosen brings missed exercises back as PracticeSet::WithReturns does, and
-// keeps its length; an assignment's set never does. Review starts a mixed set of what the
-// journal has due today (at most kReviewLength exercises), or says that nothing is due and
-// leaves the window as it was; without a journal it cannot be pressed.
+// A set of skills chosen brings missed exercises back as PracticeSet::WithReturns does,
+// growing by them, and says of each on the progress line and in words that it is asked again;
+// an assignment's set never does. Review starts a mixed set of what the journal has due today
+// (at most kReviewLength exercises), or says that nothing is due and leaves the set shown as
+// it was; without a journal it cannot be pressed.
 class PracticeWindow : public TForm {
     Q_OBJECT
 
