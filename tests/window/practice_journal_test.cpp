@@ -1,4 +1,5 @@
 #include "application_test_main.h"
+#include "catalogue.h"
 #include "journal.h"
 #include "practice/assignment.h"
 #include "practice/equivalence.h"
@@ -8,6 +9,7 @@
 #include "practice_window.h"
 #include "translations.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -76,6 +78,15 @@ QTreeWidgetItem* ItemOf(QTreeWidget* tree, const PracticeSkill& skill)
     return nullptr;
 }
 
+// The key of a caption's mnemonic, in lower case; empty when it has none.
+QString MnemonicOf(const QString& caption)
+{
+    for (qsizetype at = caption.indexOf(u'&'); at >= 0 && at + 1 < caption.size(); at = caption.indexOf(u'&', at + 2))
+        if (caption[at + 1] != u'&')
+            return caption.mid(at + 1, 1).toLower();
+    return {};
+}
+
 QString Description(QWidget* control)
 {
     return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
@@ -105,7 +116,11 @@ class PracticeJournalTest : public QObject {
 
 private slots:
     void init() { InstallTranslations(QStringLiteral(":/i18n/velmora"), {}); }
-    void cleanup() { window_.reset(); }
+    void cleanup()
+    {
+        window_.reset();
+        InstallTranslations(QStringLiteral(":/i18n/velmora"), {});
+    }
 
     void checkedExercisesAreSavedAndTheLevelShows_data();
     void checkedExercisesAreSavedAndTheLevelShows();
@@ -117,6 +132,8 @@ private slots:
     void aReviewOnALaterDayAsksWhatIsDueAndMasters();
     void anAssignmentIsTheSameWhateverIsMissed();
     void practiceOpenedBesideAnotherWindowSaves();
+    void reviewHasAKeyOfItsOwnInEveryLanguage_data();
+    void reviewHasAKeyOfItsOwnInEveryLanguage();
 
 private:
     void Open(PracticeJournal& journal, const char* skill = "cartesian.multiply", int level = 1);
@@ -419,6 +436,43 @@ void PracticeJournalTest::practiceOpenedBesideAnotherWindowSaves()
     QCOMPARE(saved.size(), std::size_t{1});
     QCOMPARE(saved[0].attempt.skill, std::string("cartesian.divide"));
     QCOMPARE(saved[0].attempt.verdict, Verdict::Right);
+}
+
+void PracticeJournalTest::reviewHasAKeyOfItsOwnInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QString();
+    for (const QString& path : catalogue::Files())
+        QTest::newRow(qPrintable(catalogue::LanguageOf(path))) << catalogue::LanguageOf(path);
+}
+
+void PracticeJournalTest::reviewHasAKeyOfItsOwnInEveryLanguage()
+{
+    QFETCH(QString, language);
+    if (!language.isEmpty())
+        QCOMPARE(InstallTranslations(QStringLiteral(":/i18n/velmora"), {language}), language);
+    const TestClock clock;
+    PracticeJournal journal(clock);
+    Open(journal);
+    QStringList keys;
+    for (const QAbstractButton* button : window_->findChildren<QAbstractButton*>())
+        keys << MnemonicOf(button->text());
+    for (const QLabel* label : window_->findChildren<QLabel*>())
+        if (label->buddy())
+            keys << MnemonicOf(label->text());
+    const QString key = MnemonicOf(window_->btReview->text());
+    QVERIFY2(!key.isEmpty(), qPrintable(window_->btReview->text()));
+    QVERIFY2(keys.count(key) == 1, qPrintable(keys.join(u' ')));
+    const QString name = window_->btReview->accessibleName();
+    QVERIFY(!name.isEmpty());
+    QVERIFY2(language.isEmpty() || name != QStringLiteral("Review the exercises that are due"), qPrintable(name));
+
+    // Its key presses it: nothing is due yet, and the window says so in the language.
+    const QString nothing = QCoreApplication::translate("velmora::PracticeWindow", "Nothing is due for review today.");
+    QVERIFY(language.isEmpty() || nothing != QStringLiteral("Nothing is due for review today."));
+    PressAlt(window_.get(), Qt::Key(key.toUpper()[0].unicode()), key);
+    QTRY_COMPARE(window_->edVerdict->text(), nothing);
+    QVERIFY(!window_->Set()->InReview());
 }
 
 VELMORA_TEST_MAIN(PracticeJournalTest)
