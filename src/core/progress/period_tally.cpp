@@ -49,4 +49,44 @@ std::vector<PeriodTally> TallyByPeriod(std::span<const Attempt> attempts, Period
     return result;
 }
 
+std::vector<PeriodTally> AllSkillsByPeriod(std::span<const PeriodTally> tallies)
+{
+    std::map<Day, PeriodTally> sums;
+    for (const PeriodTally& tally : tallies) {
+        PeriodTally& sum = sums.try_emplace(tally.start, PeriodTally{std::string(), tally.start}).first->second;
+        sum.right += tally.right;
+        sum.wrong += tally.wrong;
+        sum.unreadable += tally.unreadable;
+    }
+    std::vector<PeriodTally> result;
+    result.reserve(sums.size());
+    for (auto& [start, sum] : sums)
+        result.push_back(std::move(sum));
+    return result;
+}
+
+std::vector<PeriodTally> LastPeriods(std::span<const PeriodTally> tallies, Day today, Period period, int count)
+{
+    const Day step = period == Period::Daily ? 1 : 7;
+    const Day last = PeriodStart(today, period);
+    const Day first = last - step * (count - 1);
+    std::vector<PeriodTally> result;
+    result.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    const std::string skill = tallies.empty() ? std::string() : tallies.front().skill;
+    MasteryLevel carried = MasteryLevel::NotStarted;
+    auto next = tallies.begin();
+    for (; next != tallies.end() && next->start < first; ++next)
+        carried = next->mastery;
+    for (Day start = first; start <= last && count > 0; start += step) {
+        PeriodTally shown{skill, start};
+        shown.mastery = carried;
+        if (next != tallies.end() && next->start == start) {
+            shown = *next++;
+            carried = shown.mastery;
+        }
+        result.push_back(std::move(shown));
+    }
+    return result;
+}
+
 } // namespace velmora::progress
