@@ -7,6 +7,7 @@
 #include "practice_journal.h"
 #include "practice_plane.h"
 #include "practice_text.h"
+#include "progress_window.h"
 #include "spoken_status.h"
 #include "ui_practice_window.h"
 #include "working_text.h"
@@ -46,6 +47,7 @@ void PracticeWindow::LoadStoredLayout(PracticeWindow& form)
     form.tvSkills = layout.tvSkills;
     form.sbLevel = layout.sbLevel;
     form.btStart = layout.btStart;
+    form.btProgress = layout.btProgress;
     form.laProgress = layout.laProgress;
     form.laJournal = layout.laJournal;
     form.laExercise = layout.laExercise;
@@ -72,6 +74,7 @@ void PracticeWindow::LoadStoredLayout(PracticeWindow& form)
             [&form](QTreeWidgetItem* item) { form.CurrentItemChanged(item); });
     connect(form.sbLevel, &QSpinBox::valueChanged, &form, [&form](int level) { form.LevelChanged(level); });
     form.tvSkills->setCurrentItem(form.tvSkills->topLevelItem(0));
+    form.btProgress->setEnabled(form.journal_ != nullptr);
 }
 
 PracticeWindow* PracticeWindow::OpenFor(const PracticeSkill& skill, QWidget& owner)
@@ -129,6 +132,8 @@ void PracticeWindow::ShowLevels()
 void PracticeWindow::SetJournal(PracticeJournal* journal)
 {
     journal_ = journal;
+    if (btProgress)
+        btProgress->setEnabled(journal_ != nullptr);
     ShowLevels();
     ShowJournalProblem();
 }
@@ -313,6 +318,14 @@ QString PracticeWindow::ProgressText() const
 }
 
 void PracticeWindow::btStartClick() { StartSet(ChoicesOf(tvSkills->currentItem())); }
+
+void PracticeWindow::btProgressClick()
+{
+    if (!journal_)
+        return;
+    ProgressWindow* progress = ProgressWindow::Open(*journal_, *this);
+    connect(progress, &ProgressWindow::JournalDeleted, this, &PracticeWindow::ShowLevels, Qt::UniqueConnection);
+}
 
 void PracticeWindow::ShowExercise()
 {
