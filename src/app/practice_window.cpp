@@ -113,9 +113,19 @@ void PracticeWindow::FillSkills()
     }
     tvSkills->expandAll();
     ShowLevels();
+    FitSkillList();
+}
+
+void PracticeWindow::FitSkillList()
+{
     // Wide enough for every name and level, whatever the language and the font.
     tvSkills->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tvSkills->setMinimumWidth(tvSkills->header()->length() + tvSkills->frameWidth() * 2
+    int columns = 0;
+    for (int column = 0; column < tvSkills->columnCount(); ++column) {
+        tvSkills->resizeColumnToContents(column);
+        columns += tvSkills->columnWidth(column);
+    }
+    tvSkills->setMinimumWidth(columns + tvSkills->frameWidth() * 2
                               + tvSkills->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
@@ -132,9 +142,10 @@ void PracticeWindow::ShowLevels()
 void PracticeWindow::SetJournal(PracticeJournal* journal)
 {
     journal_ = journal;
-    if (btProgress)
-        btProgress->setEnabled(journal_ != nullptr);
+    btProgress->setEnabled(journal_ != nullptr);
     ShowLevels();
+    // The levels' mastery widens them.
+    FitSkillList();
     ShowJournalProblem();
 }
 

@@ -116,6 +116,7 @@ protected:
 
 private:
     void FillSkills();
+    void FitSkillList();
     void CurrentItemChanged(QTreeWidgetItem* item);
     void LevelChanged(int level);
     std::vector<practice::SkillChoice> ChoicesOf(QTreeWidgetItem* item) const;

@@ -187,6 +187,8 @@ void ProgressWindow::ShowPeriods()
                {name, DecimalText(tally.right), DecimalText(tally.wrong),
                 allSkills ? QString() : MasteryText(tally.mastery)});
     }
+    // No one level stands for all skills.
+    tbPeriods->setColumnHidden(3, allSkills);
     tbPeriods->resizeColumnsToContents();
     chProgress->SetBars(bars);
 
