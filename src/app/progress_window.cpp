@@ -142,17 +142,25 @@ void ProgressWindow::FillSkills()
 
 void ProgressWindow::Refresh()
 {
-    daily_ = progress::TallyByPeriod(journal_.Attempts(), Period::Daily);
-    weekly_ = progress::TallyByPeriod(journal_.Attempts(), Period::Weekly);
+    daily_.reset();
+    weekly_.reset();
     ShowPeriods();
     ShowLevels();
     btExport->setEnabled(!journal_.Attempts().empty());
     btDelete->setEnabled(!journal_.Attempts().empty());
 }
 
-std::vector<PeriodTally> ProgressWindow::Chosen(Period period) const
+const std::vector<PeriodTally>& ProgressWindow::Tallies(Period period)
 {
-    const std::vector<PeriodTally>& all = period == Period::Daily ? daily_ : weekly_;
+    std::optional<std::vector<PeriodTally>>& tallies = period == Period::Daily ? daily_ : weekly_;
+    if (!tallies)
+        tallies = progress::TallyByPeriod(journal_.Attempts(), period);
+    return *tallies;
+}
+
+std::vector<PeriodTally> ProgressWindow::Chosen(Period period)
+{
+    const std::vector<PeriodTally>& all = Tallies(period);
     const std::string skill = cbSkill->currentData().toString().toStdString();
     if (skill.empty())
         return progress::AllSkillsByPeriod(all);

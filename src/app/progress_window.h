@@ -75,11 +75,13 @@ private:
     void ShowPeriods();
     void ShowLevels();
     // The tallies of the skill chosen, or of all skills, by `period`.
-    std::vector<progress::PeriodTally> Chosen(progress::Period period) const;
+    std::vector<progress::PeriodTally> Chosen(progress::Period period);
 
     PracticeJournal& journal_;
-    std::vector<progress::PeriodTally> daily_;
-    std::vector<progress::PeriodTally> weekly_;
+    // Every skill's tallies by day and by week, each worked out when first shown.
+    const std::vector<progress::PeriodTally>& Tallies(progress::Period period);
+    std::optional<std::vector<progress::PeriodTally>> daily_;
+    std::optional<std::vector<progress::PeriodTally>> weekly_;
 };
 
 } // namespace velmora

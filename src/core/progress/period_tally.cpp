@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <utility>
 
 namespace velmora::progress {
@@ -19,13 +20,15 @@ Day PeriodStart(Day day, Period period)
 
 std::vector<PeriodTally> TallyByPeriod(std::span<const Attempt> attempts, Period period)
 {
-    std::map<std::pair<std::string, Day>, PeriodTally> tallies;
-    std::map<std::pair<std::string, int>, MasteryTracker> levels;
+    // Keyed by views of the attempts' own skill ids, so that no answer copies its id.
+    std::map<std::pair<std::string_view, Day>, PeriodTally> tallies;
+    std::map<std::pair<std::string_view, int>, MasteryTracker> levels;
     for (const Attempt& attempt : attempts) {
         const Day start = PeriodStart(attempt.at.day, period);
-        auto found = tallies.find({attempt.skill, start});
+        const std::string_view skill = attempt.skill;
+        auto found = tallies.find({skill, start});
         if (found == tallies.end())
-            found = tallies.emplace(std::pair(attempt.skill, start), PeriodTally{attempt.skill, start}).first;
+            found = tallies.emplace(std::pair(skill, start), PeriodTally{attempt.skill, start}).first;
         PeriodTally& tally = found->second;
         if (attempt.verdict == practice::Verdict::Unreadable)
             ++tally.unreadable;
@@ -33,12 +36,11 @@ std::vector<PeriodTally> TallyByPeriod(std::span<const Attempt> attempts, Period
             ++tally.right;
         else
             ++tally.wrong;
-        MasteryTracker& tracker = levels[{attempt.skill, attempt.level}];
+        MasteryTracker& tracker = levels[{skill, attempt.level}];
         tracker.Record(attempt);
         // The best level of the skill now; later answers of the period overwrite it.
         MasteryLevel best = MasteryLevel::NotStarted;
-        for (auto level = levels.lower_bound({attempt.skill, 0});
-             level != levels.end() && level->first.first == attempt.skill; ++level)
+        for (auto level = levels.lower_bound({skill, 0}); level != levels.end() && level->first.first == skill; ++level)
             best = std::max(best, level->second.Level());
         tally.mastery = best;
     }
