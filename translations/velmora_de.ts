@@ -1437,9 +1437,9 @@
         <translation>Woche ab %1</translation>
     </message>
     <message>
-        <source>Last 7 days: %1 right, %2 wrong</source>
-        <extracomment>The summary of the chart: %1 answers right, %2 wrong in the last seven days.</extracomment>
-        <translation>Letzte 7 Tage: %1 richtig, %2 falsch</translation>
+        <source>Last 7 days, %1 right, %2 wrong</source>
+        <extracomment>The chart&apos;s summary, said by screen readers too: %1 answers right, %2 wrong in the last seven days.</extracomment>
+        <translation>Letzte 7 Tage, %1 richtig, %2 falsch</translation>
     </message>
     <message>
         <source>%1 level %2 %3</source>

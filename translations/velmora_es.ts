@@ -1437,9 +1437,9 @@
         <translation>semana desde el %1</translation>
     </message>
     <message>
-        <source>Last 7 days: %1 right, %2 wrong</source>
-        <extracomment>The summary of the chart: %1 answers right, %2 wrong in the last seven days.</extracomment>
-        <translation>Últimos 7 días: %1 correctas, %2 incorrectas</translation>
+        <source>Last 7 days, %1 right, %2 wrong</source>
+        <extracomment>The chart&apos;s summary, said by screen readers too: %1 answers right, %2 wrong in the last seven days.</extracomment>
+        <translation>Últimos 7 días, %1 correctas, %2 incorrectas</translation>
     </message>
     <message>
         <source>%1 level %2 %3</source>

@@ -1437,9 +1437,9 @@
         <translation>semaine du %1</translation>
     </message>
     <message>
-        <source>Last 7 days: %1 right, %2 wrong</source>
-        <extracomment>The summary of the chart: %1 answers right, %2 wrong in the last seven days.</extracomment>
-        <translation>7 derniers jours&#xa0;: %1 justes, %2 fausses</translation>
+        <source>Last 7 days, %1 right, %2 wrong</source>
+        <extracomment>The chart&apos;s summary, said by screen readers too: %1 answers right, %2 wrong in the last seven days.</extracomment>
+        <translation>7 derniers jours, %1 justes, %2 fausses</translation>
     </message>
     <message>
         <source>%1 level %2 %3</source>

@@ -1437,9 +1437,9 @@
         <translation>semana de %1</translation>
     </message>
     <message>
-        <source>Last 7 days: %1 right, %2 wrong</source>
-        <extracomment>The summary of the chart: %1 answers right, %2 wrong in the last seven days.</extracomment>
-        <translation>Últimos 7 dias: %1 certas, %2 erradas</translation>
+        <source>Last 7 days, %1 right, %2 wrong</source>
+        <extracomment>The chart&apos;s summary, said by screen readers too: %1 answers right, %2 wrong in the last seven days.</extracomment>
+        <translation>Últimos 7 dias, %1 certas, %2 erradas</translation>
     </message>
     <message>
         <source>%1 level %2 %3</source>

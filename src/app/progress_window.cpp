@@ -207,8 +207,8 @@ void ProgressWindow::ShowPeriods()
         right += tally.right;
         wrong += tally.wrong;
     }
-    //: The summary of the chart: %1 answers right, %2 wrong in the last seven days.
-    QStringList parts{tr("Last 7 days: %1 right, %2 wrong").arg(DecimalText(right), DecimalText(wrong))};
+    //: The chart's summary, said by screen readers too: %1 answers right, %2 wrong in the last seven days.
+    QStringList parts{tr("Last 7 days, %1 right, %2 wrong").arg(DecimalText(right), DecimalText(wrong))};
     const std::string skill = cbSkill->currentData().toString().toStdString();
     for (const progress::SkillLevelMastery& level : journal_.Book().Levels())
         if (skill.empty() || level.skill == skill)
@@ -216,7 +216,8 @@ void ProgressWindow::ShowPeriods()
             parts << tr("%1 level %2 %3")
                          .arg(PracticeText::SkillName(level.skill), DecimalText(level.level),
                               MasteryText(level.mastery));
-    const QString summary = parts.join(QStringLiteral("; ")) + u'.';
+    // Sentences, not a colon or semicolon: speech-dispatcher would say those as "colon" and "semi".
+    const QString summary = parts.join(QStringLiteral(". ")) + u'.';
     laSummary->setText(summary);
     chProgress->setAccessibleDescription(summary);
     tbPeriods->setAccessibleDescription(summary);

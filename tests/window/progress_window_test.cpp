@@ -166,22 +166,22 @@ void ProgressWindowTest::theTableHoldsTheTalliesWritten_data()
 
     QTest::newRow("all skills by day") << QString() << false << 14
                                        << QStringList{"2024-10-13|3|1|", "2024-10-11|0|2|", "2024-10-06|2|0|"}
-                                       << QStringLiteral("Last 7 days: 3 right, 3 wrong");
+                                       << QStringLiteral("Last 7 days, 3 right, 3 wrong");
     // Not in the fortnight, the answer of 2024-09-24 still starts the level.
     QTest::newRow("one skill by day, a hint counting as wrong")
         << QStringLiteral("cartesian.multiply") << false << 14
         << QStringList{"2024-10-13|3|0|secure", "2024-10-12|0|0|practised", "2024-10-11|0|1|practised",
                        "2024-09-30|0|0|practised"}
-        << QStringLiteral("Last 7 days: 3 right, 1 wrong");
+        << QStringLiteral("Last 7 days, 3 right, 1 wrong");
     QTest::newRow("all skills by week") << QString() << true << 12
                                         << QStringList{"week from 2024-10-07|3|3|", "week from 2024-09-30|2|0|",
                                                        "week from 2024-09-23|1|0|"}
-                                        << QStringLiteral("Last 7 days: 3 right, 3 wrong");
+                                        << QStringLiteral("Last 7 days, 3 right, 3 wrong");
     QTest::newRow("one skill by week, not started before its first answer")
         << QStringLiteral("cartesian.add") << true << 12
         << QStringList{"week from 2024-10-07|0|2|practised", "week from 2024-09-30|2|0|practised",
                        "week from 2024-09-23|0|0|not started"}
-        << QStringLiteral("Last 7 days: 0 right, 2 wrong");
+        << QStringLiteral("Last 7 days, 0 right, 2 wrong");
 }
 
 void ProgressWindowTest::theTableHoldsTheTalliesWritten()
@@ -385,7 +385,7 @@ void ProgressWindowTest::deleteAsksFirstAndCancelKeeps()
     QCOMPARE(EntriesOf(path_, "another pupil"), std::size_t{1});
     QCOMPARE(multiply->text(1).endsWith(QStringLiteral("not started")), confirmed);
     QCOMPARE(progress->tbLevels->rowCount(), confirmed ? 0 : 2);
-    QCOMPARE(progress->Summary().startsWith(QStringLiteral("Last 7 days: 0 right, 0 wrong")), confirmed);
+    QCOMPARE(progress->Summary().startsWith(QStringLiteral("Last 7 days, 0 right, 0 wrong")), confirmed);
     QCOMPARE(progress->btDelete->isEnabled(), !confirmed);
 
     // Escape closes it.
