@@ -1,5 +1,5 @@
 // Draws the README's pictures of a pupil's progress: the Practice window's skill list with the
-// mastery of each skill, and the progress window's chart of the last fortnight with its table.
+// mastery of each skill and the buttons under it, and the progress window's chart of the last fortnight with its table.
 // The answers are four weeks of a pupil's practice drawn from a fixed seed into a journal in a
 // temporary folder, on a fixed day, so every run draws the same pictures; offscreen is enough:
 //   QT_QPA_PLATFORM=offscreen LANGUAGE=en progress_screenshot docs/practice-levels.png docs/progress.png
@@ -99,7 +99,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     QTest::qWait(100);
-    if (!window->grab().save(QString::fromLocal8Bit(argv[1]))) {
+    // The left column alone: the skill list and the buttons under it.
+    const QRect column = window->tvSkills->geometry().united(window->btProgress->geometry()).adjusted(-8, -30, 2, 8);
+    if (!window->grab(column).save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "could not write %s\n", argv[1]);
         return 1;
     }
