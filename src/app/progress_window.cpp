@@ -9,6 +9,7 @@
 #include "ui_progress_window.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -144,6 +145,7 @@ void ProgressWindow::Refresh()
 {
     daily_.reset();
     weekly_.reset();
+    shownAttempts_ = journal_.Attempts().size();
     ShowPeriods();
     ShowLevels();
     btExport->setEnabled(!journal_.Attempts().empty());
@@ -283,13 +285,22 @@ void ProgressWindow::btDeleteClick()
     if (answer != mbOK)
         return;
     if (const std::optional<journal::JournalError> error = journal_.Delete()) {
+        // SQLite's words where it gave any, else the one line that names the file and the problem.
+        const std::string why = error->detail.empty() ? journal::ErrorLine(*error) : error->detail;
         QMessageBox::warning(this, tr("Not deleted"),
-                             tr("The journal could not be deleted: %1.").arg(QString::fromStdString(error->detail)));
+                             tr("The journal could not be deleted: %1.").arg(QString::fromStdString(why)));
         return;
     }
     Refresh();
     emit JournalDeleted();
     chProgress->setFocus(Qt::OtherFocusReason);
+}
+
+bool ProgressWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && journal_.Attempts().size() != shownAttempts_)
+        Refresh();
+    return TForm::event(event);
 }
 
 void ProgressWindow::keyPressEvent(QKeyEvent* event)

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class QEvent;
 class QKeyEvent;
 
 namespace velmora {
@@ -25,7 +26,8 @@ class PracticeJournal;
 // the answers right and wrong over the last 14 days or the last 12 weeks as a chart, and the
 // same numbers in a table with the skill's best level at each period's end; the summary in
 // words under the chart, which is also the chart's and the table's description for a screen
-// reader; and the mastery of every skill and level begun. Export writes the profile's whole
+// reader; and the mastery of every skill and level begun, brought up to date whenever the window
+// becomes active after Practice has saved more answers. Export writes the profile's whole
 // journal as CSV; Delete, after a confirmation whose default is Cancel, deletes it. Escape
 // closes the window.
 class ProgressWindow : public TForm {
@@ -68,6 +70,7 @@ public slots:
     void btDeleteClick();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -82,6 +85,8 @@ private:
     const std::vector<progress::PeriodTally>& Tallies(progress::Period period);
     std::optional<std::vector<progress::PeriodTally>> daily_;
     std::optional<std::vector<progress::PeriodTally>> weekly_;
+    // How many attempts the window shows, so that it knows when Practice has saved more.
+    std::size_t shownAttempts_ = 0;
 };
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "application_test_main.h"
+#include "catalogue.h"
 #include "contrast.h"
+#include "decimal_text.h"
 #include "journal.h"
 #include "messagedlg.h"
 #include "practice/practice_families.h"
@@ -14,6 +16,8 @@
 #include <QImage>
 #include <QPalette>
 #include <QPointer>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
@@ -131,6 +135,9 @@ private slots:
     void exportWritesTheProfilesJournalDefused();
     void deleteAsksFirstAndCancelKeeps_data();
     void deleteAsksFirstAndCancelKeeps();
+    void newAnswersShowWhenTheWindowIsActiveAgain();
+    void everyCaptionFitsInEveryLanguageAndFontSize_data();
+    void everyCaptionFitsInEveryLanguageAndFontSize();
 
 private:
     std::string path_;
@@ -392,6 +399,76 @@ void ProgressWindowTest::deleteAsksFirstAndCancelKeeps()
     QPointer<ProgressWindow> open(progress);
     QTest::keyClick(progress->chProgress, Qt::Key_Escape);
     QTRY_VERIFY(!open);
+}
+
+void ProgressWindowTest::newAnswersShowWhenTheWindowIsActiveAgain()
+{
+    PracticeWindow practice;
+    PracticeWindow::LoadStoredLayout(practice);
+    practice.SetJournal(journal_.get());
+    practice.SetSeed(7);
+    practice.StartSet({{practice::FindPracticeSkill("cartesian.multiply"), 1}});
+    practice.show();
+    practice.btProgressClick();
+    auto* progress = practice.findChild<ProgressWindow*>();
+    QVERIFY(progress);
+    QTRY_VERIFY(progress->isActiveWindow());
+    const QString before = progress->tbPeriods->item(0, 2)->text();
+
+    // A wrong answer in Practice, then back to the progress window.
+    practice.activateWindow();
+    QTRY_VERIFY(practice.isActiveWindow());
+    QTest::keyClicks(practice.edAnswer, QStringLiteral("12345"));
+    QTest::keyClick(practice.edAnswer, Qt::Key_Return);
+    progress->activateWindow();
+    QTRY_COMPARE(progress->tbPeriods->item(0, 2)->text(), DecimalText(before.toInt() + 1));
+}
+
+void ProgressWindowTest::everyCaptionFitsInEveryLanguageAndFontSize_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("points");
+    QStringList languages{QString()};
+    for (const QString& path : catalogue::Files())
+        languages << catalogue::LanguageOf(path);
+    // The desktop's usual size, a large one and the largest people set for reading.
+    for (const QString& language : languages)
+        for (const int points : {9, 14, 20})
+            QTest::addRow("%s at %d pt", language.isEmpty() ? "en" : qPrintable(language), points)
+                << language << points;
+}
+
+// The window is laid out: it grows with the font and the words, and no caption is squeezed.
+void ProgressWindowTest::everyCaptionFitsInEveryLanguageAndFontSize()
+{
+    QFETCH(QString, language);
+    QFETCH(int, points);
+    const QFont font = QApplication::font();
+    QFont large = font;
+    large.setPointSize(points);
+    QApplication::setFont(large);
+    if (!language.isEmpty())
+        QCOMPARE(InstallTranslations(QStringLiteral(":/i18n/velmora"), {language}), language);
+    ProgressWindow window(*journal_, nullptr);
+    QApplication::setFont(font);
+    window.Refresh();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    for (TButton* button : window.findChildren<TButton*>())
+        QVERIFY2(button->CaptionFont() == button->font(),
+                 qPrintable(button->objectName() + QStringLiteral(": ") + button->text()));
+    for (QRadioButton* button : window.findChildren<QRadioButton*>())
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (!label->wordWrap() && !label->text().isEmpty())
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+    // Every skill's name whole in the list to choose from.
+    QVERIFY(window.cbSkill->width() >= window.cbSkill->sizeHint().width());
+    QVERIFY2(window.screen()->availableGeometry().contains(window.frameGeometry()),
+             qPrintable(QStringLiteral("%1 x %2").arg(DecimalText(window.width()), DecimalText(window.height()))));
+    QVERIFY(window.width() >= window.minimumSizeHint().width());
+    QVERIFY(window.height() >= window.minimumSizeHint().height());
 }
 
 VELMORA_TEST_MAIN(ProgressWindowTest)
