@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace velmora {
@@ -23,6 +24,8 @@ public:
     PracticeJournal(const std::filesystem::path& path, std::string profile, const progress::Clock& clock);
     // The progress of this run only: nothing is read or written.
     explicit PracticeJournal(const progress::Clock& clock);
+    // Made with the constructor above: there is no file to show, export or delete.
+    bool ThisRunOnly() const { return thisRunOnly_; }
 
     // One checked exercise with a readable answer: `typed` as typed, the check's result;
     // `inReview` when it was asked in a mixed Review.
@@ -35,6 +38,17 @@ public:
     {
         return book_.Review(clock_.Now().day, size);
     }
+    const progress::ProgressBook& Book() const { return book_; }
+    // Every attempt of the profile in the order made: those read at the start, then those
+    // recorded since.
+    const std::vector<progress::Attempt>& Attempts() const { return attempts_; }
+    progress::Day Today() const { return clock_.Now().day; }
+
+    // The profile's whole journal as stored, in the order appended.
+    std::variant<std::vector<journal::JournalEntry>, journal::JournalError> Entries();
+    // Deletes the profile's entries from the journal and forgets its progress; on failure
+    // nothing is forgotten and Error() says why.
+    std::optional<journal::JournalError> Delete();
     const std::optional<journal::JournalError>& Error() const { return error_; }
 
 private:
@@ -42,7 +56,9 @@ private:
     const progress::Clock& clock_;
     std::optional<journal::Journal> journal_;
     std::optional<journal::JournalError> error_;
+    std::vector<progress::Attempt> attempts_;
     progress::ProgressBook book_;
+    bool thisRunOnly_ = false;
 };
 
 } // namespace velmora

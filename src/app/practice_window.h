@@ -103,6 +103,7 @@ public:
     QSpinBox* sbLevel = nullptr;
     TButton* btStart = nullptr;
     TButton* btReview = nullptr;
+    TButton* btProgress = nullptr;
     QLabel* laProgress = nullptr;
     QLabel* laJournal = nullptr;
     QLabel* laExercise = nullptr;
@@ -123,12 +124,15 @@ public slots:
     void btNextClick();
     void btStartClick();
     void btReviewClick();
+    // Opens the progress window of the journal; without a journal the button is disabled.
+    void btProgressClick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FillSkills();
+    void FitSkillList();
     void CurrentItemChanged(QTreeWidgetItem* item);
     void LevelChanged(int level);
     std::vector<practice::SkillChoice> ChoicesOf(QTreeWidgetItem* item) const;
