@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -39,6 +40,8 @@ namespace velmora {
 namespace {
 
 enum Column { kNumber, kExercise, kAnswer, kCorrect, kVerdict, kSlip, kColumns };
+
+const auto kCatchUp = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 } // namespace
 
@@ -130,10 +133,27 @@ void WorkingWindow::Changed(int firstRow)
 {
     firstStaleRow_ = std::min(firstStaleRow_, std::max(firstRow, 0));
     // Hidden, it waits for its next opening: the drill pays nothing for a window nobody sees.
-    if (!isVisible())
+    // Shown, it catches up once the drill window has painted what the drill changed: its update
+    // requests are posted at low priority, and this one goes below them, so that the verdict
+    // reaches the screen as soon as with no working window, and the changes of one pass of the
+    // event loop are caught up at once.
+    if (!isVisible() || catchUpPosted_)
         return;
-    FillStaleRows();
-    FollowLastExercise();
+    catchUpPosted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kCatchUp), Qt::LowEventPriority - 1);
+}
+
+bool WorkingWindow::event(QEvent* event)
+{
+    if (event->type() != kCatchUp)
+        return TForm::event(event);
+    catchUpPosted_ = false;
+    // Closed in the meantime, it waits for its next opening, which catches up.
+    if (isVisible() && firstStaleRow_ != kNoStaleRow) {
+        FillStaleRows();
+        FollowLastExercise();
+    }
+    return true;
 }
 
 void WorkingWindow::FillStaleRows()

@@ -107,7 +107,26 @@ void Answer(const QString& answer)
     Click(Form1->btSolve);
 }
 
-QString Cell(int row, int column) { return Working()->tbReview->item(row, column)->text(); }
+// The text of a cell, empty where the review has no such row yet.
+QString Cell(int row, int column)
+{
+    const QTableWidgetItem* cell = Working()->tbReview->item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+// Notes that a control has been painted.
+class Painted : public QObject {
+public:
+    explicit Painted(QWidget* control) : QObject(control) { control->installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        seen = seen || event->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 // The ground of a painted control, the colour most of its inside has, and the colour that
 // contrasts most with it: the text's or the drawing's ink at full cover.
@@ -217,6 +236,7 @@ private slots:
     void escapeGivesTheFocusBack_data();
     void escapeGivesTheFocusBack();
     void followsTheDrillWithoutTheFocus();
+    void catchesUpAfterTheDrillHasPainted();
     void keptHiddenAndBroughtUpToDateWhenShown();
     void neverShowsAnOpenExercise();
     void reviewHoldsTheDrillAfterEvalReset();
@@ -332,22 +352,53 @@ void WorkingWindowTest::followsTheDrillWithoutTheFocus()
 
     Click(Form1->btStart);
     QCOMPARE(QApplication::focusWidget(), Form1->edAnswer);
-    QVERIFY(Working()->laExercise->text().startsWith(QStringLiteral("Exercise 1: ")));
+    // It catches up once the drill window has painted.
+    QTRY_VERIFY(Working()->laExercise->text().startsWith(QStringLiteral("Exercise 1: ")));
     Answer(WrongAnswer(Form1->Solution));
     QCOMPARE(QApplication::focusWidget(), Form1->btStart);
     QVERIFY(Working()->isVisible());
-    QVERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral("Steps:")));
+    QTRY_VERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral("Steps:")));
     QCOMPARE(Cell(0, 4), QStringLiteral("wrong"));
 
     Click(Form1->btStart);
     QCOMPARE(QApplication::focusWidget(), Form1->edAnswer);
-    QVERIFY(Working()->laExercise->text().startsWith(QStringLiteral("Exercise 2: ")));
+    QTRY_VERIFY(Working()->laExercise->text().startsWith(QStringLiteral("Exercise 2: ")));
     Click(Form1->btReset);
     QVERIFY(KeyboardIn(Form1));
     // The review, its last row current, the exercise left unsolved now with its working.
+    QTRY_COMPARE(Cell(1, 4), QStringLiteral("skipped"));
     QCOMPARE(Working()->tbReview->currentRow(), 1);
-    QCOMPARE(Cell(1, 4), QStringLiteral("skipped"));
     QVERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral("Steps:")));
+}
+
+// The drill's verdict reaches the screen first, as fast as with no working window; the
+// working window follows it.
+void WorkingWindowTest::catchesUpAfterTheDrillHasPainted()
+{
+    Click(Form1->btStart);
+    OpenWorking();
+    BackToTheDrill();
+    QTRY_VERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral("still open to be solved")));
+
+    Painted verdictPainted(Form1->edEvaluation);
+    bool paintedBeforeWorking = false;
+    int changes = 0;
+    connect(Working()->txWorking, &QTextEdit::textChanged, &verdictPainted, [&] {
+        paintedBeforeWorking = verdictPainted.seen;
+        ++changes;
+    });
+    Answer(WrongAnswer(Form1->Solution));
+    QTRY_VERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral("Steps:")));
+    QVERIFY(paintedBeforeWorking);
+    QCOMPARE(Cell(0, 4), QStringLiteral("wrong"));
+
+    // The changes of one pass are caught up at once: Next and Eval/Reset in a row set the
+    // working once, to the drill as it ends.
+    changes = 0;
+    Form1->btStartClick();
+    Form1->btResetClick();
+    QTRY_COMPARE(Cell(1, 4), QStringLiteral("skipped"));
+    QCOMPARE(changes, 1);
 }
 
 void WorkingWindowTest::keptHiddenAndBroughtUpToDateWhenShown()
@@ -403,7 +454,7 @@ void WorkingWindowTest::neverShowsAnOpenExercise()
     // Left by Next, it shows whole.
     BackToTheDrill();
     Click(Form1->btStart);
-    QCOMPARE(Cell(0, 3), RightAnswer(solution));
+    QTRY_COMPARE(Cell(0, 3), RightAnswer(solution));
     QCOMPARE(Cell(0, 4), QStringLiteral("skipped"));
     Working()->tbReview->setCurrentCell(0, 1);
     QVERIFY(
@@ -450,7 +501,7 @@ void WorkingWindowTest::reviewHoldsTheDrillAfterEvalReset()
     // A new drill forgets the last one.
     BackToTheDrill();
     Click(Form1->btStart);
-    QCOMPARE(Working()->tbReview->rowCount(), 1);
+    QTRY_COMPARE(Working()->tbReview->rowCount(), 1);
 }
 
 void WorkingWindowTest::offersMoreExercisesOfTheShownSkill_data()
@@ -538,7 +589,7 @@ void WorkingWindowTest::describesTheLinesBelowTheFirst()
     // An open exercise's one line leaves nothing of the last working in it.
     BackToTheDrill();
     Click(Form1->btStart);
-    QVERIFY(text->toPlainText().contains(QStringLiteral("still open to be solved")));
+    QTRY_VERIFY(text->toPlainText().contains(QStringLiteral("still open to be solved")));
     QCOMPARE(text->accessibleDescription(), QString());
 }
 
