@@ -93,12 +93,8 @@ WorkingWindow::WorkingWindow(const DrillHistory& history, QWidget& drill)
     workingName_ = txWorking->accessibleName();
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
-    tbReview->setColumnCount(kColumns);
-    tbReview->setHorizontalHeaderLabels(
+    tbReview->SetHeadings(
         {tr("No."), tr("Exercise"), tr("Your answer, as read"), tr("Correct result"), tr("Verdict"), tr("Slip")});
-    tbReview->resizeColumnsToContents();
-    for (int column = 0; column < kColumns; ++column)
-        tbReview->Widen(column, tbReview->horizontalHeader()->sectionSize(column));
     connect(tbReview, &QTableWidget::currentCellChanged, this, [this](int row) {
         DescribeCurrentRow();
         if (row >= 0 && row != shown_)
@@ -222,12 +218,12 @@ void WorkingWindow::DescribeCurrentRow()
         tbReview->setAccessibleDescription(QString());
         return;
     }
+    const QStringList headings = tbReview->Headings();
     QStringList said;
     for (int column = 0; column < kColumns; ++column) {
         const QTableWidgetItem* item = tbReview->item(row, column);
         if (item && !item->text().isEmpty())
-            said << tbReview->horizontalHeaderItem(column)->text() + QLatin1Char(' ')
-                    + item->data(Qt::AccessibleTextRole).toString();
+            said << headings[column] + QLatin1Char(' ') + item->data(Qt::AccessibleTextRole).toString();
     }
     //: The review's current row said aloud: %1 its number, %2 the rows, %3 its cells, each after
     //: its column's name.

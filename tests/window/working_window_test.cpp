@@ -1,5 +1,6 @@
 #include "application_test_main.h"
 #include "argand_plane.h"
+#include "catalogue.h"
 #include "contrast.h"
 #include "dorvane_u1.h"
 #include "drill_window.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -25,6 +27,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -253,11 +256,14 @@ private slots:
     void planeLabelsStandApart();
     void closesWithTheDrillWindow();
     void speaksTheWindowsLanguage();
+    void headingsReadableInEveryLanguage_data();
+    void headingsReadableInEveryLanguage();
     void offersMoreExercisesOfTheShownSkill_data();
     void offersMoreExercisesOfTheShownSkill();
 
 private:
     QPalette light_;
+    QFont desktop_;
 };
 
 void WorkingWindowTest::initTestCase()
@@ -265,6 +271,7 @@ void WorkingWindowTest::initTestCase()
     RequireDerivedFormResource = true;
     Application->Initialize();
     light_ = QApplication::palette();
+    desktop_ = QApplication::font();
 }
 
 void WorkingWindowTest::init() { OpenWindow(); }
@@ -273,6 +280,7 @@ void WorkingWindowTest::cleanup()
 {
     CloseWindow();
     QApplication::setPalette(light_);
+    QApplication::setFont(desktop_);
 }
 
 void WorkingWindowTest::keyOpensItWithTheFocus_data()
@@ -502,6 +510,78 @@ void WorkingWindowTest::reviewHoldsTheDrillAfterEvalReset()
     BackToTheDrill();
     Click(Form1->btStart);
     QTRY_COMPARE(Working()->tbReview->rowCount(), 1);
+}
+
+void WorkingWindowTest::headingsReadableInEveryLanguage_data()
+{
+    QTest::addColumn<int>("points"); // 0: the desktop's font
+    QTest::addColumn<QString>("language");
+    QStringList languages{QStringLiteral("en")};
+    for (const QString& file : catalogue::Files())
+        languages << catalogue::LanguageOf(file);
+    for (const int points : {0, 16})
+        for (const QString& language : languages)
+            QTest::addRow("%s at %d pt", qPrintable(language), points) << points << language;
+}
+
+// Every heading of the review can be read whole, on one line or broken between words, at the
+// width the window opens with beside the drill window and narrowed by the user as far as it
+// goes; its tooltip and its name for a screen reader are the heading whole.
+void WorkingWindowTest::headingsReadableInEveryLanguage()
+{
+    QFETCH(int, points);
+    QFETCH(QString, language);
+    CloseWindow();
+    const auto restore = qScopeGuard([] { InstallTranslations(QStringLiteral(":/i18n/velmora"), {}); });
+    QCOMPARE(InstallTranslations(QStringLiteral(":/i18n/velmora"), {language}),
+             language == QStringLiteral("en") ? QString() : language);
+    if (points > 0) {
+        QFont font = desktop_;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+    }
+    OpenWindow();
+    // A row whose slip is the widest text of the review.
+    Click(Form1->btStart);
+    while (Rounded(Form1->Solution).im == 0)
+        Click(Form1->btStart);
+    const Complex rounded = Rounded(Form1->Solution);
+    Answer(Text({rounded.re, -rounded.im}));
+    OpenWorking();
+    ReviewTable* review = Working()->tbReview;
+    QTRY_VERIFY(review->rowCount() > 0 && !review->item(review->rowCount() - 1, 5)->text().isEmpty());
+
+    const QStringList sources{"No.", "Exercise", "Your answer, as read", "Correct result", "Verdict", "Slip"};
+    QStringList headings;
+    for (const QString& source : sources)
+        headings << QCoreApplication::translate("velmora::WorkingWindow", qPrintable(source));
+    QCOMPARE(review->Headings(), headings);
+
+    QHeaderView* header = review->horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (const int narrowed : {0, 1}) {
+        if (narrowed)
+            Working()->resize(Working()->minimumSizeHint().width(), Working()->height());
+        QTRY_VERIFY(!narrowed || Working()->width() == Working()->minimumSizeHint().width());
+        QVERIFY(Working()->screen()->availableGeometry().contains(Working()->frameGeometry()));
+        int columns = 0;
+        for (int column = 0; column < review->columnCount(); ++column) {
+            const QTableWidgetItem* item = review->horizontalHeaderItem(column);
+            const QString what = language + u' ' + headings[column]
+                + (narrowed ? QStringLiteral(" narrowed") : QString());
+            QCOMPARE(QString(item->text()).replace(u'\n', u' '), headings[column]);
+            QCOMPARE(item->toolTip(), headings[column]);
+            QCOMPARE(item->data(Qt::AccessibleTextRole).toString(), headings[column]);
+            const QStringList lines = item->text().split(u'\n');
+            for (const QString& line : lines)
+                QVERIFY2(header->fontMetrics().horizontalAdvance(line) + 2 * margin <= header->sectionSize(column),
+                         qPrintable(what + u'|' + line));
+            QVERIFY2(header->height() >= lines.size() * header->fontMetrics().height(), qPrintable(what));
+            columns += header->sectionSize(column);
+        }
+        // Every column on view, none beyond the table's edge.
+        QVERIFY(columns <= review->viewport()->width());
+    }
 }
 
 void WorkingWindowTest::offersMoreExercisesOfTheShownSkill_data()
@@ -927,7 +1007,7 @@ void WorkingWindowTest::speaksTheWindowsLanguage()
     const QString working = Working()->txWorking->toPlainText();
     QVERIFY2(working.contains(QStringLiteral("Realteil: keine Zahl, als 0 gelesen")), qPrintable(working));
     QVERIFY(working.contains(QStringLiteral("Als exakte Brüche: ")));
-    QCOMPARE(Working()->tbReview->horizontalHeaderItem(4)->text(), QStringLiteral("Urteil"));
+    QCOMPARE(Working()->tbReview->Headings().at(4), QStringLiteral("Urteil"));
     QCOMPARE(Cell(0, 4), QStringLiteral("falsch"));
     // Numbers keep their point.
     QVERIFY(!Cell(0, 3).contains(QLatin1Char(',')));
