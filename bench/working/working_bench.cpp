@@ -159,16 +159,19 @@ double ResidentBytes()
     return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) : 0;
 }
 
-// A long drill with the working window open: what each exercise adds to the resident set, its
-// record in the drill's history and its review row, once the window has settled.
+// A long drill: what each exercise adds to the resident set once the windows have settled, its
+// record in the drill's history and, with the working window open, its review row.
 void ResidentPerExercise(benchmark::State& state)
 {
     constexpr int kExercises = 10000;
+    const bool open = state.range(0) != 0;
     SeedRandom(2026);
-    if (!OpenWorking()) {
+    if (open && !OpenWorking()) {
         state.SkipWithError("the working window was not shown");
         return;
     }
+    if (!open)
+        delete Working();
     double growth = 0;
     for (auto _ : state) {
         // A first stretch brings the caches and the allocator's arenas to their size.
@@ -188,7 +191,7 @@ void ResidentPerExercise(benchmark::State& state)
     state.counters["resident_bytes_per_exercise"] = growth;
     CloseWorking();
 }
-BENCHMARK(ResidentPerExercise)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ResidentPerExercise)->ArgName("working_open")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace velmora
