@@ -26,6 +26,9 @@ ReviewTable::ReviewTable(QWidget* parent) : QTableWidget(parent)
     verticalHeader()->hide();
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Whole rows selected, every heading would stand in bold over a selected cell, and wider
+    // than its column was measured for.
+    horizontalHeader()->setHighlightSections(false);
 }
 
 void ReviewTable::SetHeadings(const QStringList& headings)

@@ -559,6 +559,10 @@ void WorkingWindowTest::headingsReadableInEveryLanguage()
 
     QHeaderView* header = review->horizontalHeader();
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    // As the header paints a heading over a selected cell.
+    QFont font = header->font();
+    font.setBold(header->highlightSections());
+    const QFontMetrics metrics(font);
     for (const int narrowed : {0, 1}) {
         if (narrowed)
             Working()->resize(Working()->minimumSizeHint().width(), Working()->height());
@@ -574,9 +578,9 @@ void WorkingWindowTest::headingsReadableInEveryLanguage()
             QCOMPARE(item->data(Qt::AccessibleTextRole).toString(), headings[column]);
             const QStringList lines = item->text().split(u'\n');
             for (const QString& line : lines)
-                QVERIFY2(header->fontMetrics().horizontalAdvance(line) + 2 * margin <= header->sectionSize(column),
+                QVERIFY2(metrics.horizontalAdvance(line) + 2 * margin <= header->sectionSize(column),
                          qPrintable(what + u'|' + line));
-            QVERIFY2(header->height() >= lines.size() * header->fontMetrics().height(), qPrintable(what));
+            QVERIFY2(header->height() >= lines.size() * metrics.height(), qPrintable(what));
             columns += header->sectionSize(column);
         }
         // Every column on view, none beyond the table's edge.
