@@ -39,14 +39,15 @@ bool CloseWorking()
 }
 
 // A wrong answer, so that the working has a slip to look for and a point for the answer; the
-// windows painted, as they are by the time a pupil has typed it. An open working window catches
-// up a pass after the drill window's, and paints a pass after that: events posted during a pass
-// wait for the next.
+// windows settled, as they are by the time a pupil has typed it. An open working window catches
+// up a pass after the drill window's and paints a pass after that, and the review lays out and
+// scrolls to its new row on zero-timers of its own: events posted during a pass wait for the
+// next.
 void ShowExercise()
 {
     Form1->btStartClick();
     Form1->edAnswer->setText(QStringLiteral("1+i"));
-    for (int pass = 0; pass < 3; ++pass)
+    for (int pass = 0; pass < 10; ++pass)
         QCoreApplication::processEvents();
 }
 
