@@ -91,10 +91,10 @@ void SetRow(QTableWidget& table, int row, const QStringList& cells)
 ProgressWindow* ProgressWindow::Open(PracticeJournal& journal, QWidget& owner)
 {
     auto* window = owner.findChild<ProgressWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window) {
+    // Kept, hidden, between openings: a key still on its way through a screen reader when
+    // Escape closes the window must find it alive (Qt's AT-SPI bridge loses such an event).
+    if (!window)
         window = new ProgressWindow(journal, &owner);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-    }
     window->Refresh();
     window->show();
     window->raise();

@@ -95,7 +95,12 @@ class ProgressOrcaTest(ProgramTest):
         progress.key("Tab")
         wait(since, lambda said: any(totals in u for u in said), f"{totals!r} on the table")
         (log_dir / "transcript.txt").write_text("".join(f"SPEECH OUTPUT: '{u}'\n" for u in reader.spoken()))
+        # The program ends only once Orca has taken Escape and the Practice window is heard
+        # again, and Orca has fallen quiet.
+        since = reader.mark()
         progress.key("Escape")
+        wait(since, lambda said: bool(said), "the Practice window again")
+        reader.wait_until_quiet()
         window.request_close()
         self.assertEndsCleanly(program)
 

@@ -16,6 +16,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import time
 
 from .atspi import AccessibilityBus
 from .processes import start, stop
@@ -164,6 +165,18 @@ class ScreenReader:
     def mark(self):
         """Where what Orca says from now on begins in spoken()."""
         return len(self.spoken())
+
+    def wait_until_quiet(self, quiet=1.0, timeout=TIMEOUT):
+        """Waits until neither Orca nor speech-dispatcher has had anything new for `quiet` seconds:
+        Orca answers for each key the program hands it only once it has dealt with it, and a
+        key still unanswered when the program ends is leaked by Qt's AT-SPI bridge."""
+        def observe():
+            now = (len(self.spoken()), len(self.synthesised()))
+            if now != observe.counts:
+                observe.counts, observe.since = now, time.monotonic()
+            return time.monotonic() - observe.since
+        observe.counts, observe.since = None, time.monotonic()
+        wait_for(observe, lambda still: still >= quiet, "Orca falling quiet", timeout)
 
     def wait_to_say(self, since, condition, what, timeout=TIMEOUT):
         """Waits until the utterances from `since` on make condition(list) true and returns them."""
