@@ -13,9 +13,9 @@
         <translation>„%1“ hat nicht die Form field = value</translation>
     </message>
     <message>
-        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit, feedback and results</source>
         <extracomment>The field names stay in English: they are what the file holds.</extracomment>
-        <translation>dieses Feld gibt es nicht; die Felder sind format, title, seed, skills, exercises, time-limit und feedback</translation>
+        <translation>dieses Feld gibt es nicht; die Felder sind format, title, seed, skills, exercises, time-limit, feedback und results</translation>
     </message>
     <message>
         <source>the field is given twice</source>
@@ -72,6 +72,10 @@
     <message>
         <source>the file holds more than 1 MiB, far more than an assignment</source>
         <translation>die Datei enthält mehr als 1 MiB, weit mehr als eine Aufgabe</translation>
+    </message>
+    <message>
+        <source>the results folder is empty</source>
+        <translation>der Ergebnisordner ist leer angegeben</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1305,19 @@
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>Answer taken. How it went shows at the end.</source>
+        <translation>Antwort übernommen. Wie es ausging, zeigt sich am Ende.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is taken.</source>
+        <extracomment>%1 the answer as typed, in quotes.</extracomment>
+        <translation>Deine Antwort %1 ist übernommen.</translation>
+    </message>
+    <message>
+        <source>The verdicts, the slips and the working of every exercise show once the set is done.</source>
+        <translation>Die Bewertungen, die Fehler und der Rechenweg jeder Aufgabe zeigen sich, sobald die Reihe fertig ist.</translation>
     </message>
 </context>
 <context>

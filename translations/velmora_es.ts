@@ -13,9 +13,9 @@
         <translation>«%1» no tiene la forma field = value</translation>
     </message>
     <message>
-        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit, feedback and results</source>
         <extracomment>The field names stay in English: they are what the file holds.</extracomment>
-        <translation>ese campo no existe; los campos son format, title, seed, skills, exercises, time-limit y feedback</translation>
+        <translation>ese campo no existe; los campos son format, title, seed, skills, exercises, time-limit, feedback y results</translation>
     </message>
     <message>
         <source>the field is given twice</source>
@@ -72,6 +72,10 @@
     <message>
         <source>the file holds more than 1 MiB, far more than an assignment</source>
         <translation>el archivo tiene más de 1 MiB, mucho más que una tarea</translation>
+    </message>
+    <message>
+        <source>the results folder is empty</source>
+        <translation>la carpeta de resultados está vacía</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1305,19 @@
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>quedan %1</translation>
+    </message>
+    <message>
+        <source>Answer taken. How it went shows at the end.</source>
+        <translation>Respuesta recogida. Cómo te ha ido se verá al final.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is taken.</source>
+        <extracomment>%1 the answer as typed, in quotes.</extracomment>
+        <translation>Tu respuesta %1 queda recogida.</translation>
+    </message>
+    <message>
+        <source>The verdicts, the slips and the working of every exercise show once the set is done.</source>
+        <translation>Las valoraciones, los despistes y el desarrollo de cada ejercicio se muestran al terminar la serie.</translation>
     </message>
 </context>
 <context>

@@ -13,9 +13,9 @@
         <translation>« %1 » n’a pas la forme field = value</translation>
     </message>
     <message>
-        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit, feedback and results</source>
         <extracomment>The field names stay in English: they are what the file holds.</extracomment>
-        <translation>ce champ n’existe pas ; les champs sont format, title, seed, skills, exercises, time-limit et feedback</translation>
+        <translation>ce champ n’existe pas ; les champs sont format, title, seed, skills, exercises, time-limit, feedback et results</translation>
     </message>
     <message>
         <source>the field is given twice</source>
@@ -72,6 +72,10 @@
     <message>
         <source>the file holds more than 1 MiB, far more than an assignment</source>
         <translation>le fichier contient plus de 1 Mio, bien plus qu’un devoir</translation>
+    </message>
+    <message>
+        <source>the results folder is empty</source>
+        <translation>le dossier des résultats est vide</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1305,19 @@
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>reste %1</translation>
+    </message>
+    <message>
+        <source>Answer taken. How it went shows at the end.</source>
+        <translation>Réponse enregistrée. Le résultat s’affiche à la fin.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is taken.</source>
+        <extracomment>%1 the answer as typed, in quotes.</extracomment>
+        <translation>Ta réponse %1 est enregistrée.</translation>
+    </message>
+    <message>
+        <source>The verdicts, the slips and the working of every exercise show once the set is done.</source>
+        <translation>Les verdicts, les erreurs et le détail de chaque exercice s’affichent une fois la série terminée.</translation>
     </message>
 </context>
 <context>

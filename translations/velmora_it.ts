@@ -13,9 +13,9 @@
         <translation>«%1» non ha la forma field = value</translation>
     </message>
     <message>
-        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit, feedback and results</source>
         <extracomment>The field names stay in English: they are what the file holds.</extracomment>
-        <translation>questo campo non esiste; i campi sono format, title, seed, skills, exercises, time-limit e feedback</translation>
+        <translation>questo campo non esiste; i campi sono format, title, seed, skills, exercises, time-limit, feedback e results</translation>
     </message>
     <message>
         <source>the field is given twice</source>
@@ -72,6 +72,10 @@
     <message>
         <source>the file holds more than 1 MiB, far more than an assignment</source>
         <translation>il file contiene più di 1 MiB, molto più di un compito</translation>
+    </message>
+    <message>
+        <source>the results folder is empty</source>
+        <translation>la cartella dei risultati è vuota</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1305,19 @@
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>restano %1</translation>
+    </message>
+    <message>
+        <source>Answer taken. How it went shows at the end.</source>
+        <translation>Risposta registrata. Com’è andata si vedrà alla fine.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is taken.</source>
+        <extracomment>%1 the answer as typed, in quotes.</extracomment>
+        <translation>La tua risposta %1 è registrata.</translation>
+    </message>
+    <message>
+        <source>The verdicts, the slips and the working of every exercise show once the set is done.</source>
+        <translation>I giudizi, gli errori e lo svolgimento di ogni esercizio si vedono quando la serie è finita.</translation>
     </message>
 </context>
 <context>

@@ -13,9 +13,9 @@
         <translation>‘%1’ heeft niet de vorm field = value</translation>
     </message>
     <message>
-        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit, feedback and results</source>
         <extracomment>The field names stay in English: they are what the file holds.</extracomment>
-        <translation>dit veld bestaat niet; de velden zijn format, title, seed, skills, exercises, time-limit en feedback</translation>
+        <translation>dit veld bestaat niet; de velden zijn format, title, seed, skills, exercises, time-limit, feedback en results</translation>
     </message>
     <message>
         <source>the field is given twice</source>
@@ -72,6 +72,10 @@
     <message>
         <source>the file holds more than 1 MiB, far more than an assignment</source>
         <translation>het bestand bevat meer dan 1 MiB, veel meer dan een opdracht</translation>
+    </message>
+    <message>
+        <source>the results folder is empty</source>
+        <translation>de map voor de resultaten is leeg</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1305,19 @@
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>nog %1</translation>
+    </message>
+    <message>
+        <source>Answer taken. How it went shows at the end.</source>
+        <translation>Antwoord genoteerd. Hoe het ging, zie je aan het eind.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is taken.</source>
+        <extracomment>%1 the answer as typed, in quotes.</extracomment>
+        <translation>Je antwoord %1 is genoteerd.</translation>
+    </message>
+    <message>
+        <source>The verdicts, the slips and the working of every exercise show once the set is done.</source>
+        <translation>De beoordelingen, de vergissingen en de uitwerking van elke opgave zie je zodra de reeks klaar is.</translation>
     </message>
 </context>
 <context>

@@ -13,9 +13,9 @@
         <translation>„%1” nie ma postaci field = value</translation>
     </message>
     <message>
-        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit, feedback and results</source>
         <extracomment>The field names stay in English: they are what the file holds.</extracomment>
-        <translation>nie ma takiego pola; pola to format, title, seed, skills, exercises, time-limit i feedback</translation>
+        <translation>nie ma takiego pola; pola to format, title, seed, skills, exercises, time-limit, feedback i results</translation>
     </message>
     <message>
         <source>the field is given twice</source>
@@ -72,6 +72,10 @@
     <message>
         <source>the file holds more than 1 MiB, far more than an assignment</source>
         <translation>plik zawiera ponad 1 MiB, znacznie więcej niż zadanie</translation>
+    </message>
+    <message>
+        <source>the results folder is empty</source>
+        <translation>folder wyników jest pusty</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1305,19 @@
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>zostało %1</translation>
+    </message>
+    <message>
+        <source>Answer taken. How it went shows at the end.</source>
+        <translation>Odpowiedź przyjęta. Wynik zobaczysz na końcu.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is taken.</source>
+        <extracomment>%1 the answer as typed, in quotes.</extracomment>
+        <translation>Twoja odpowiedź %1 została przyjęta.</translation>
+    </message>
+    <message>
+        <source>The verdicts, the slips and the working of every exercise show once the set is done.</source>
+        <translation>Oceny, pomyłki i rozwiązanie każdego zadania pojawią się po zakończeniu serii.</translation>
     </message>
 </context>
 <context>

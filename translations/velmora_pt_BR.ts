@@ -13,9 +13,9 @@
         <translation>“%1” não tem a forma field = value</translation>
     </message>
     <message>
-        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit, feedback and results</source>
         <extracomment>The field names stay in English: they are what the file holds.</extracomment>
-        <translation>esse campo não existe; os campos são format, title, seed, skills, exercises, time-limit e feedback</translation>
+        <translation>esse campo não existe; os campos são format, title, seed, skills, exercises, time-limit, feedback e results</translation>
     </message>
     <message>
         <source>the field is given twice</source>
@@ -72,6 +72,10 @@
     <message>
         <source>the file holds more than 1 MiB, far more than an assignment</source>
         <translation>o arquivo tem mais de 1 MiB, muito mais do que uma tarefa</translation>
+    </message>
+    <message>
+        <source>the results folder is empty</source>
+        <translation>a pasta de resultados está vazia</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1305,19 @@
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>faltam %1</translation>
+    </message>
+    <message>
+        <source>Answer taken. How it went shows at the end.</source>
+        <translation>Resposta registrada. Como foi aparece no final.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is taken.</source>
+        <extracomment>%1 the answer as typed, in quotes.</extracomment>
+        <translation>Sua resposta %1 foi registrada.</translation>
+    </message>
+    <message>
+        <source>The verdicts, the slips and the working of every exercise show once the set is done.</source>
+        <translation>As avaliações, os deslizes e a resolução de cada exercício aparecem quando a série termina.</translation>
     </message>
 </context>
 <context>

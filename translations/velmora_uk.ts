@@ -13,9 +13,9 @@
         <translation>«%1» не має вигляду field = value</translation>
     </message>
     <message>
-        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit, feedback and results</source>
         <extracomment>The field names stay in English: they are what the file holds.</extracomment>
-        <translation>такого поля немає; поля: format, title, seed, skills, exercises, time-limit і feedback</translation>
+        <translation>такого поля немає; поля: format, title, seed, skills, exercises, time-limit, feedback і results</translation>
     </message>
     <message>
         <source>the field is given twice</source>
@@ -72,6 +72,10 @@
     <message>
         <source>the file holds more than 1 MiB, far more than an assignment</source>
         <translation>файл містить понад 1 МіБ, набагато більше, ніж завдання</translation>
+    </message>
+    <message>
+        <source>the results folder is empty</source>
+        <translation>теку для результатів не вказано</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1305,19 @@
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>залишилося %1</translation>
+    </message>
+    <message>
+        <source>Answer taken. How it went shows at the end.</source>
+        <translation>Відповідь прийнято. Як вийшло, буде видно наприкінці.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is taken.</source>
+        <extracomment>%1 the answer as typed, in quotes.</extracomment>
+        <translation>Твою відповідь %1 прийнято.</translation>
+    </message>
+    <message>
+        <source>The verdicts, the slips and the working of every exercise show once the set is done.</source>
+        <translation>Оцінки, помилки й розв’язання кожної вправи з’являться, щойно серію буде завершено.</translation>
     </message>
 </context>
 <context>

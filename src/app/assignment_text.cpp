@@ -24,7 +24,7 @@ QString Why(const practice::AssignmentError& error)
     case AssignmentProblem::UnknownField:
         //: The field names stay in English: they are what the file holds.
         return AssignmentText::tr("no such field; the fields are format, title, seed, skills, exercises, "
-                                  "time-limit and feedback");
+                                  "time-limit, feedback and results");
     case AssignmentProblem::RepeatedField:
         return AssignmentText::tr("the field is given twice");
     case AssignmentProblem::MissingField:
@@ -55,6 +55,8 @@ QString Why(const practice::AssignmentError& error)
     case AssignmentProblem::UnknownFeedback:
         //: %1 is the value as written; "each" and "end" are what the file holds, and stay as they are.
         return AssignmentText::tr("'%1' is neither each nor end").arg(value);
+    case AssignmentProblem::EmptyResults:
+        return AssignmentText::tr("the results folder is empty");
     }
     return {};
 }

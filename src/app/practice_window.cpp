@@ -240,6 +240,7 @@ void PracticeWindow::StartSet(std::vector<SkillChoice> choices)
     if (!seeds_)
         seeds_.emplace(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     set_ = std::make_unique<PracticeSet>(std::move(choices), static_cast<std::uint32_t>((*seeds_)()));
+    assignment_.reset();
     StopClock();
     tbSummary->hide();
     plPlane->show();
@@ -252,6 +253,7 @@ void PracticeWindow::StartAssignment(const practice::Assignment& assignment, std
     for (const practice::AssignedSkill& assigned : assignment.skills)
         choices.push_back({assigned.skill, assigned.level});
     set_ = std::make_unique<PracticeSet>(std::move(choices), assignment.seed, assignment.exercises);
+    assignment_ = assignment;
     setWindowTitle(QString::fromStdString(assignment.title));
     StopClock();
     if (assignment.timeLimitMinutes) {
@@ -415,8 +417,14 @@ void PracticeWindow::ShowChecked(const CheckResult& result)
     const bool hinted = set_->HintsShown() > 0;
     if (journal_) {
         journal_->Record(exercise, typed, result, set_->HintsShown(), shown_.elapsed());
-        ShowLevels();
+        // A level's mastery moving on would tell a right answer before the end.
+        if (!VerdictsAtEnd())
+            ShowLevels();
         ShowJournalProblem();
+    }
+    if (VerdictsAtEnd()) {
+        ShowTaken(typed);
+        return;
     }
 
     QString verdict;
@@ -476,6 +484,29 @@ void PracticeWindow::ShowChecked(const CheckResult& result)
     status_->SetSpokenText(spoken);
 }
 
+bool PracticeWindow::VerdictsAtEnd() const
+{
+    return assignment_ && assignment_->feedback == FeedbackPolicy::AtEnd && set_ && !set_->Finished();
+}
+
+void PracticeWindow::ShowTaken(const std::string& typed)
+{
+    const QString taken = tr("Answer taken. How it went shows at the end.");
+    //: %1 the answer as typed, in quotes.
+    const QStringList lines{tr("Your answer %1 is taken.").arg(QuotedAnswer(typed)),
+                            tr("The verdicts, the slips and the working of every exercise show once the set is done.")};
+    ShowWorkingText(lines, lines);
+    plPlane->SetPoints({});
+    btNext->setFocus(Qt::OtherFocusReason);
+    edAnswer->setReadOnly(true);
+    btHint->setEnabled(false);
+    btCheck->setEnabled(false);
+    edVerdict->clear();
+    edVerdict->setText(taken);
+    edVerdict->setCursorPosition(0);
+    status_->SetSpokenText(taken);
+}
+
 void PracticeWindow::btNextClick()
 {
     if (!set_ || set_->Finished())
@@ -490,6 +521,8 @@ void PracticeWindow::btNextClick()
 void PracticeWindow::ShowSummary()
 {
     StopClock();
+    if (journal_)
+        ShowLevels();
     //: The end of a set: %1 how many exercises it had.
     laProgress->setText(tr("The set is finished: %1 exercises.").arg(DecimalText(set_->Length())));
     laExercise->setText(tr("Summary"));

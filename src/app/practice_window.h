@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 class QKeyEvent;
@@ -52,7 +53,8 @@ class SpokenStatus;
 // the drill's (the exercise and hints as the answer's description, the verdict through
 // SpokenStatus, the working as the working's description). With a journal (SetJournal) each
 // checked exercise is saved and every skill shows its mastery at the level chosen; without one
-// nothing is saved.
+// nothing is saved. Under an assignment whose feedback comes at the end a check only takes
+// the answer, an unreadable one still refused; the summary and review show how each went.
 class PracticeWindow : public TForm {
     Q_OBJECT
 
@@ -123,6 +125,11 @@ private:
 
     void ShowExercise();
     void ShowChecked(const practice::CheckResult& result);
+    // Under an assignment whose feedback comes at the end: whether a check says nothing of
+    // how the answer went.
+    bool VerdictsAtEnd() const;
+    // A checked answer taken without a word of whether it is right.
+    void ShowTaken(const std::string& typed);
     void ShowSummary();
     void ShowWorkingText(const QStringList& lines, const QStringList& spoken);
     // The exercise and the hints shown so far, in words, for the answer's description.
@@ -139,6 +146,8 @@ private:
     QTimer* clock_ = nullptr;
     QTimer* timeUp_ = nullptr;
     std::unique_ptr<practice::PracticeSet> set_;
+    // The assignment the set is of, while it runs and after.
+    std::optional<practice::Assignment> assignment_;
     QHash<const practice::PracticeSkill*, int> levels_;
     Announcer* announcer_ = nullptr;
     SpokenStatus* status_ = nullptr;
