@@ -1319,6 +1319,33 @@
         <source>The verdicts, the slips and the working of every exercise show once the set is done.</source>
         <translation>Die Bewertungen, die Fehler und der Rechenweg jeder Aufgabe zeigen sich, sobald die Reihe fertig ist.</translation>
     </message>
+    <message>
+        <source>Your results, as %1, go to %2 at the end.</source>
+        <extracomment>%1 the pupil&apos;s name, %2 the folder the results file goes to.</extracomment>
+        <translation>Deine Ergebnisse gehen am Ende als %1 nach %2.</translation>
+    </message>
+    <message>
+        <source>Your results are written to %1.</source>
+        <extracomment>%1 the results file written, with its folder.</extracomment>
+        <translation>Deine Ergebnisse sind in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your results cannot be written to %1: %2.</source>
+        <extracomment>%1 the folder the results are for, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Deine Ergebnisse können nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer and written there the next time Velmora starts an assignment, or with Try again.</source>
+        <translation>Sie bleiben auf diesem Computer und werden dorthin geschrieben, sobald Velmora wieder eine Aufgabe startet, oder mit Erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>They could not be kept either: keep this window open and use Try again.</source>
+        <translation>Sie konnten auch nicht aufbewahrt werden: Lass dieses Fenster offen und nutze Erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>&amp;Erneut versuchen</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SpokenDrill</name>
@@ -1720,6 +1747,18 @@
         <source>Opens Practice with %1 exercises of %2.</source>
         <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
         <translation>Öffnet das Training mit %1 Aufgaben zu %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PupilNameDialog</name>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>&amp;Your name, as your teacher will see it with your results:</source>
+        <extracomment>Above the field for the pupil&apos;s name, asked as an assignment starts.</extracomment>
+        <translation>Dein &amp;Name, wie deine Lehrkraft ihn bei deinen Ergebnissen sieht:</translation>
     </message>
 </context>
 </TS>

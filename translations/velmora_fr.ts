@@ -1319,6 +1319,33 @@
         <source>The verdicts, the slips and the working of every exercise show once the set is done.</source>
         <translation>Les verdicts, les erreurs et le détail de chaque exercice s’affichent une fois la série terminée.</translation>
     </message>
+    <message>
+        <source>Your results, as %1, go to %2 at the end.</source>
+        <extracomment>%1 the pupil&apos;s name, %2 the folder the results file goes to.</extracomment>
+        <translation>Tes résultats, au nom de %1, iront dans %2 à la fin.</translation>
+    </message>
+    <message>
+        <source>Your results are written to %1.</source>
+        <extracomment>%1 the results file written, with its folder.</extracomment>
+        <translation>Tes résultats sont enregistrés dans %1.</translation>
+    </message>
+    <message>
+        <source>Your results cannot be written to %1: %2.</source>
+        <extracomment>%1 the folder the results are for, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Tes résultats ne peuvent pas être enregistrés dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer and written there the next time Velmora starts an assignment, or with Try again.</source>
+        <translation>Ils sont gardés sur cet ordinateur et y seront écrits la prochaine fois que Velmora ouvrira un devoir, ou avec Réessayer.</translation>
+    </message>
+    <message>
+        <source>They could not be kept either: keep this window open and use Try again.</source>
+        <translation>Ils n’ont pas pu être gardés non plus : laisse cette fenêtre ouverte et utilise Réessayer.</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>Réess&amp;ayer</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SpokenDrill</name>
@@ -1720,6 +1747,18 @@
         <source>Opens Practice with %1 exercises of %2.</source>
         <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
         <translation>Ouvre l’Entraînement avec %1 exercices de %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PupilNameDialog</name>
+    <message>
+        <source>Your name</source>
+        <translation>Ton nom</translation>
+    </message>
+    <message>
+        <source>&amp;Your name, as your teacher will see it with your results:</source>
+        <extracomment>Above the field for the pupil&apos;s name, asked as an assignment starts.</extracomment>
+        <translation>Ton &amp;nom, tel que ton professeur le verra avec tes résultats :</translation>
     </message>
 </context>
 </TS>

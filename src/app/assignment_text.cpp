@@ -2,6 +2,7 @@
 
 #include "decimal_text.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 namespace velmora {
@@ -73,7 +74,7 @@ QString AssignmentText::ErrorLine(const QString& name, const practice::Assignmen
     return line + u' ' + Why(error);
 }
 
-std::optional<practice::Assignment> AssignmentText::Load(const QString& path, QString& error)
+std::optional<practice::Assignment> AssignmentText::Load(const QString& path, QString& error, std::string* checksum)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -95,6 +96,8 @@ std::optional<practice::Assignment> AssignmentText::Load(const QString& path, QS
         error = ErrorLine(path, *reading.error);
         return std::nullopt;
     }
+    if (checksum)
+        *checksum = "sha256:" + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
     return reading.assignment;
 }
 

@@ -28,6 +28,16 @@ PracticeJournal::PracticeJournal(const std::filesystem::path& path, std::string 
     book_ = progress::ProgressBook(std::get<std::vector<progress::Attempt>>(attempts));
 }
 
+std::string PracticeJournal::ReadText(const practice::CheckResult& result)
+{
+    if (result.readAs)
+        return practice::TextOf(*result.readAs);
+    std::string read;
+    for (const practice::AnswerNumber& number : result.reading.numbers)
+        read += (read.empty() ? "" : "; ") + ComplexToString({number.re.decimal, number.im.decimal});
+    return read;
+}
+
 void PracticeJournal::Record(const practice::PracticeExercise& exercise, std::string_view typed,
                              const practice::CheckResult& result, int hintsUsed, std::int64_t answerMillis)
 {
@@ -39,13 +49,7 @@ void PracticeJournal::Record(const practice::PracticeExercise& exercise, std::st
                      hintsUsed,      false};
     entry.question = exercise.text;
     entry.typed = std::string(typed);
-    // How it was read: a family's own form, or each number to seven decimals.
-    if (result.readAs) {
-        entry.read = practice::TextOf(*result.readAs);
-    } else {
-        for (const practice::AnswerNumber& number : result.reading.numbers)
-            entry.read += (entry.read.empty() ? "" : "; ") + ComplexToString({number.re.decimal, number.im.decimal});
-    }
+    entry.read = ReadText(result);
     entry.answerMillis = answerMillis;
     book_.Record(entry.attempt);
     if (!journal_)

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QString>
 #include <QTableWidget>
@@ -26,6 +27,8 @@
 #include <string>
 #include <vector>
 
+class QDialog;
+class QHBoxLayout;
 class QKeyEvent;
 class QTreeWidgetItem;
 
@@ -79,6 +82,12 @@ public:
     // from `timeLeft`, and when it is up the exercises not done are left as skipped and the
     // summary shows.
     void StartAssignment(const practice::Assignment& assignment, std::chrono::milliseconds timeLeft);
+    // From the next StartAssignment on: the pupil's name is asked as the assignment starts
+    // (PupilNameDialog), and at the end of its set the results file is written into `folder`
+    // (ResultsDelivery), `checksum` naming the assignment file; the window says where it went,
+    // or, when the folder cannot take it, why, and that it is kept to be written later or by
+    // Try again. Before that, results kept from an earlier time are sent to their folders.
+    void WriteResultsTo(const QString& folder, const std::string& checksum);
 
     const practice::PracticeSet* Set() const { return set_.get(); }
 
@@ -92,6 +101,8 @@ public:
     TButton* btStart = nullptr;
     QLabel* laProgress = nullptr;
     QLabel* laJournal = nullptr;
+    QLabel* laResults = nullptr;
+    TButton* btRetry = nullptr; // once results could not be written
     QLabel* laExercise = nullptr;
     QLabel* laAsks = nullptr;
     QLineEdit* edAnswer = nullptr;
@@ -109,6 +120,7 @@ public slots:
     void btCheckClick();
     void btNextClick();
     void btStartClick();
+    void btRetryClick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -139,6 +151,13 @@ private:
     QString ProgressText() const;
     void StopClock();
     void TimeIsUp();
+    // Ends the current exercise, noting how long it took.
+    void LeaveExercise();
+
+    void AskPupilName();
+    void WriteResults();
+    // Says where the results went, or why they did not, in the window and on standard error.
+    void ShowDelivery(const QString& written, const QString& folder, const QString& reason, bool kept);
 
     std::optional<std::mt19937> seeds_;
     // The assignment's time limit, while its set runs.
@@ -154,6 +173,26 @@ private:
     PracticeJournal* journal_ = nullptr;
     bool journalProblemShown_ = false;
     QElapsedTimer shown_; // since the current exercise appeared
+    // Where the check came, in milliseconds after the exercise appeared; and an answer refused.
+    std::optional<qint64> checkedAfter_;
+    std::string refused_;
+    // Each exercise left so far: how long it took, and an answer refused and never mended.
+    struct LeftExercise {
+        std::int64_t millis = 0;
+        std::string refused;
+    };
+    std::vector<LeftExercise> left_;
+    // With results to write: where, and the assignment file's checksum.
+    QString resultsFolder_;
+    std::string assignmentChecksum_;
+    QString pupil_;
+    QPointer<QDialog> nameDialog_; // while the name is asked
+    QHBoxLayout* lyResults_ = nullptr;
+    bool resultsWritten_ = false;
+    // The results not yet in their folder, for Try again, and the copy kept meanwhile.
+    QByteArray unsent_;
+    QString unsentBase_;
+    QString keptPath_;
 };
 
 } // namespace velmora

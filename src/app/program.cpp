@@ -38,6 +38,7 @@ void CreatePracticeWindow(const StartOptions& options)
             form.SetJournal(&journal);
         }
         if (options.practiceAssignment) {
+            form.WriteResultsTo(options.assignmentResults, options.assignmentChecksum);
             const std::optional<int> minutes = options.practiceAssignment->timeLimitMinutes;
             form.StartAssignment(*options.practiceAssignment, std::chrono::minutes(minutes.value_or(0)));
             return;

@@ -1,13 +1,25 @@
 #include "announcer.h"
 #include "application_test_main.h"
 #include "practice/assignment_file.h"
+#include "practice/assignment_results.h"
 #include "practice/expression.h"
 #include "practice/practice_families.h"
 #include "practice_window.h"
+#include "pupil_name_dialog.h"
+#include "results_delivery.h"
+#include "scratch_folder.h"
 #include "translations.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -50,6 +62,26 @@ void PressKey(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); 
 
 enum class Typed { Right, Wrong, Unreadable };
 
+const std::string kChecksum = "sha256:" + std::string(64, 'a');
+
+// The results files in `folder`, by name.
+QStringList ResultsFiles(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.velmora-results")}, QDir::Files, QDir::Name);
+}
+
+std::optional<AssignmentResults> ReadBack(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    return ReadResults(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))).results;
+}
+
+// How a folder fails to take the results.
+enum class Unwritable { IsAFile, UnderAFile, ReadOnly, Full };
+
 } // namespace
 
 class AssignmentWindowTest : public QObject {
@@ -61,22 +93,73 @@ private slots:
 
     void checkSaysAsMuchAsTheFeedbackAllows_data();
     void checkSaysAsMuchAsTheFeedbackAllows();
+    void resultsFileHoldsTheSetAsItWent();
+    void nameIsAskedAtTheStartAndOfferedNextTime();
+    void pupilsOfOneNameAtOneSecondGetFilesOfTheirOwn();
+    void resultsTheFolderRefusesAreKeptAndWrittenLater_data();
+    void resultsTheFolderRefusesAreKeptAndWrittenLater();
+    void writerKilledMidWriteLeavesNoPartialFile();
 
 private:
-    void Open(const Assignment& assignment);
+    void Open(const Assignment& assignment, const QString& resultsFolder = {});
+    // The name dialog answered with `name`, as the pupil types it and presses Return.
+    void GiveName(const QString& name);
+    // The set done: the first exercise right, the rest refused once and then passed over.
+    void DoTheSet();
 
     std::unique_ptr<PracticeWindow> window_;
+    std::unique_ptr<QTemporaryDir> home_;
 };
 
-void AssignmentWindowTest::init() { InstallTranslations(QStringLiteral(":/i18n/velmora"), {}); }
+void AssignmentWindowTest::init()
+{
+    InstallTranslations(QStringLiteral(":/i18n/velmora"), {});
+    // The pupil's own folders and settings, fresh for each test.
+    home_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(home_->isValid());
+    qputenv("XDG_DATA_HOME", home_->filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", home_->filePath(QStringLiteral("config")).toUtf8());
+}
 
-void AssignmentWindowTest::cleanup() { window_.reset(); }
+void AssignmentWindowTest::cleanup()
+{
+    window_.reset();
+    home_.reset();
+}
 
-void AssignmentWindowTest::Open(const Assignment& assignment)
+void AssignmentWindowTest::GiveName(const QString& name)
+{
+    PupilNameDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = window_->findChild<PupilNameDialog*>()) && dialog->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), dialog->edName);
+    dialog->edName->selectAll();
+    // As an input method gives it: keyClicks takes Latin-1 alone.
+    dialog->edName->insert(name);
+    PressKey(Qt::Key_Return);
+    QTRY_VERIFY(!window_->findChild<PupilNameDialog*>());
+    QTRY_COMPARE(QApplication::focusWidget(), window_->edAnswer);
+}
+
+void AssignmentWindowTest::DoTheSet()
+{
+    QTest::keyClicks(window_->edAnswer, RightAnswer(window_->Set()->Current()));
+    PressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Return);
+    while (!window_->Set()->Finished()) {
+        QTRY_COMPARE(QApplication::focusWidget(), window_->edAnswer);
+        QTest::keyClicks(window_->edAnswer, QStringLiteral("3+4j"));
+        PressKey(Qt::Key_Return);
+        window_->btNextClick();
+    }
+}
+
+void AssignmentWindowTest::Open(const Assignment& assignment, const QString& resultsFolder)
 {
     window_ = std::make_unique<PracticeWindow>();
     PracticeWindow::LoadStoredLayout(*window_);
-    window_->StartAssignment(assignment, std::chrono::minutes(0));
+    if (!resultsFolder.isEmpty())
+        window_->WriteResultsTo(resultsFolder, kChecksum);
+    window_->StartAssignment(assignment, std::chrono::minutes(assignment.timeLimitMinutes.value_or(0)));
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
@@ -155,6 +238,223 @@ void AssignmentWindowTest::checkSaysAsMuchAsTheFeedbackAllows()
              qPrintable(first));
     QVERIFY2(review.value(2).endsWith(QStringLiteral(": skipped")), qPrintable(review.value(2)));
     QCOMPARE(window_->edVerdict->text(), QStringLiteral("%1 of 2 right.").arg(Typed(typed) == Typed::Right ? 1 : 0));
+}
+
+// The file read back is the set as the pupil did it, exercise by exercise.
+void AssignmentWindowTest::resultsFileHoldsTheSetAsItWent()
+{
+    ScratchFolder folder(ScratchFolder::State::Writable, {});
+    QVERIFY2(folder.Skip().isEmpty(), qPrintable(folder.Skip()));
+    Assignment assignment = Homework(FeedbackPolicy::AtEnd);
+    assignment.title = "Week 3: Ünïcödé / products";
+    assignment.timeLimitMinutes = 25;
+    Open(assignment, folder.Path());
+    GiveName(QStringLiteral("Anna Łukasz-Müller"));
+    const std::vector<PracticeExercise> exercises = AssignmentExercises(assignment);
+    DoTheSet();
+
+    const QStringList files = ResultsFiles(folder.Path());
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files[0].startsWith(QStringLiteral("week-3-ünïcödé-products-anna-łukasz-müller-")), qPrintable(files[0]));
+    // Nothing else is left beside it: no temporary file.
+    QCOMPARE(folder.Names(), files);
+    const std::optional<AssignmentResults> read = ReadBack(folder.FilePath(files[0]));
+    QVERIFY(read);
+    QCOMPARE(read->pupil, std::string("Anna Łukasz-Müller"));
+    QCOMPARE(read->title, assignment.title);
+    QCOMPARE(read->assignmentChecksum, kChecksum);
+    QCOMPARE(read->seed, assignment.seed);
+    QCOMPARE(read->timeLimitMinutes, std::optional<int>(25));
+    QVERIFY(files[0].contains(QString::fromStdString(read->finished).left(10).remove(u'-')));
+    QCOMPARE(read->rows.size(), exercises.size());
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        const ResultRow& row = read->rows[i];
+        QCOMPARE(row.skill, std::string(exercises[i].skill->Id()));
+        QCOMPARE(row.level, exercises[i].level);
+        QCOMPARE(row.exercise, exercises[i].text);
+        QVERIFY(row.millis >= 0);
+        if (i == 0) {
+            QCOMPARE(row.verdict, ResultVerdict::Right);
+            QCOMPARE(row.typed, RightAnswer(exercises[i]).toStdString());
+            QVERIFY(!row.read.empty());
+        } else {
+            // Refused and never mended: what was typed stays, read as nothing.
+            QCOMPARE(row.verdict, ResultVerdict::Unreadable);
+            QCOMPARE(row.typed, std::string("3+4j"));
+            QVERIFY(row.read.empty());
+        }
+    }
+    QCOMPARE(window_->laResults->text(),
+             QStringLiteral("Your results are written to %1.").arg(folder.FilePath(files[0])));
+    QVERIFY(!window_->btRetry || !window_->btRetry->isVisible());
+}
+
+void AssignmentWindowTest::nameIsAskedAtTheStartAndOfferedNextTime()
+{
+    ScratchFolder folder(ScratchFolder::State::Writable, {});
+    QVERIFY2(folder.Skip().isEmpty(), qPrintable(folder.Skip()));
+    QCOMPARE(PupilNameDialog::Remembered(), QString());
+    Open(Homework(FeedbackPolicy::AfterEach), folder.Path());
+    PupilNameDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = window_->findChild<PupilNameDialog*>()) && dialog->isVisible());
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    // Named for a screen reader, and no results without a name: neither OK nor Escape.
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog->edName)->text(QAccessible::Name),
+             QStringLiteral("Your name"));
+    QPushButton* ok = dialog->buttons->button(QDialogButtonBox::Ok);
+    QVERIFY(!ok->isEnabled());
+    QTest::keyClicks(dialog->edName, QStringLiteral("   "));
+    QVERIFY(!ok->isEnabled());
+    PressKey(Qt::Key_Escape);
+    QVERIFY(dialog->isVisible());
+    GiveName(QStringLiteral("  Ann  "));
+    QCOMPARE(PupilNameDialog::Remembered(), QStringLiteral("Ann"));
+    QCOMPARE(window_->laResults->text(),
+             QStringLiteral("Your results, as Ann, go to %1 at the end.").arg(folder.Path()));
+    // Remembered for the next assignment, and can be changed there.
+    Open(Homework(FeedbackPolicy::AfterEach), folder.Path());
+    QTRY_VERIFY((dialog = window_->findChild<PupilNameDialog*>()) && dialog->isVisible());
+    QCOMPARE(dialog->edName->text(), QStringLiteral("Ann"));
+    QVERIFY(dialog->buttons->button(QDialogButtonBox::Ok)->isEnabled());
+    GiveName(QStringLiteral("Ann B."));
+    QCOMPARE(PupilNameDialog::Remembered(), QStringLiteral("Ann B."));
+    DoTheSet();
+    const QStringList files = ResultsFiles(folder.Path());
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files[0].startsWith(QStringLiteral("week-3-ann-b-")), qPrintable(files[0]));
+}
+
+void AssignmentWindowTest::pupilsOfOneNameAtOneSecondGetFilesOfTheirOwn()
+{
+    ScratchFolder folder(ScratchFolder::State::Writable, {});
+    QVERIFY2(folder.Skip().isEmpty(), qPrintable(folder.Skip()));
+    const QDateTime second(QDate(2027, 1, 4), QTime(10, 15, 0));
+    const QString base = ResultsDelivery::BaseName("Week 3", QStringLiteral("Ann"), second);
+    QCOMPARE(base, QStringLiteral("week-3-ann-20270104-101500"));
+    QStringList written;
+    for (const char* pupil : {"first", "second", "third"}) {
+        const ResultsDelivery::Delivery delivery = ResultsDelivery::Write(folder.Path(), base, pupil);
+        QVERIFY2(delivery.reason.isEmpty(), qPrintable(delivery.reason));
+        written << QFileInfo(delivery.path).fileName();
+    }
+    QCOMPARE(written,
+             (QStringList{base + QStringLiteral(".velmora-results"), base + QStringLiteral("-2.velmora-results"),
+                          base + QStringLiteral("-3.velmora-results")}));
+    // Each pupil's bytes under their own name: none written over another.
+    QCOMPARE(folder.Content(written[0]), std::optional<QByteArray>("first"));
+    QCOMPARE(folder.Content(written[1]), std::optional<QByteArray>("second"));
+    QCOMPARE(folder.Content(written[2]), std::optional<QByteArray>("third"));
+    QCOMPARE(folder.Names().size(), 3);
+}
+
+void AssignmentWindowTest::resultsTheFolderRefusesAreKeptAndWrittenLater_data()
+{
+    QTest::addColumn<int>("how");
+    // A file in the folder's place stops root as well as anyone.
+    QTest::newRow("the folder's path is a file") << int(Unwritable::IsAFile);
+    QTest::newRow("a missing folder that cannot be made") << int(Unwritable::UnderAFile);
+    QTest::newRow("a read-only folder") << int(Unwritable::ReadOnly);
+    QTest::newRow("a full disk") << int(Unwritable::Full);
+}
+
+// Never lost: said in the window and on stderr, kept, and written by Try again or at the next
+// start once the folder takes it.
+void AssignmentWindowTest::resultsTheFolderRefusesAreKeptAndWrittenLater()
+{
+    QFETCH(int, how);
+    const Unwritable unwritable = Unwritable(how);
+    QTemporaryDir outer;
+    QVERIFY(outer.isValid());
+    std::unique_ptr<ScratchFolder> scratch;
+    QString folder;
+    const QString blocker = outer.filePath(QStringLiteral("class"));
+    if (unwritable == Unwritable::IsAFile || unwritable == Unwritable::UnderAFile) {
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        folder = unwritable == Unwritable::IsAFile ? blocker : blocker + QStringLiteral("/results");
+    } else {
+        scratch = std::make_unique<ScratchFolder>(unwritable == Unwritable::Full ? ScratchFolder::State::Full
+                                                                                 : ScratchFolder::State::ReadOnly,
+                                                  QMap<QString, QByteArray>{});
+        if (!scratch->Skip().isEmpty())
+            QSKIP(qPrintable(scratch->Skip()));
+        folder = scratch->Path();
+    }
+    Open(Homework(FeedbackPolicy::AfterEach), folder);
+    GiveName(QStringLiteral("Ann"));
+    DoTheSet();
+    QVERIFY2(
+        window_->laResults->text().startsWith(QStringLiteral("Your results cannot be written to %1: ").arg(folder)),
+        qPrintable(window_->laResults->text()));
+    QVERIFY2(window_->laResults->text().endsWith(QStringLiteral("They are kept on this computer and written there the "
+                                                                "next time Velmora starts an assignment, or with Try "
+                                                                "again.")),
+             qPrintable(window_->laResults->text()));
+    QVERIFY(window_->btRetry && window_->btRetry->isVisible());
+    const QStringList kept = QDir(ResultsDelivery::PendingFolder()).entryList(QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    // Nothing left in the folder, not even a part of the file.
+    if (scratch) {
+        QStringList left = scratch->Names();
+        left.removeAll(QStringLiteral(".filler"));
+        QCOMPARE(left, QStringList());
+    }
+
+    // Try again while the folder still refuses: still kept, still offered.
+    window_->btRetryClick();
+    QVERIFY(window_->btRetry && window_->btRetry->isVisible());
+    QCOMPARE(QDir(ResultsDelivery::PendingFolder()).entryList(QDir::Files), kept);
+
+    if (scratch)
+        return; // the scratch folder stays as it is made; the later start is tried with a file below
+    QVERIFY(QFile::remove(blocker));
+    if (unwritable == Unwritable::IsAFile) {
+        window_->btRetryClick();
+    } else {
+        // A later start sends what was kept.
+        window_.reset();
+        Open(Homework(FeedbackPolicy::AfterEach), folder);
+    }
+    const QStringList files = ResultsFiles(folder);
+    QCOMPARE(files.size(), 1);
+    const std::optional<AssignmentResults> read = ReadBack(QDir(folder).filePath(files[0]));
+    QVERIFY(read);
+    QCOMPARE(read->pupil, std::string("Ann"));
+    QCOMPARE(read->rows.size(), std::size_t{2});
+    QVERIFY(QDir(ResultsDelivery::PendingFolder()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(window_->laResults->text(),
+             QStringLiteral("Your results are written to %1.").arg(QDir(folder).filePath(files[0])));
+    QVERIFY(!window_->btRetry || !window_->btRetry->isVisible());
+}
+
+// A writer killed at any moment leaves, under a results file's name, a complete file or none.
+void AssignmentWindowTest::writerKilledMidWriteLeavesNoPartialFile()
+{
+    ScratchFolder folder(ScratchFolder::State::Writable, {});
+    QVERIFY2(folder.Skip().isEmpty(), qPrintable(folder.Skip()));
+    int completed = 0;
+    for (int round = 0; round < 8; ++round) {
+        QProcess writer;
+        writer.start(QStringLiteral(VELMORA_RESULTS_WRITER), {folder.Path()});
+        QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
+        // Somewhere inside a write: each takes a few milliseconds.
+        QTest::qWait(20 + QRandomGenerator::global()->bounded(60));
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+        completed += static_cast<int>(writer.readAllStandardOutput().count('\n'));
+    }
+    const QStringList files = ResultsFiles(folder.Path());
+    // Every file the writer said it had written is there, and perhaps the one it was at.
+    QVERIFY2(files.size() >= completed && files.size() <= completed + 8,
+             qPrintable(QStringLiteral("%1 files, %2 written").arg(files.size()).arg(completed)));
+    QVERIFY(completed > 0);
+    for (const QString& name : files) {
+        QFile file(folder.FilePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const ResultsReading reading = ReadResults(std::string_view(bytes.constData(), bytes.size()));
+        QVERIFY2(reading.results, qPrintable(name));
+    }
 }
 
 VELMORA_TEST_MAIN(AssignmentWindowTest)
