@@ -1,5 +1,6 @@
 #include "announcer.h"
 #include "application_test_main.h"
+#include "command_line.h"
 #include "practice/assignment_file.h"
 #include "practice/assignment_results.h"
 #include "practice/expression.h"
@@ -12,6 +13,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -93,6 +95,8 @@ private slots:
 
     void checkSaysAsMuchAsTheFeedbackAllows_data();
     void checkSaysAsMuchAsTheFeedbackAllows();
+    void commandLineFindsTheResultsFolderAndTheFilesChecksum_data();
+    void commandLineFindsTheResultsFolderAndTheFilesChecksum();
     void resultsFileHoldsTheSetAsItWent();
     void nameIsAskedAtTheStartAndOfferedNextTime();
     void pupilsOfOneNameAtOneSecondGetFilesOfTheirOwn();
@@ -238,6 +242,49 @@ void AssignmentWindowTest::checkSaysAsMuchAsTheFeedbackAllows()
              qPrintable(first));
     QVERIFY2(review.value(2).endsWith(QStringLiteral(": skipped")), qPrintable(review.value(2)));
     QCOMPARE(window_->edVerdict->text(), QStringLiteral("%1 of 2 right.").arg(Typed(typed) == Typed::Right ? 1 : 0));
+}
+
+void AssignmentWindowTest::commandLineFindsTheResultsFolderAndTheFilesChecksum_data()
+{
+    QTest::addColumn<QString>("line");
+    // Relative to the assignment's folder "week3" in the scratch folder; "" for the default.
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("none: the pupil's own") << QString() << QString();
+    QTest::newRow("relative, beside the file")
+        << QStringLiteral("results = answers") << QStringLiteral("week3/answers");
+    QTest::newRow("relative, up and across")
+        << QStringLiteral("results = ../class 3b/./results") << QStringLiteral("class 3b/results");
+    QTest::newRow("absolute, as written")
+        << QStringLiteral("results = /srv/class 3b") << QStringLiteral("/srv/class 3b");
+}
+
+// Wherever velmora is started from, a relative folder is the assignment file's; the checksum is
+// that of the file's bytes, comments and all, as the core's own SHA-256 gives it.
+void AssignmentWindowTest::commandLineFindsTheResultsFolderAndTheFilesChecksum()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, folder);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QVERIFY(QDir(scratch.path()).mkpath(QStringLiteral("week3")));
+    const QString path = scratch.filePath(QStringLiteral("week3/homework.velmora"));
+    const QByteArray bytes = "# notes count too\nformat = 1\ntitle = Week 3\nseed = 5\nskills = cartesian.add:1\n"
+                             "exercises = 2\n"
+        + line.toUtf8() + '\n';
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    const CommandLineResult result = ParseCommandLine({"velmora", "--assignment", path});
+    QVERIFY2(!result.exitStatus, qPrintable(result.errors));
+    const QString expected = folder.isEmpty() ? ResultsDelivery::DefaultFolder()
+        : folder.startsWith(u'/')             ? folder
+                                              : scratch.filePath(folder);
+    QCOMPARE(result.options.assignmentResults, expected);
+    QVERIFY(result.options.assignmentResults.startsWith(u'/'));
+    const std::string checksum = "sha256:"
+        + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+    QCOMPARE(result.options.assignmentChecksum, checksum);
+    QCOMPARE(result.options.assignmentChecksum, Sha256Text(std::string_view(bytes.constData(), bytes.size())));
 }
 
 // The file read back is the set as the pupil did it, exercise by exercise.
