@@ -19,7 +19,7 @@ velmora_build_depends() {
 # layout check, the end-to-end tests (X, D-Bus, AT-SPI, Wayland, Orca), the Windows resources'
 # check, the start-up comparison and the package's own test.
 velmora_more_packages=(
-    ninja-build g++ pkg-config
+    ninja-build g++
     libbenchmark-dev hyperfine time
     clang libclang-rt-14-dev clang-format
     xvfb xauth xdotool x11-utils python3 python3-xlib
