@@ -36,9 +36,9 @@ QString DataFolder()
 QString Slug(const QString& text, const QString& fallback)
 {
     QString slug;
-    for (const QChar c : text.normalized(QString::NormalizationForm_KC).toLower()) {
-        if (c.isLetterOrNumber())
-            slug += c;
+    for (const char32_t c : text.normalized(QString::NormalizationForm_KC).toLower().toUcs4()) {
+        if (QChar::isLetterOrNumber(c))
+            slug += QString::fromUcs4(&c, 1);
         else if (!slug.isEmpty() && !slug.endsWith(u'-'))
             slug += u'-';
     }
@@ -64,7 +64,12 @@ int RenameUnlessThere(const QString& from, const QString& to)
         ::unlink(source.constData());
         return 0;
     }
-    return errno;
+    if (errno != EPERM && errno != EOPNOTSUPP)
+        return errno;
+    // Nor hard links: a look first, which another writer could beat only in the same instant.
+    if (QFileInfo::exists(to))
+        return EEXIST;
+    return ::rename(source.constData(), target.constData()) == 0 ? 0 : errno;
 }
 
 // `bytes` as "<base>[-N]<extension>" in `folder`, made when missing.

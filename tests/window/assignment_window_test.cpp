@@ -99,6 +99,8 @@ private slots:
     void commandLineFindsTheResultsFolderAndTheFilesChecksum();
     void resultsFileHoldsTheSetAsItWent();
     void nameIsAskedAtTheStartAndOfferedNextTime();
+    void fileIsNamedAfterTheTitleThePupilAndTheSecond_data();
+    void fileIsNamedAfterTheTitleThePupilAndTheSecond();
     void pupilsOfOneNameAtOneSecondGetFilesOfTheirOwn();
     void resultsTheFolderRefusesAreKeptAndWrittenLater_data();
     void resultsTheFolderRefusesAreKeptAndWrittenLater();
@@ -369,6 +371,36 @@ void AssignmentWindowTest::nameIsAskedAtTheStartAndOfferedNextTime()
     const QStringList files = ResultsFiles(folder.Path());
     QCOMPARE(files.size(), 1);
     QVERIFY2(files[0].startsWith(QStringLiteral("week-3-ann-b-")), qPrintable(files[0]));
+}
+
+void AssignmentWindowTest::fileIsNamedAfterTheTitleThePupilAndTheSecond_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("pupil");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("words and signs as hyphens, in lower case")
+        << QStringLiteral("Week 3: Products / Moduli!") << QStringLiteral("Ann O'Neil")
+        << QStringLiteral("week-3-products-moduli-ann-o-neil-20270104-091500");
+    QTest::newRow("letters of any script kept") << QStringLiteral("Тиждень 3") << QStringLiteral("Łucja Müller-Ødegård")
+                                                << QStringLiteral("тиждень-3-łucja-müller-ødegård-20270104-091500");
+    // A Deseret letter takes two UTF-16 units; compatibility forms become their letters.
+    QTest::newRow("letters beyond the first plane whole")
+        << QStringLiteral("𐐀 𝐖eek") << QStringLiteral("Ann 😀 B") << QStringLiteral("𐐨-week-ann-b-20270104-091500");
+    QTest::newRow("nothing to name by") << QStringLiteral("???") << QStringLiteral("../..")
+                                        << QStringLiteral("assignment-pupil-20270104-091500");
+    QTest::newRow("a long title cut at forty")
+        << QStringLiteral("Products, moduli, quadratic equations and the polar form of every kind")
+        << QStringLiteral("Ann") << QStringLiteral("products-moduli-quadratic-equations-and-ann-20270104-091500");
+}
+
+// A name that any file system takes, without a folder in it, that a teacher can sort by.
+void AssignmentWindowTest::fileIsNamedAfterTheTitleThePupilAndTheSecond()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, pupil);
+    QFETCH(QString, name);
+    const QDateTime finished(QDate(2027, 1, 4), QTime(9, 15, 0));
+    QCOMPARE(ResultsDelivery::BaseName(title.toStdString(), pupil, finished), name);
 }
 
 void AssignmentWindowTest::pupilsOfOneNameAtOneSecondGetFilesOfTheirOwn()
