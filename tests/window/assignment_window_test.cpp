@@ -5,6 +5,7 @@
 #include "practice/assignment_results.h"
 #include "practice/expression.h"
 #include "practice/practice_families.h"
+#include "practice_journal.h"
 #include "practice_window.h"
 #include "pupil_name_dialog.h"
 #include "results_delivery.h"
@@ -23,6 +24,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 
 #include <memory>
 #include <string>
@@ -35,7 +37,7 @@ namespace {
 Assignment Homework(FeedbackPolicy feedback)
 {
     const AssignmentReading reading = ReadAssignment("format = 1\ntitle = Week 3\nseed = 2027\n"
-                                                     "skills = cartesian.multiply:2, cartesian.modulus:1\n"
+                                                     "skills = cartesian.multiply:1, cartesian.modulus:1\n"
                                                      "exercises = 2\n");
     if (!reading.assignment)
         qFatal("the test's own assignment does not read");
@@ -191,8 +193,18 @@ void AssignmentWindowTest::checkSaysAsMuchAsTheFeedbackAllows()
     QFETCH(int, feedback);
     QFETCH(int, typed);
     const bool atEnd = FeedbackPolicy(feedback) == FeedbackPolicy::AtEnd;
+    const progress::SystemClock clock;
+    PracticeJournal journal(home_->filePath(QStringLiteral("journal.sqlite")).toStdString(), std::string(), clock);
     Open(Homework(FeedbackPolicy(feedback)));
+    window_->SetJournal(&journal);
     QTRY_COMPARE(QApplication::focusWidget(), window_->edAnswer);
+    // The first skill's line in the tree at the level the assignment sets: how well it is known there.
+    QTreeWidgetItem* skillItem = nullptr;
+    for (QTreeWidgetItemIterator item(window_->tvSkills); *item; ++item)
+        if ((*item)->text(0) == QStringLiteral("Multiplication"))
+            skillItem = *item;
+    QVERIFY(skillItem);
+    const QString before = skillItem->text(1);
     const PracticeExercise exercise = window_->Set()->Current();
     const QString right = RightAnswer(exercise);
     // No product of the level's small factors comes to a thousand.
@@ -207,6 +219,7 @@ void AssignmentWindowTest::checkSaysAsMuchAsTheFeedbackAllows()
         QCOMPARE(window_->edVerdict->text(), QStringLiteral("'j' at position 4: write the imaginary unit as i."));
         QVERIFY(!window_->Set()->CurrentChecked());
         QCOMPARE(QApplication::focusWidget(), window_->edAnswer);
+        window_.reset();
         return;
     }
     QVERIFY(window_->Set()->CurrentChecked());
@@ -222,6 +235,8 @@ void AssignmentWindowTest::checkSaysAsMuchAsTheFeedbackAllows()
             QVERIFY2(!heard.contains(told, Qt::CaseInsensitive), qPrintable(heard));
         }
         QVERIFY(window_->plPlane->Points().isEmpty());
+        // Nor does the skill's mastery move on before the end.
+        QCOMPARE(skillItem->text(1), before);
     } else {
         QCOMPARE(window_->edVerdict->text(),
                  Typed(typed) == Typed::Right ? QStringLiteral("Right.")
@@ -244,6 +259,9 @@ void AssignmentWindowTest::checkSaysAsMuchAsTheFeedbackAllows()
              qPrintable(first));
     QVERIFY2(review.value(2).endsWith(QStringLiteral(": skipped")), qPrintable(review.value(2)));
     QCOMPARE(window_->edVerdict->text(), QStringLiteral("%1 of 2 right.").arg(Typed(typed) == Typed::Right ? 1 : 0));
+    if (Typed(typed) == Typed::Right)
+        QVERIFY2(skillItem->text(1) != before, qPrintable(before));
+    window_.reset();
 }
 
 void AssignmentWindowTest::commandLineFindsTheResultsFolderAndTheFilesChecksum_data()
