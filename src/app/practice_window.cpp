@@ -718,17 +718,20 @@ void PracticeWindow::WriteResults()
 
 void PracticeWindow::btRetryClick()
 {
-    if (unsent_.isEmpty())
-        return;
-    const ResultsDelivery::Delivery delivery = ResultsDelivery::Write(resultsFolder_, unsentBase_, unsent_);
-    if (delivery.reason.isEmpty()) {
-        if (!keptPath_.isEmpty())
-            QFile::remove(keptPath_);
+    // Results that could not even be kept are tried from memory; the kept ones, this set's
+    // and any from before, from the pending folder.
+    if (!unsent_.isEmpty() && keptPath_.isEmpty()) {
+        const ResultsDelivery::Delivery delivery = ResultsDelivery::Write(resultsFolder_, unsentBase_, unsent_);
+        if (delivery.reason.isEmpty())
+            unsent_.clear();
+        ShowDelivery(delivery.reason.isEmpty() ? delivery.path : QString(), resultsFolder_, delivery.reason, false);
+    }
+    for (const ResultsDelivery::Delivery& kept : ResultsDelivery::SendAllKept())
+        ShowDelivery(kept.reason.isEmpty() ? kept.path : QString(), kept.path, kept.reason, true);
+    if (!keptPath_.isEmpty() && !QFileInfo::exists(keptPath_)) {
         keptPath_.clear();
         unsent_.clear();
     }
-    ShowDelivery(delivery.reason.isEmpty() ? delivery.path : QString(), resultsFolder_, delivery.reason,
-                 !keptPath_.isEmpty());
 }
 
 void PracticeWindow::ShowDelivery(const QString& written, const QString& folder, const QString& reason, bool kept)
@@ -752,7 +755,7 @@ void PracticeWindow::ShowDelivery(const QString& written, const QString& folder,
     }
     laResults->setText(text);
     laResults->setVisible(true);
-    const bool retry = written.isEmpty() && !unsent_.isEmpty();
+    const bool retry = written.isEmpty();
     // Made the first time it is wanted, so that a window whose results go where they should
     // has no hidden button.
     if (retry && !btRetry) {

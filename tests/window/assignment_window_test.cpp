@@ -504,13 +504,23 @@ void AssignmentWindowTest::resultsTheFolderRefusesAreKeptAndWrittenLater()
 
     if (scratch)
         return; // the scratch folder stays as it is made; the later start is tried with a file below
-    QVERIFY(QFile::remove(blocker));
     if (unwritable == Unwritable::IsAFile) {
-        window_->btRetryClick();
-    } else {
         // A later start sends what was kept.
+        QVERIFY(QFile::remove(blocker));
         window_.reset();
         Open(Homework(FeedbackPolicy::AfterEach), folder);
+    } else {
+        // A later start that the folder still refuses says so and offers Try again, which
+        // sends them once it takes them.
+        window_.reset();
+        Open(Homework(FeedbackPolicy::AfterEach), folder);
+        QVERIFY2(
+            window_->laResults->text().startsWith(QStringLiteral("Your results cannot be written to %1: ").arg(folder)),
+            qPrintable(window_->laResults->text()));
+        QVERIFY(window_->btRetry && window_->btRetry->isVisible());
+        QCOMPARE(QDir(ResultsDelivery::PendingFolder()).entryList(QDir::Files), kept);
+        QVERIFY(QFile::remove(blocker));
+        window_->btRetryClick();
     }
     const QStringList files = ResultsFiles(folder);
     QCOMPARE(files.size(), 1);
