@@ -26,6 +26,14 @@ QString Line(const QStringList& cells)
 
 } // namespace
 
+QString CsvTextField(const QString& text)
+{
+    static const QString kFormulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && kFormulaStarts.contains(text.front()))
+        return QLatin1Char('\'') + text;
+    return text;
+}
+
 QByteArray ReviewCsv(const QStringList& headings, const QList<QStringList>& rows)
 {
     QString text = Line(headings);

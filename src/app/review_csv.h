@@ -12,4 +12,9 @@ namespace velmora {
 // doubled; every other field is written as it is.
 QByteArray ReviewCsv(const QStringList& headings, const QList<QStringList>& rows);
 
+// A text a pupil typed, as a field that a spreadsheet shows as the text and never runs as a
+// formula: with an apostrophe before it where it begins with =, +, -, @, a tab or a CR, and
+// unchanged otherwise.
+QString CsvTextField(const QString& text);
+
 } // namespace velmora
