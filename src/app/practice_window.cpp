@@ -284,29 +284,39 @@ void PracticeWindow::StartAssignment(const practice::Assignment& assignment, std
         AskPupilName();
     setWindowTitle(QString::fromStdString(assignment.title));
     StopClock();
-    if (assignment.timeLimitMinutes) {
-        deadline_.emplace(timeLeft);
-        if (!clock_) {
-            clock_ = new QTimer(this);
-            connect(clock_, &QTimer::timeout, this, [this] {
-                if (set_ && !set_->Finished())
-                    laProgress->setText(ProgressText());
-            });
-            timeUp_ = new QTimer(this);
-            timeUp_->setSingleShot(true);
-            connect(timeUp_, &QTimer::timeout, this, &PracticeWindow::TimeIsUp);
-        }
-        clock_->start(std::chrono::seconds(1));
-        timeUp_->start(timeLeft);
-    }
+    // The time the name takes to type is not the assignment's.
+    if (assignment.timeLimitMinutes && !resultsFolder_.isEmpty())
+        clockAfterName_ = timeLeft;
+    else if (assignment.timeLimitMinutes)
+        StartClock(timeLeft);
     tbSummary->hide();
     plPlane->show();
     ShowExercise();
 }
 
+void PracticeWindow::StartClock(std::chrono::milliseconds timeLeft)
+{
+    deadline_.emplace(timeLeft);
+    if (!clock_) {
+        clock_ = new QTimer(this);
+        connect(clock_, &QTimer::timeout, this, [this] {
+            if (set_ && !set_->Finished())
+                laProgress->setText(ProgressText());
+        });
+        timeUp_ = new QTimer(this);
+        timeUp_->setSingleShot(true);
+        connect(timeUp_, &QTimer::timeout, this, &PracticeWindow::TimeIsUp);
+    }
+    clock_->start(std::chrono::seconds(1));
+    timeUp_->start(timeLeft);
+    if (set_ && !set_->Finished())
+        laProgress->setText(ProgressText());
+}
+
 void PracticeWindow::StopClock()
 {
     deadline_.reset();
+    clockAfterName_.reset();
     if (clock_) {
         clock_->stop();
         timeUp_->stop();
@@ -687,6 +697,12 @@ void PracticeWindow::AskPupilName()
             laResults->setText(where);
             laResults->setVisible(true);
             activateWindow();
+            if (clockAfterName_) {
+                StartClock(*clockAfterName_);
+                clockAfterName_.reset();
+            }
+            if (set_ && !set_->Finished() && !set_->CurrentChecked())
+                shown_.start();
             if (set_ && !set_->Finished())
                 edAnswer->setFocus(Qt::OtherFocusReason);
             else if (assignment_ && !resultsWritten_)

@@ -79,8 +79,8 @@ public:
     void StartWholeUnit();
     // Begins the assignment's set: its exercises, as AssignmentExercises draws them, under its
     // title as the window's. With a time limit, the time left counts down beside the progress
-    // from `timeLeft`, and when it is up the exercises not done are left as skipped and the
-    // summary shows.
+    // from `timeLeft` (once the pupil's name is given, where it is asked), and when it is up the
+    // exercises not done are left as skipped and the summary shows.
     void StartAssignment(const practice::Assignment& assignment, std::chrono::milliseconds timeLeft);
     // From the next StartAssignment on: the pupil's name is asked as the assignment starts
     // (PupilNameDialog), and at the end of its set the results file is written into `folder`
@@ -153,6 +153,7 @@ private:
 
     // The progress line: the exercise's number and, with a time limit, the time left.
     QString ProgressText() const;
+    void StartClock(std::chrono::milliseconds timeLeft);
     void StopClock();
     void TimeIsUp();
     // Ends the current exercise, noting how long it took.
@@ -166,6 +167,8 @@ private:
     std::optional<std::mt19937> seeds_;
     // The assignment's time limit, while its set runs.
     std::optional<QDeadlineTimer> deadline_;
+    // The time left, to count down once the pupil's name is given.
+    std::optional<std::chrono::milliseconds> clockAfterName_;
     QTimer* clock_ = nullptr;
     QTimer* timeUp_ = nullptr;
     std::unique_ptr<practice::PracticeSet> set_;

@@ -101,6 +101,7 @@ private slots:
     void commandLineFindsTheResultsFolderAndTheFilesChecksum();
     void resultsFileHoldsTheSetAsItWent();
     void nameIsAskedAtTheStartAndOfferedNextTime();
+    void timeCountsFromTheNameOn();
     void fileIsNamedAfterTheTitleThePupilAndTheSecond_data();
     void fileIsNamedAfterTheTitleThePupilAndTheSecond();
     void pupilsOfOneNameAtOneSecondGetFilesOfTheirOwn();
@@ -419,6 +420,23 @@ void AssignmentWindowTest::fileIsNamedAfterTheTitleThePupilAndTheSecond()
     QFETCH(QString, name);
     const QDateTime finished(QDate(2027, 1, 4), QTime(9, 15, 0));
     QCOMPARE(ResultsDelivery::BaseName(title.toStdString(), pupil, finished), name);
+}
+
+void AssignmentWindowTest::timeCountsFromTheNameOn()
+{
+    ScratchFolder folder(ScratchFolder::State::Writable, {});
+    QVERIFY2(folder.Skip().isEmpty(), qPrintable(folder.Skip()));
+    Assignment assignment = Homework(FeedbackPolicy::AfterEach);
+    assignment.timeLimitMinutes = 1;
+    Open(assignment, folder.Path());
+    PupilNameDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = window_->findChild<PupilNameDialog*>()) && dialog->isVisible());
+    // While the name is asked no time runs, and none is shown.
+    QVERIFY2(!window_->laProgress->text().contains(QStringLiteral(" left")), qPrintable(window_->laProgress->text()));
+    GiveName(QStringLiteral("Ann"));
+    QVERIFY2(window_->laProgress->text().endsWith(QStringLiteral(" · 1:00 left")),
+             qPrintable(window_->laProgress->text()));
+    QVERIFY(!window_->Set()->Finished());
 }
 
 void AssignmentWindowTest::pupilsOfOneNameAtOneSecondGetFilesOfTheirOwn()
