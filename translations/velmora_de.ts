@@ -928,6 +928,14 @@
         <translation>Gewählte Fertigkeiten &amp;üben</translation>
     </message>
     <message>
+        <source>&amp;Review</source>
+        <translation>Wie&amp;derholen</translation>
+    </message>
+    <message>
+        <source>Review the exercises that are due</source>
+        <translation>Die fälligen Aufgaben wiederholen</translation>
+    </message>
+    <message>
         <source>&amp;Answer:</source>
         <translation>&amp;Antwort:</translation>
     </message>
@@ -1400,6 +1408,20 @@
     <message>
         <source>&amp;Try again</source>
         <translation>&amp;Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <extracomment>The progress line of a mixed Review set begins so, before &quot;Exercise 1 of 5&quot;.</extracomment>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>asked again</source>
+        <extracomment>On the progress line: the exercise is one missed before, shown again with the same numbers.</extracomment>
+        <translation>noch einmal gestellt</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review today.</source>
+        <translation>Heute ist nichts zur Wiederholung fällig.</translation>
     </message>
 </context>
 <context>

@@ -928,6 +928,14 @@
         <translation>&amp;Practicar las destrezas elegidas</translation>
     </message>
     <message>
+        <source>&amp;Review</source>
+        <translation>Rep&amp;aso</translation>
+    </message>
+    <message>
+        <source>Review the exercises that are due</source>
+        <translation>Repasar los ejercicios pendientes</translation>
+    </message>
+    <message>
         <source>&amp;Answer:</source>
         <translation>&amp;Respuesta:</translation>
     </message>
@@ -1400,6 +1408,20 @@
     <message>
         <source>&amp;Try again</source>
         <translation>Volver a &amp;intentar</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <extracomment>The progress line of a mixed Review set begins so, before &quot;Exercise 1 of 5&quot;.</extracomment>
+        <translation>Repaso</translation>
+    </message>
+    <message>
+        <source>asked again</source>
+        <extracomment>On the progress line: the exercise is one missed before, shown again with the same numbers.</extracomment>
+        <translation>otra vez</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review today.</source>
+        <translation>Hoy no hay nada pendiente de repaso.</translation>
     </message>
 </context>
 <context>

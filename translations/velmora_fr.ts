@@ -928,6 +928,14 @@
         <translation>&amp;Travailler les compétences choisies</translation>
     </message>
     <message>
+        <source>&amp;Review</source>
+        <translation>Révisi&amp;on</translation>
+    </message>
+    <message>
+        <source>Review the exercises that are due</source>
+        <translation>Réviser les exercices à revoir</translation>
+    </message>
+    <message>
         <source>&amp;Answer:</source>
         <translation>&amp;Réponse&#xa0;:</translation>
     </message>
@@ -1400,6 +1408,20 @@
     <message>
         <source>&amp;Try again</source>
         <translation>Réess&amp;ayer</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <extracomment>The progress line of a mixed Review set begins so, before &quot;Exercise 1 of 5&quot;.</extracomment>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>asked again</source>
+        <extracomment>On the progress line: the exercise is one missed before, shown again with the same numbers.</extracomment>
+        <translation>posé à nouveau</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review today.</source>
+        <translation>Rien à réviser aujourd’hui.</translation>
     </message>
 </context>
 <context>

@@ -928,6 +928,14 @@
         <translation>&amp;Esercita le abilità scelte</translation>
     </message>
     <message>
+        <source>&amp;Review</source>
+        <translation>Ri&amp;passo</translation>
+    </message>
+    <message>
+        <source>Review the exercises that are due</source>
+        <translation>Ripassa gli esercizi in scadenza</translation>
+    </message>
+    <message>
         <source>&amp;Answer:</source>
         <translation>&amp;Risposta:</translation>
     </message>
@@ -1400,6 +1408,20 @@
     <message>
         <source>&amp;Try again</source>
         <translation>Ri&amp;prova</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <extracomment>The progress line of a mixed Review set begins so, before &quot;Exercise 1 of 5&quot;.</extracomment>
+        <translation>Ripasso</translation>
+    </message>
+    <message>
+        <source>asked again</source>
+        <extracomment>On the progress line: the exercise is one missed before, shown again with the same numbers.</extracomment>
+        <translation>di nuovo</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review today.</source>
+        <translation>Oggi non c’è niente da ripassare.</translation>
     </message>
 </context>
 <context>

@@ -928,6 +928,14 @@
         <translation>&amp;Почати вправи з вибраних навичок</translation>
     </message>
     <message>
+        <source>&amp;Review</source>
+        <translation>Пов&amp;торення</translation>
+    </message>
+    <message>
+        <source>Review the exercises that are due</source>
+        <translation>Повторити вправи, час яких настав</translation>
+    </message>
+    <message>
         <source>&amp;Answer:</source>
         <translation>&amp;Відповідь:</translation>
     </message>
@@ -1400,6 +1408,20 @@
     <message>
         <source>&amp;Try again</source>
         <translation>Спробувати &amp;ще раз</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <extracomment>The progress line of a mixed Review set begins so, before &quot;Exercise 1 of 5&quot;.</extracomment>
+        <translation>Повторення</translation>
+    </message>
+    <message>
+        <source>asked again</source>
+        <extracomment>On the progress line: the exercise is one missed before, shown again with the same numbers.</extracomment>
+        <translation>ще раз</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review today.</source>
+        <translation>Сьогодні нічого повторювати.</translation>
     </message>
 </context>
 <context>
