@@ -13,9 +13,9 @@
         <translation>„%1“ hat nicht die Form field = value</translation>
     </message>
     <message>
-        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit, feedback and results</source>
         <extracomment>The field names stay in English: they are what the file holds.</extracomment>
-        <translation>dieses Feld gibt es nicht; die Felder sind format, title, seed, skills, exercises, time-limit und feedback</translation>
+        <translation>dieses Feld gibt es nicht; die Felder sind format, title, seed, skills, exercises, time-limit, feedback und results</translation>
     </message>
     <message>
         <source>the field is given twice</source>
@@ -72,6 +72,10 @@
     <message>
         <source>the file holds more than 1 MiB, far more than an assignment</source>
         <translation>die Datei enthält mehr als 1 MiB, weit mehr als eine Aufgabe</translation>
+    </message>
+    <message>
+        <source>the results folder is empty</source>
+        <translation>der Ergebnisordner ist leer angegeben</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1370,46 @@
         <translation>noch %1</translation>
     </message>
     <message>
+        <source>Answer taken. How it went shows at the end.</source>
+        <translation>Antwort übernommen. Wie es ausging, zeigt sich am Ende.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is taken.</source>
+        <extracomment>%1 the answer as typed, in quotes.</extracomment>
+        <translation>Deine Antwort %1 ist übernommen.</translation>
+    </message>
+    <message>
+        <source>The verdicts, the slips and the working of every exercise show once the set is done.</source>
+        <translation>Die Bewertungen, die Fehler und der Rechenweg jeder Aufgabe zeigen sich, sobald die Reihe fertig ist.</translation>
+    </message>
+    <message>
+        <source>Your results, as %1, go to %2 at the end.</source>
+        <extracomment>%1 the pupil&apos;s name, %2 the folder the results file goes to.</extracomment>
+        <translation>Deine Ergebnisse gehen am Ende als %1 nach %2.</translation>
+    </message>
+    <message>
+        <source>Your results are written to %1.</source>
+        <extracomment>%1 the results file written, with its folder.</extracomment>
+        <translation>Deine Ergebnisse sind in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your results cannot be written to %1: %2.</source>
+        <extracomment>%1 the folder the results are for, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Deine Ergebnisse können nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer and written there the next time Velmora starts an assignment, or with Try again.</source>
+        <translation>Sie bleiben auf diesem Computer und werden dorthin geschrieben, sobald Velmora wieder eine Aufgabe startet, oder mit Erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>They could not be kept either: keep this window open and use Try again.</source>
+        <translation>Sie konnten auch nicht aufbewahrt werden: Lass dieses Fenster offen und nutze Erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>&amp;Erneut versuchen</translation>
+    </message>
+    <message>
         <source>Review</source>
         <extracomment>The progress line of a mixed Review set begins so, before &quot;Exercise 1 of 5&quot;.</extracomment>
         <translation>Wiederholung</translation>
@@ -1950,6 +1994,18 @@
         <source>Opens Practice with %1 exercises of %2.</source>
         <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
         <translation>Öffnet das Training mit %1 Aufgaben zu %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PupilNameDialog</name>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>&amp;Your name, as your teacher will see it with your results:</source>
+        <extracomment>Above the field for the pupil&apos;s name, asked as an assignment starts.</extracomment>
+        <translation>Dein &amp;Name, wie deine Lehrkraft ihn bei deinen Ergebnissen sieht:</translation>
     </message>
 </context>
 </TS>

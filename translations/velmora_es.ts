@@ -13,9 +13,9 @@
         <translation>«%1» no tiene la forma field = value</translation>
     </message>
     <message>
-        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit, feedback and results</source>
         <extracomment>The field names stay in English: they are what the file holds.</extracomment>
-        <translation>ese campo no existe; los campos son format, title, seed, skills, exercises, time-limit y feedback</translation>
+        <translation>ese campo no existe; los campos son format, title, seed, skills, exercises, time-limit, feedback y results</translation>
     </message>
     <message>
         <source>the field is given twice</source>
@@ -72,6 +72,10 @@
     <message>
         <source>the file holds more than 1 MiB, far more than an assignment</source>
         <translation>el archivo tiene más de 1 MiB, mucho más que una tarea</translation>
+    </message>
+    <message>
+        <source>the results folder is empty</source>
+        <translation>la carpeta de resultados está vacía</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1370,46 @@
         <translation>quedan %1</translation>
     </message>
     <message>
+        <source>Answer taken. How it went shows at the end.</source>
+        <translation>Respuesta recogida. Cómo te ha ido se verá al final.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is taken.</source>
+        <extracomment>%1 the answer as typed, in quotes.</extracomment>
+        <translation>Tu respuesta %1 queda recogida.</translation>
+    </message>
+    <message>
+        <source>The verdicts, the slips and the working of every exercise show once the set is done.</source>
+        <translation>Las valoraciones, los despistes y el desarrollo de cada ejercicio se muestran al terminar la serie.</translation>
+    </message>
+    <message>
+        <source>Your results, as %1, go to %2 at the end.</source>
+        <extracomment>%1 the pupil&apos;s name, %2 the folder the results file goes to.</extracomment>
+        <translation>Tus resultados, como %1, irán a %2 al final.</translation>
+    </message>
+    <message>
+        <source>Your results are written to %1.</source>
+        <extracomment>%1 the results file written, with its folder.</extracomment>
+        <translation>Tus resultados se han guardado en %1.</translation>
+    </message>
+    <message>
+        <source>Your results cannot be written to %1: %2.</source>
+        <extracomment>%1 the folder the results are for, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Tus resultados no se pueden guardar en %1: %2.</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer and written there the next time Velmora starts an assignment, or with Try again.</source>
+        <translation>Se guardan en este ordenador y se escribirán allí la próxima vez que Velmora abra una tarea, o con Volver a intentar.</translation>
+    </message>
+    <message>
+        <source>They could not be kept either: keep this window open and use Try again.</source>
+        <translation>Tampoco se han podido guardar aquí: deja esta ventana abierta y usa Volver a intentar.</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>Volver a &amp;intentar</translation>
+    </message>
+    <message>
         <source>Review</source>
         <extracomment>The progress line of a mixed Review set begins so, before &quot;Exercise 1 of 5&quot;.</extracomment>
         <translation>Repaso</translation>
@@ -1950,6 +1994,18 @@
         <source>Opens Practice with %1 exercises of %2.</source>
         <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
         <translation>Abre la Práctica con %1 ejercicios de %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PupilNameDialog</name>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Your name, as your teacher will see it with your results:</source>
+        <extracomment>Above the field for the pupil&apos;s name, asked as an assignment starts.</extracomment>
+        <translation>Tu &amp;nombre, tal como lo verá tu profesor con tus resultados:</translation>
     </message>
 </context>
 </TS>

@@ -13,9 +13,9 @@
         <translation>« %1 » n’a pas la forme field = value</translation>
     </message>
     <message>
-        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit, feedback and results</source>
         <extracomment>The field names stay in English: they are what the file holds.</extracomment>
-        <translation>ce champ n’existe pas ; les champs sont format, title, seed, skills, exercises, time-limit et feedback</translation>
+        <translation>ce champ n’existe pas ; les champs sont format, title, seed, skills, exercises, time-limit, feedback et results</translation>
     </message>
     <message>
         <source>the field is given twice</source>
@@ -72,6 +72,10 @@
     <message>
         <source>the file holds more than 1 MiB, far more than an assignment</source>
         <translation>le fichier contient plus de 1 Mio, bien plus qu’un devoir</translation>
+    </message>
+    <message>
+        <source>the results folder is empty</source>
+        <translation>le dossier des résultats est vide</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1370,46 @@
         <translation>reste %1</translation>
     </message>
     <message>
+        <source>Answer taken. How it went shows at the end.</source>
+        <translation>Réponse enregistrée. Le résultat s’affiche à la fin.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is taken.</source>
+        <extracomment>%1 the answer as typed, in quotes.</extracomment>
+        <translation>Ta réponse %1 est enregistrée.</translation>
+    </message>
+    <message>
+        <source>The verdicts, the slips and the working of every exercise show once the set is done.</source>
+        <translation>Les verdicts, les erreurs et le détail de chaque exercice s’affichent une fois la série terminée.</translation>
+    </message>
+    <message>
+        <source>Your results, as %1, go to %2 at the end.</source>
+        <extracomment>%1 the pupil&apos;s name, %2 the folder the results file goes to.</extracomment>
+        <translation>Tes résultats, au nom de %1, iront dans %2 à la fin.</translation>
+    </message>
+    <message>
+        <source>Your results are written to %1.</source>
+        <extracomment>%1 the results file written, with its folder.</extracomment>
+        <translation>Tes résultats sont enregistrés dans %1.</translation>
+    </message>
+    <message>
+        <source>Your results cannot be written to %1: %2.</source>
+        <extracomment>%1 the folder the results are for, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Tes résultats ne peuvent pas être enregistrés dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer and written there the next time Velmora starts an assignment, or with Try again.</source>
+        <translation>Ils sont gardés sur cet ordinateur et y seront écrits la prochaine fois que Velmora ouvrira un devoir, ou avec Réessayer.</translation>
+    </message>
+    <message>
+        <source>They could not be kept either: keep this window open and use Try again.</source>
+        <translation>Ils n’ont pas pu être gardés non plus : laisse cette fenêtre ouverte et utilise Réessayer.</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>Réess&amp;ayer</translation>
+    </message>
+    <message>
         <source>Review</source>
         <extracomment>The progress line of a mixed Review set begins so, before &quot;Exercise 1 of 5&quot;.</extracomment>
         <translation>Révision</translation>
@@ -1950,6 +1994,18 @@
         <source>Opens Practice with %1 exercises of %2.</source>
         <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
         <translation>Ouvre l’Entraînement avec %1 exercices de %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PupilNameDialog</name>
+    <message>
+        <source>Your name</source>
+        <translation>Ton nom</translation>
+    </message>
+    <message>
+        <source>&amp;Your name, as your teacher will see it with your results:</source>
+        <extracomment>Above the field for the pupil&apos;s name, asked as an assignment starts.</extracomment>
+        <translation>Ton &amp;nom, tel que ton professeur le verra avec tes résultats :</translation>
     </message>
 </context>
 </TS>

@@ -13,9 +13,9 @@
         <translation>«%1» non ha la forma field = value</translation>
     </message>
     <message>
-        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit, feedback and results</source>
         <extracomment>The field names stay in English: they are what the file holds.</extracomment>
-        <translation>questo campo non esiste; i campi sono format, title, seed, skills, exercises, time-limit e feedback</translation>
+        <translation>questo campo non esiste; i campi sono format, title, seed, skills, exercises, time-limit, feedback e results</translation>
     </message>
     <message>
         <source>the field is given twice</source>
@@ -72,6 +72,10 @@
     <message>
         <source>the file holds more than 1 MiB, far more than an assignment</source>
         <translation>il file contiene più di 1 MiB, molto più di un compito</translation>
+    </message>
+    <message>
+        <source>the results folder is empty</source>
+        <translation>la cartella dei risultati è vuota</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1370,46 @@
         <translation>restano %1</translation>
     </message>
     <message>
+        <source>Answer taken. How it went shows at the end.</source>
+        <translation>Risposta registrata. Com’è andata si vedrà alla fine.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is taken.</source>
+        <extracomment>%1 the answer as typed, in quotes.</extracomment>
+        <translation>La tua risposta %1 è registrata.</translation>
+    </message>
+    <message>
+        <source>The verdicts, the slips and the working of every exercise show once the set is done.</source>
+        <translation>I giudizi, gli errori e lo svolgimento di ogni esercizio si vedono quando la serie è finita.</translation>
+    </message>
+    <message>
+        <source>Your results, as %1, go to %2 at the end.</source>
+        <extracomment>%1 the pupil&apos;s name, %2 the folder the results file goes to.</extracomment>
+        <translation>I tuoi risultati, come %1, andranno in %2 alla fine.</translation>
+    </message>
+    <message>
+        <source>Your results are written to %1.</source>
+        <extracomment>%1 the results file written, with its folder.</extracomment>
+        <translation>I tuoi risultati sono salvati in %1.</translation>
+    </message>
+    <message>
+        <source>Your results cannot be written to %1: %2.</source>
+        <extracomment>%1 the folder the results are for, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>I tuoi risultati non possono essere salvati in %1: %2.</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer and written there the next time Velmora starts an assignment, or with Try again.</source>
+        <translation>Restano su questo computer e verranno scritti lì la prossima volta che Velmora apre un compito, oppure con Riprova.</translation>
+    </message>
+    <message>
+        <source>They could not be kept either: keep this window open and use Try again.</source>
+        <translation>Non è stato possibile nemmeno conservarli: lascia aperta questa finestra e usa Riprova.</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>Ri&amp;prova</translation>
+    </message>
+    <message>
         <source>Review</source>
         <extracomment>The progress line of a mixed Review set begins so, before &quot;Exercise 1 of 5&quot;.</extracomment>
         <translation>Ripasso</translation>
@@ -1950,6 +1994,18 @@
         <source>Opens Practice with %1 exercises of %2.</source>
         <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
         <translation>Apre l’Esercitazione con %1 esercizi di %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PupilNameDialog</name>
+    <message>
+        <source>Your name</source>
+        <translation>Il tuo nome</translation>
+    </message>
+    <message>
+        <source>&amp;Your name, as your teacher will see it with your results:</source>
+        <extracomment>Above the field for the pupil&apos;s name, asked as an assignment starts.</extracomment>
+        <translation>Il tuo &amp;nome, come l’insegnante lo vedrà con i tuoi risultati:</translation>
     </message>
 </context>
 </TS>

@@ -13,9 +13,9 @@
         <translation>‘%1’ heeft niet de vorm field = value</translation>
     </message>
     <message>
-        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit, feedback and results</source>
         <extracomment>The field names stay in English: they are what the file holds.</extracomment>
-        <translation>dit veld bestaat niet; de velden zijn format, title, seed, skills, exercises, time-limit en feedback</translation>
+        <translation>dit veld bestaat niet; de velden zijn format, title, seed, skills, exercises, time-limit, feedback en results</translation>
     </message>
     <message>
         <source>the field is given twice</source>
@@ -72,6 +72,10 @@
     <message>
         <source>the file holds more than 1 MiB, far more than an assignment</source>
         <translation>het bestand bevat meer dan 1 MiB, veel meer dan een opdracht</translation>
+    </message>
+    <message>
+        <source>the results folder is empty</source>
+        <translation>de map voor de resultaten is leeg</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1370,46 @@
         <translation>nog %1</translation>
     </message>
     <message>
+        <source>Answer taken. How it went shows at the end.</source>
+        <translation>Antwoord genoteerd. Hoe het ging, zie je aan het eind.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is taken.</source>
+        <extracomment>%1 the answer as typed, in quotes.</extracomment>
+        <translation>Je antwoord %1 is genoteerd.</translation>
+    </message>
+    <message>
+        <source>The verdicts, the slips and the working of every exercise show once the set is done.</source>
+        <translation>De beoordelingen, de vergissingen en de uitwerking van elke opgave zie je zodra de reeks klaar is.</translation>
+    </message>
+    <message>
+        <source>Your results, as %1, go to %2 at the end.</source>
+        <extracomment>%1 the pupil&apos;s name, %2 the folder the results file goes to.</extracomment>
+        <translation>Je resultaten gaan aan het eind als %1 naar %2.</translation>
+    </message>
+    <message>
+        <source>Your results are written to %1.</source>
+        <extracomment>%1 the results file written, with its folder.</extracomment>
+        <translation>Je resultaten zijn opgeslagen in %1.</translation>
+    </message>
+    <message>
+        <source>Your results cannot be written to %1: %2.</source>
+        <extracomment>%1 the folder the results are for, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Je resultaten kunnen niet in %1 worden opgeslagen: %2.</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer and written there the next time Velmora starts an assignment, or with Try again.</source>
+        <translation>Ze blijven op deze computer en worden daar weggeschreven zodra Velmora weer een opdracht opent, of met Opnieuw proberen.</translation>
+    </message>
+    <message>
+        <source>They could not be kept either: keep this window open and use Try again.</source>
+        <translation>Ze konden ook niet bewaard worden: laat dit venster open en gebruik Opnieuw proberen.</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>Opnieuw &amp;proberen</translation>
+    </message>
+    <message>
         <source>Review</source>
         <extracomment>The progress line of a mixed Review set begins so, before &quot;Exercise 1 of 5&quot;.</extracomment>
         <translation>Herhaling</translation>
@@ -1950,6 +1994,18 @@
         <source>Opens Practice with %1 exercises of %2.</source>
         <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
         <translation>Opent Oefenen met %1 opgaven van %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PupilNameDialog</name>
+    <message>
+        <source>Your name</source>
+        <translation>Je naam</translation>
+    </message>
+    <message>
+        <source>&amp;Your name, as your teacher will see it with your results:</source>
+        <extracomment>Above the field for the pupil&apos;s name, asked as an assignment starts.</extracomment>
+        <translation>Je &amp;naam, zoals je leraar die bij je resultaten ziet:</translation>
     </message>
 </context>
 </TS>

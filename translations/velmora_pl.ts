@@ -13,9 +13,9 @@
         <translation>„%1” nie ma postaci field = value</translation>
     </message>
     <message>
-        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit, feedback and results</source>
         <extracomment>The field names stay in English: they are what the file holds.</extracomment>
-        <translation>nie ma takiego pola; pola to format, title, seed, skills, exercises, time-limit i feedback</translation>
+        <translation>nie ma takiego pola; pola to format, title, seed, skills, exercises, time-limit, feedback i results</translation>
     </message>
     <message>
         <source>the field is given twice</source>
@@ -72,6 +72,10 @@
     <message>
         <source>the file holds more than 1 MiB, far more than an assignment</source>
         <translation>plik zawiera ponad 1 MiB, znacznie więcej niż zadanie</translation>
+    </message>
+    <message>
+        <source>the results folder is empty</source>
+        <translation>folder wyników jest pusty</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1370,46 @@
         <translation>zostało %1</translation>
     </message>
     <message>
+        <source>Answer taken. How it went shows at the end.</source>
+        <translation>Odpowiedź przyjęta. Wynik zobaczysz na końcu.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is taken.</source>
+        <extracomment>%1 the answer as typed, in quotes.</extracomment>
+        <translation>Twoja odpowiedź %1 została przyjęta.</translation>
+    </message>
+    <message>
+        <source>The verdicts, the slips and the working of every exercise show once the set is done.</source>
+        <translation>Oceny, pomyłki i rozwiązanie każdego zadania pojawią się po zakończeniu serii.</translation>
+    </message>
+    <message>
+        <source>Your results, as %1, go to %2 at the end.</source>
+        <extracomment>%1 the pupil&apos;s name, %2 the folder the results file goes to.</extracomment>
+        <translation>Twoje wyniki jako %1 trafią na końcu do %2.</translation>
+    </message>
+    <message>
+        <source>Your results are written to %1.</source>
+        <extracomment>%1 the results file written, with its folder.</extracomment>
+        <translation>Twoje wyniki zapisano w %1.</translation>
+    </message>
+    <message>
+        <source>Your results cannot be written to %1: %2.</source>
+        <extracomment>%1 the folder the results are for, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Nie można zapisać twoich wyników w %1: %2.</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer and written there the next time Velmora starts an assignment, or with Try again.</source>
+        <translation>Zostają na tym komputerze i zostaną tam zapisane, gdy Velmora następnym razem otworzy zadanie, albo przyciskiem Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>They could not be kept either: keep this window open and use Try again.</source>
+        <translation>Nie udało się ich też zachować: nie zamykaj tego okna i użyj Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>Sp&amp;róbuj ponownie</translation>
+    </message>
+    <message>
         <source>Review</source>
         <extracomment>The progress line of a mixed Review set begins so, before &quot;Exercise 1 of 5&quot;.</extracomment>
         <translation>Powtórka</translation>
@@ -1950,6 +1994,18 @@
         <source>Opens Practice with %1 exercises of %2.</source>
         <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
         <translation>Otwiera Ćwiczenia z %1 zadaniami z działu %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PupilNameDialog</name>
+    <message>
+        <source>Your name</source>
+        <translation>Twoje imię</translation>
+    </message>
+    <message>
+        <source>&amp;Your name, as your teacher will see it with your results:</source>
+        <extracomment>Above the field for the pupil&apos;s name, asked as an assignment starts.</extracomment>
+        <translation>Twoje &amp;imię, tak jak nauczyciel zobaczy je przy twoich wynikach:</translation>
     </message>
 </context>
 </TS>

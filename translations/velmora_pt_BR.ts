@@ -13,9 +13,9 @@
         <translation>“%1” não tem a forma field = value</translation>
     </message>
     <message>
-        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit, feedback and results</source>
         <extracomment>The field names stay in English: they are what the file holds.</extracomment>
-        <translation>esse campo não existe; os campos são format, title, seed, skills, exercises, time-limit e feedback</translation>
+        <translation>esse campo não existe; os campos são format, title, seed, skills, exercises, time-limit, feedback e results</translation>
     </message>
     <message>
         <source>the field is given twice</source>
@@ -72,6 +72,10 @@
     <message>
         <source>the file holds more than 1 MiB, far more than an assignment</source>
         <translation>o arquivo tem mais de 1 MiB, muito mais do que uma tarefa</translation>
+    </message>
+    <message>
+        <source>the results folder is empty</source>
+        <translation>a pasta de resultados está vazia</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1370,46 @@
         <translation>faltam %1</translation>
     </message>
     <message>
+        <source>Answer taken. How it went shows at the end.</source>
+        <translation>Resposta registrada. Como foi aparece no final.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is taken.</source>
+        <extracomment>%1 the answer as typed, in quotes.</extracomment>
+        <translation>Sua resposta %1 foi registrada.</translation>
+    </message>
+    <message>
+        <source>The verdicts, the slips and the working of every exercise show once the set is done.</source>
+        <translation>As avaliações, os deslizes e a resolução de cada exercício aparecem quando a série termina.</translation>
+    </message>
+    <message>
+        <source>Your results, as %1, go to %2 at the end.</source>
+        <extracomment>%1 the pupil&apos;s name, %2 the folder the results file goes to.</extracomment>
+        <translation>Seus resultados, como %1, vão para %2 no final.</translation>
+    </message>
+    <message>
+        <source>Your results are written to %1.</source>
+        <extracomment>%1 the results file written, with its folder.</extracomment>
+        <translation>Seus resultados foram gravados em %1.</translation>
+    </message>
+    <message>
+        <source>Your results cannot be written to %1: %2.</source>
+        <extracomment>%1 the folder the results are for, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Seus resultados não podem ser gravados em %1: %2.</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer and written there the next time Velmora starts an assignment, or with Try again.</source>
+        <translation>Eles ficam guardados neste computador e serão gravados lá na próxima vez que o Velmora abrir uma tarefa, ou com Tentar de novo.</translation>
+    </message>
+    <message>
+        <source>They could not be kept either: keep this window open and use Try again.</source>
+        <translation>Também não foi possível guardá-los: deixe esta janela aberta e use Tentar de novo.</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>&amp;Tentar de novo</translation>
+    </message>
+    <message>
         <source>Review</source>
         <extracomment>The progress line of a mixed Review set begins so, before &quot;Exercise 1 of 5&quot;.</extracomment>
         <translation>Revisão</translation>
@@ -1950,6 +1994,18 @@
         <source>Opens Practice with %1 exercises of %2.</source>
         <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
         <translation>Abre a Prática com %1 exercícios de %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PupilNameDialog</name>
+    <message>
+        <source>Your name</source>
+        <translation>Seu nome</translation>
+    </message>
+    <message>
+        <source>&amp;Your name, as your teacher will see it with your results:</source>
+        <extracomment>Above the field for the pupil&apos;s name, asked as an assignment starts.</extracomment>
+        <translation>Seu &amp;nome, como seu professor o verá com seus resultados:</translation>
     </message>
 </context>
 </TS>

@@ -13,9 +13,9 @@
         <translation>«%1» не має вигляду field = value</translation>
     </message>
     <message>
-        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit and feedback</source>
+        <source>no such field; the fields are format, title, seed, skills, exercises, time-limit, feedback and results</source>
         <extracomment>The field names stay in English: they are what the file holds.</extracomment>
-        <translation>такого поля немає; поля: format, title, seed, skills, exercises, time-limit і feedback</translation>
+        <translation>такого поля немає; поля: format, title, seed, skills, exercises, time-limit, feedback і results</translation>
     </message>
     <message>
         <source>the field is given twice</source>
@@ -72,6 +72,10 @@
     <message>
         <source>the file holds more than 1 MiB, far more than an assignment</source>
         <translation>файл містить понад 1 МіБ, набагато більше, ніж завдання</translation>
+    </message>
+    <message>
+        <source>the results folder is empty</source>
+        <translation>теку для результатів не вказано</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1370,46 @@
         <translation>залишилося %1</translation>
     </message>
     <message>
+        <source>Answer taken. How it went shows at the end.</source>
+        <translation>Відповідь прийнято. Як вийшло, буде видно наприкінці.</translation>
+    </message>
+    <message>
+        <source>Your answer %1 is taken.</source>
+        <extracomment>%1 the answer as typed, in quotes.</extracomment>
+        <translation>Твою відповідь %1 прийнято.</translation>
+    </message>
+    <message>
+        <source>The verdicts, the slips and the working of every exercise show once the set is done.</source>
+        <translation>Оцінки, помилки й розв’язання кожної вправи з’являться, щойно серію буде завершено.</translation>
+    </message>
+    <message>
+        <source>Your results, as %1, go to %2 at the end.</source>
+        <extracomment>%1 the pupil&apos;s name, %2 the folder the results file goes to.</extracomment>
+        <translation>Твої результати як %1 наприкінці потраплять до %2.</translation>
+    </message>
+    <message>
+        <source>Your results are written to %1.</source>
+        <extracomment>%1 the results file written, with its folder.</extracomment>
+        <translation>Твої результати записано до %1.</translation>
+    </message>
+    <message>
+        <source>Your results cannot be written to %1: %2.</source>
+        <extracomment>%1 the folder the results are for, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Твої результати не вдається записати до %1: %2.</translation>
+    </message>
+    <message>
+        <source>They are kept on this computer and written there the next time Velmora starts an assignment, or with Try again.</source>
+        <translation>Їх збережено на цьому комп’ютері й буде записано туди, коли Velmora наступного разу відкриє завдання, або кнопкою Спробувати ще раз.</translation>
+    </message>
+    <message>
+        <source>They could not be kept either: keep this window open and use Try again.</source>
+        <translation>Їх також не вдалося зберегти: не закривай це вікно й скористайся кнопкою Спробувати ще раз.</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>Спробувати &amp;ще раз</translation>
+    </message>
+    <message>
         <source>Review</source>
         <extracomment>The progress line of a mixed Review set begins so, before &quot;Exercise 1 of 5&quot;.</extracomment>
         <translation>Повторення</translation>
@@ -1950,6 +1994,18 @@
         <source>Opens Practice with %1 exercises of %2.</source>
         <extracomment>%1 how many exercises, %2 the skill&apos;s name in Practice, such as &quot;Multiplication&quot;.</extracomment>
         <translation>Відкриває Практику з вправами (%1) з навички «%2».</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PupilNameDialog</name>
+    <message>
+        <source>Your name</source>
+        <translation>Твоє ім’я</translation>
+    </message>
+    <message>
+        <source>&amp;Your name, as your teacher will see it with your results:</source>
+        <extracomment>Above the field for the pupil&apos;s name, asked as an assignment starts.</extracomment>
+        <translation>Твоє &amp;ім’я, як його побачить учитель у твоїх результатах:</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "decimal_text.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 namespace velmora {
@@ -24,7 +25,7 @@ QString Why(const practice::AssignmentError& error)
     case AssignmentProblem::UnknownField:
         //: The field names stay in English: they are what the file holds.
         return AssignmentText::tr("no such field; the fields are format, title, seed, skills, exercises, "
-                                  "time-limit and feedback");
+                                  "time-limit, feedback and results");
     case AssignmentProblem::RepeatedField:
         return AssignmentText::tr("the field is given twice");
     case AssignmentProblem::MissingField:
@@ -55,6 +56,8 @@ QString Why(const practice::AssignmentError& error)
     case AssignmentProblem::UnknownFeedback:
         //: %1 is the value as written; "each" and "end" are what the file holds, and stay as they are.
         return AssignmentText::tr("'%1' is neither each nor end").arg(value);
+    case AssignmentProblem::EmptyResults:
+        return AssignmentText::tr("the results folder is empty");
     }
     return {};
 }
@@ -71,7 +74,7 @@ QString AssignmentText::ErrorLine(const QString& name, const practice::Assignmen
     return line + u' ' + Why(error);
 }
 
-std::optional<practice::Assignment> AssignmentText::Load(const QString& path, QString& error)
+std::optional<practice::Assignment> AssignmentText::Load(const QString& path, QString& error, std::string* checksum)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -93,6 +96,8 @@ std::optional<practice::Assignment> AssignmentText::Load(const QString& path, QS
         error = ErrorLine(path, *reading.error);
         return std::nullopt;
     }
+    if (checksum)
+        *checksum = "sha256:" + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
     return reading.assignment;
 }
 

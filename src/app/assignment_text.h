@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 namespace velmora {
 
@@ -20,8 +21,10 @@ public:
     static QString ErrorLine(const QString& name, const practice::AssignmentError& error);
 
     // The assignment in the file at `path`; or none, and `error` set to the line that says
-    // why (ErrorLine, or that the file cannot be read).
-    static std::optional<practice::Assignment> Load(const QString& path, QString& error);
+    // why (ErrorLine, or that the file cannot be read). `checksum`, when given, is set to
+    // "sha256:" and the hex SHA-256 of the file's bytes, as its results name it.
+    static std::optional<practice::Assignment> Load(const QString& path, QString& error,
+                                                    std::string* checksum = nullptr);
 };
 
 } // namespace velmora

@@ -3,11 +3,13 @@
 #include "assignment_text.h"
 #include "operation.h"
 #include "qt_options.h"
+#include "results_delivery.h"
 #include "translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -301,7 +303,9 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
             error = CommandLine::tr("--worksheet, --moodle-xml, --gift and --paper need --assignment.");
         if (error.isEmpty()) {
             QString fileError;
-            std::optional<practice::Assignment> read = AssignmentText::Load(parser.value(assignment), fileError);
+            std::string checksum;
+            std::optional<practice::Assignment> read = AssignmentText::Load(parser.value(assignment), fileError,
+                                                                            &checksum);
             if (!read) {
                 // The file's fault, not the command line's: the one line that says where.
                 result.exitStatus = kUsageError;
@@ -312,8 +316,12 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
             wanted.assignment = std::move(*read);
             if (exporting)
                 result.options.assignmentExport = std::move(wanted);
-            else
+            else {
+                result.options.assignmentResults = ResultsDelivery::FolderFor(wanted.assignment.results,
+                                                                              QFileInfo(wanted.path).absolutePath());
+                result.options.assignmentChecksum = std::move(checksum);
                 result.options.practiceAssignment = std::move(wanted.assignment);
+            }
         }
     }
 

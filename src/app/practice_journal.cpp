@@ -31,6 +31,16 @@ PracticeJournal::PracticeJournal(const std::filesystem::path& path, std::string 
 
 PracticeJournal::PracticeJournal(const progress::Clock& clock) : clock_(clock), thisRunOnly_(true) {}
 
+std::string PracticeJournal::ReadText(const practice::CheckResult& result)
+{
+    if (result.readAs)
+        return practice::TextOf(*result.readAs);
+    std::string read;
+    for (const practice::AnswerNumber& number : result.reading.numbers)
+        read += (read.empty() ? "" : "; ") + ComplexToString({number.re.decimal, number.im.decimal});
+    return read;
+}
+
 void PracticeJournal::Record(const practice::PracticeExercise& exercise, std::string_view typed,
                              const practice::CheckResult& result, int hintsUsed, std::int64_t answerMillis,
                              bool inReview)
@@ -43,13 +53,7 @@ void PracticeJournal::Record(const practice::PracticeExercise& exercise, std::st
                      hintsUsed,      inReview};
     entry.question = exercise.text;
     entry.typed = std::string(typed);
-    // How it was read: a family's own form, or each number to seven decimals.
-    if (result.readAs) {
-        entry.read = practice::TextOf(*result.readAs);
-    } else {
-        for (const practice::AnswerNumber& number : result.reading.numbers)
-            entry.read += (entry.read.empty() ? "" : "; ") + ComplexToString({number.re.decimal, number.im.decimal});
-    }
+    entry.read = ReadText(result);
     entry.answerMillis = answerMillis;
     book_.Record(entry.attempt);
     attempts_.push_back(entry.attempt);

@@ -21,6 +21,10 @@ namespace velmora {
 // answers given since stays in memory.
 class PracticeJournal {
 public:
+    // How an answer was read, as the journal keeps it: a family's own form, or each number to
+    // seven decimals.
+    static std::string ReadText(const practice::CheckResult& result);
+
     PracticeJournal(const std::filesystem::path& path, std::string profile, const progress::Clock& clock);
     // The progress of this run only: nothing is read or written.
     explicit PracticeJournal(const progress::Clock& clock);

@@ -2,18 +2,23 @@
 
 #include "announcer.h"
 #include "decimal_text.h"
+#include "practice/assignment_results.h"
 #include "practice/expression.h"
 #include "practice/practice_families.h"
 #include "practice_journal.h"
 #include "practice_plane.h"
 #include "practice_text.h"
+#include "progress/given_text.h"
 #include "progress_window.h"
+#include "pupil_name_dialog.h"
+#include "results_delivery.h"
 #include "spoken_status.h"
 #include "ui_practice_window.h"
 #include "working_text.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyle>
@@ -57,6 +62,8 @@ void PracticeWindow::LoadStoredLayout(PracticeWindow& form)
     form.btProgress = layout.btProgress;
     form.laProgress = layout.laProgress;
     form.laJournal = layout.laJournal;
+    form.laResults = layout.laResults;
+    form.lyResults_ = layout.lyResults;
     form.laExercise = layout.laExercise;
     form.laAsks = layout.laAsks;
     form.edAnswer = layout.edAnswer;
@@ -271,6 +278,8 @@ void PracticeWindow::StartSet(std::vector<SkillChoice> choices)
     if (choices.empty())
         return;
     set_ = std::make_unique<PracticeSet>(PracticeSet::WithReturns(std::move(choices), NextSeed()));
+    assignment_.reset();
+    left_.clear();
     StopClock();
     tbSummary->hide();
     plPlane->show();
@@ -309,31 +318,46 @@ void PracticeWindow::StartAssignment(const practice::Assignment& assignment, std
     for (const practice::AssignedSkill& assigned : assignment.skills)
         choices.push_back({assigned.skill, assigned.level});
     set_ = std::make_unique<PracticeSet>(std::move(choices), assignment.seed, assignment.exercises);
+    assignment_ = assignment;
+    left_.clear();
+    resultsWritten_ = false;
+    if (!resultsFolder_.isEmpty())
+        AskPupilName();
     setWindowTitle(QString::fromStdString(assignment.title));
     StopClock();
-    if (assignment.timeLimitMinutes) {
-        deadline_.emplace(timeLeft);
-        if (!clock_) {
-            clock_ = new QTimer(this);
-            connect(clock_, &QTimer::timeout, this, [this] {
-                if (set_ && !set_->Finished())
-                    laProgress->setText(ProgressText());
-            });
-            timeUp_ = new QTimer(this);
-            timeUp_->setSingleShot(true);
-            connect(timeUp_, &QTimer::timeout, this, &PracticeWindow::TimeIsUp);
-        }
-        clock_->start(std::chrono::seconds(1));
-        timeUp_->start(timeLeft);
-    }
+    // The time the name takes to type is not the assignment's.
+    if (assignment.timeLimitMinutes && !resultsFolder_.isEmpty())
+        clockAfterName_ = timeLeft;
+    else if (assignment.timeLimitMinutes)
+        StartClock(timeLeft);
     tbSummary->hide();
     plPlane->show();
     ShowExercise();
 }
 
+void PracticeWindow::StartClock(std::chrono::milliseconds timeLeft)
+{
+    deadline_.emplace(timeLeft);
+    if (!clock_) {
+        clock_ = new QTimer(this);
+        connect(clock_, &QTimer::timeout, this, [this] {
+            if (set_ && !set_->Finished())
+                laProgress->setText(ProgressText());
+        });
+        timeUp_ = new QTimer(this);
+        timeUp_->setSingleShot(true);
+        connect(timeUp_, &QTimer::timeout, this, &PracticeWindow::TimeIsUp);
+    }
+    clock_->start(std::chrono::seconds(1));
+    timeUp_->start(timeLeft);
+    if (set_ && !set_->Finished())
+        laProgress->setText(ProgressText());
+}
+
 void PracticeWindow::StopClock()
 {
     deadline_.reset();
+    clockAfterName_.reset();
     if (clock_) {
         clock_->stop();
         timeUp_->stop();
@@ -345,7 +369,7 @@ void PracticeWindow::TimeIsUp()
     if (!set_)
         return;
     while (!set_->Finished())
-        set_->Next();
+        LeaveExercise();
     ShowSummary();
 }
 
@@ -393,6 +417,8 @@ void PracticeWindow::ShowExercise()
     laProgress->setText(ProgressText());
     laExercise->setText(QString::fromStdString(exercise.text));
     shown_.start();
+    checkedAfter_.reset();
+    refused_.clear();
     laExercise->setAccessibleName(PracticeText::Words(exercise.spoken));
     // What is asked beyond the question (the unit, the range, the form) stands under it.
     laAsks->setText(PracticeText::AsksText(exercise.asks));
@@ -477,6 +503,7 @@ void PracticeWindow::btCheckClick()
         edAnswer->setFocus(Qt::OtherFocusReason);
         edVerdict->clear();
         edVerdict->setText(PracticeText::ReadErrorText(*result.reading.error));
+        refused_ = edAnswer->text().toStdString();
         return;
     }
     ShowChecked(result);
@@ -488,10 +515,17 @@ void PracticeWindow::ShowChecked(const CheckResult& result)
     const std::string typed = edAnswer->text().toStdString();
     const bool right = result.verdict == Verdict::Right;
     const bool hinted = set_->HintsShown() > 0;
+    checkedAfter_ = shown_.elapsed();
     if (journal_) {
         journal_->Record(exercise, typed, result, set_->HintsShown(), shown_.elapsed(), set_->InReview());
-        ShowLevels();
+        // A level's mastery moving on would tell a right answer before the end.
+        if (!VerdictsAtEnd())
+            ShowLevels();
         ShowJournalProblem();
+    }
+    if (VerdictsAtEnd()) {
+        ShowTaken(typed);
+        return;
     }
 
     QString verdict;
@@ -551,20 +585,56 @@ void PracticeWindow::ShowChecked(const CheckResult& result)
     status_->SetSpokenText(spoken);
 }
 
+bool PracticeWindow::VerdictsAtEnd() const
+{
+    return assignment_ && assignment_->feedback == FeedbackPolicy::AtEnd && set_ && !set_->Finished();
+}
+
+void PracticeWindow::ShowTaken(const std::string& typed)
+{
+    const QString taken = tr("Answer taken. How it went shows at the end.");
+    //: %1 the answer as typed, in quotes.
+    const QStringList lines{tr("Your answer %1 is taken.").arg(QuotedAnswer(typed)),
+                            tr("The verdicts, the slips and the working of every exercise show once the set is done.")};
+    ShowWorkingText(lines, lines);
+    plPlane->SetPoints({});
+    btNext->setFocus(Qt::OtherFocusReason);
+    edAnswer->setReadOnly(true);
+    btHint->setEnabled(false);
+    btCheck->setEnabled(false);
+    edVerdict->clear();
+    edVerdict->setText(taken);
+    edVerdict->setCursorPosition(0);
+    status_->SetSpokenText(taken);
+}
+
 void PracticeWindow::btNextClick()
 {
     if (!set_ || set_->Finished())
         return;
-    set_->Next();
+    LeaveExercise();
     if (set_->Finished())
         ShowSummary();
     else
         ShowExercise();
 }
 
+void PracticeWindow::LeaveExercise()
+{
+    // Exercises that the time's end leaves unseen took no time.
+    const qint64 millis = checkedAfter_.value_or(shown_.isValid() ? shown_.elapsed() : 0);
+    left_.push_back({millis, set_->CurrentChecked() ? std::string() : refused_});
+    shown_.invalidate();
+    checkedAfter_.reset();
+    refused_.clear();
+    set_->Next();
+}
+
 void PracticeWindow::ShowSummary()
 {
     StopClock();
+    if (journal_)
+        ShowLevels();
     //: The end of a set: %1 how many exercises it had.
     laProgress->setText(tr("The set is finished: %1 exercises.").arg(DecimalText(set_->Length())));
     laExercise->setText(tr("Summary"));
@@ -646,6 +716,149 @@ void PracticeWindow::ShowSummary()
     edVerdict->clear();
     edVerdict->setText(total);
     status_->SetSpokenText(total + QLatin1Char(' ') + spokenRows.join(QLatin1Char(' ')));
+    // With the name still being asked, the results wait for it.
+    if (assignment_ && !resultsFolder_.isEmpty() && !resultsWritten_ && !nameDialog_)
+        WriteResults();
+}
+
+void PracticeWindow::WriteResultsTo(const QString& folder, const std::string& checksum)
+{
+    resultsFolder_ = folder;
+    assignmentChecksum_ = checksum;
+    for (const ResultsDelivery::Delivery& kept : ResultsDelivery::SendAllKept())
+        ShowDelivery(kept.reason.isEmpty() ? kept.path : QString(), kept.path, kept.reason, true);
+}
+
+void PracticeWindow::AskPupilName()
+{
+    pupil_ = PupilNameDialog::Remembered();
+    // Once the window is up, in front of it.
+    QTimer::singleShot(0, this, [this] {
+        auto* dialog = new PupilNameDialog(this);
+        nameDialog_ = dialog;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowModality(Qt::WindowModal);
+        connect(dialog, &QDialog::finished, this, [this, dialog] {
+            nameDialog_ = nullptr;
+            if (!dialog->Name().isEmpty())
+                pupil_ = dialog->Name();
+            //: %1 the pupil's name, %2 the folder the results file goes to.
+            const QString where =
+                tr("Your results, as %1, go to %2 at the end.").arg(pupil_, QDir::toNativeSeparators(resultsFolder_));
+            laResults->setText(where);
+            laResults->setVisible(true);
+            activateWindow();
+            if (clockAfterName_) {
+                StartClock(*clockAfterName_);
+                clockAfterName_.reset();
+            }
+            if (set_ && !set_->Finished() && !set_->CurrentChecked())
+                shown_.start();
+            if (set_ && !set_->Finished())
+                edAnswer->setFocus(Qt::OtherFocusReason);
+            else if (assignment_ && !resultsWritten_)
+                WriteResults();
+        });
+        dialog->open();
+    });
+}
+
+void PracticeWindow::WriteResults()
+{
+    resultsWritten_ = true;
+    AssignmentResults results;
+    results.pupil = pupil_.toStdString();
+    const QDateTime now = QDateTime::currentDateTime();
+    results.finished = now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate).toStdString();
+    results.title = assignment_->title;
+    results.assignmentChecksum = assignmentChecksum_;
+    results.seed = assignment_->seed;
+    results.timeLimitMinutes = assignment_->timeLimitMinutes;
+    const std::vector<ExerciseOutcome>& outcomes = set_->Outcomes();
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        const ExerciseOutcome& outcome = outcomes[i];
+        const LeftExercise left = i < left_.size() ? left_[i] : LeftExercise{};
+        ResultRow row;
+        row.skill = std::string(outcome.exercise.skill->Id());
+        row.level = outcome.exercise.level;
+        row.given = progress::GivenText(outcome.exercise.given);
+        row.exercise = outcome.exercise.text;
+        row.hints = outcome.hintsUsed;
+        row.millis = left.millis;
+        if (outcome.result) {
+            row.typed = outcome.typed;
+            row.read = PracticeJournal::ReadText(*outcome.result);
+            row.verdict = outcome.result->verdict == Verdict::Right ? ResultVerdict::Right : ResultVerdict::Wrong;
+            row.slip = outcome.result->slip;
+        } else if (!left.refused.empty()) {
+            row.typed = left.refused;
+            row.verdict = ResultVerdict::Unreadable;
+        }
+        results.rows.push_back(std::move(row));
+    }
+    const std::string bytes = practice::WriteResults(results);
+    unsent_ = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    unsentBase_ = ResultsDelivery::BaseName(assignment_->title, pupil_, now);
+    const ResultsDelivery::Delivery delivery = ResultsDelivery::WriteOrKeep(resultsFolder_, unsentBase_, unsent_);
+    keptPath_ = delivery.keptPath;
+    ShowDelivery(delivery.reason.isEmpty() ? delivery.path : QString(), resultsFolder_, delivery.reason,
+                 !delivery.keptPath.isEmpty());
+    if (delivery.reason.isEmpty())
+        unsent_.clear();
+}
+
+void PracticeWindow::btRetryClick()
+{
+    // Results that could not even be kept are tried from memory; the kept ones, this set's
+    // and any from before, from the pending folder.
+    if (!unsent_.isEmpty() && keptPath_.isEmpty()) {
+        const ResultsDelivery::Delivery delivery = ResultsDelivery::Write(resultsFolder_, unsentBase_, unsent_);
+        if (delivery.reason.isEmpty())
+            unsent_.clear();
+        ShowDelivery(delivery.reason.isEmpty() ? delivery.path : QString(), resultsFolder_, delivery.reason, false);
+    }
+    for (const ResultsDelivery::Delivery& kept : ResultsDelivery::SendAllKept())
+        ShowDelivery(kept.reason.isEmpty() ? kept.path : QString(), kept.path, kept.reason, true);
+    if (!keptPath_.isEmpty() && !QFileInfo::exists(keptPath_)) {
+        keptPath_.clear();
+        unsent_.clear();
+    }
+}
+
+void PracticeWindow::ShowDelivery(const QString& written, const QString& folder, const QString& reason, bool kept)
+{
+    QString text;
+    if (!written.isEmpty()) {
+        //: %1 the results file written, with its folder.
+        text = tr("Your results are written to %1.").arg(QDir::toNativeSeparators(written));
+        std::fprintf(stderr, "velmora: results written to %s\n", qPrintable(written));
+    } else {
+        //: %1 the folder the results are for, %2 the system's reason, such as "Permission denied".
+        text = tr("Your results cannot be written to %1: %2.").arg(QDir::toNativeSeparators(folder), reason);
+        if (kept)
+            text += QLatin1Char(' ')
+                + tr("They are kept on this computer and written there the next time Velmora starts an assignment, "
+                     "or with Try again.");
+        else
+            text += QLatin1Char(' ') + tr("They could not be kept either: keep this window open and use Try again.");
+        std::fprintf(stderr, "velmora: cannot write the results to %s: %s%s\n", qPrintable(folder), qPrintable(reason),
+                     kept ? "; kept to be written later" : "; not kept");
+    }
+    laResults->setText(text);
+    laResults->setVisible(true);
+    const bool retry = written.isEmpty();
+    // Made the first time it is wanted, so that a window whose results go where they should
+    // has no hidden button.
+    if (retry && !btRetry) {
+        btRetry = new TButton(this);
+        btRetry->setObjectName(QStringLiteral("btRetry"));
+        btRetry->setText(tr("&Try again"));
+        lyResults_->addWidget(btRetry);
+        connect(btRetry, &QPushButton::clicked, this, &PracticeWindow::btRetryClick);
+    }
+    if (btRetry)
+        btRetry->setVisible(retry);
+    announcer_->Announce(text);
 }
 
 void PracticeWindow::ShowWorkingText(const QStringList& lines, const QStringList& spoken)

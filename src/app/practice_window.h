@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QString>
 #include <QTableWidget>
@@ -24,8 +25,11 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
+class QDialog;
+class QHBoxLayout;
 class QKeyEvent;
 class QTreeWidgetItem;
 
@@ -53,7 +57,9 @@ class SpokenStatus;
 // the drill's (the exercise and hints as the answer's description, the verdict through
 // SpokenStatus, the working as the working's description). With a journal (SetJournal) each
 // checked exercise is saved and every skill shows its mastery at the level chosen, anew after
-// each check; without one nothing is saved.
+// each check; without one nothing is saved. Under an assignment whose feedback comes at the
+// end a check only takes the answer, an unreadable one still refused, and the mastery shows
+// anew only then; the summary and review show how each went.
 //
 // A set of skills chosen brings missed exercises back as PracticeSet::WithReturns does,
 // growing by them, and says of each on the progress line and in words that it is asked again;
@@ -88,9 +94,15 @@ public:
     bool StartReview();
     // Begins the assignment's set: its exercises, as AssignmentExercises draws them, under its
     // title as the window's. With a time limit, the time left counts down beside the progress
-    // from `timeLeft`, and when it is up the exercises not done are left as skipped and the
-    // summary shows.
+    // from `timeLeft` (once the pupil's name is given, where it is asked), and when it is up the
+    // exercises not done are left as skipped and the summary shows.
     void StartAssignment(const practice::Assignment& assignment, std::chrono::milliseconds timeLeft);
+    // From the next StartAssignment on: the pupil's name is asked as the assignment starts
+    // (PupilNameDialog), and at the end of its set the results file is written into `folder`
+    // (ResultsDelivery), `checksum` naming the assignment file; the window says where it went,
+    // or, when the folder cannot take it, why, and that it is kept to be written later or by
+    // Try again. Before that, results kept from an earlier time are sent to their folders.
+    void WriteResultsTo(const QString& folder, const std::string& checksum);
 
     const practice::PracticeSet* Set() const { return set_.get(); }
 
@@ -106,6 +118,8 @@ public:
     TButton* btProgress = nullptr;
     QLabel* laProgress = nullptr;
     QLabel* laJournal = nullptr;
+    QLabel* laResults = nullptr;
+    TButton* btRetry = nullptr; // once results could not be written
     QLabel* laExercise = nullptr;
     QLabel* laAsks = nullptr;
     QLineEdit* edAnswer = nullptr;
@@ -123,6 +137,7 @@ public slots:
     void btCheckClick();
     void btNextClick();
     void btStartClick();
+    void btRetryClick();
     void btReviewClick();
     // Opens the progress window of the journal; without a journal the button is disabled.
     void btProgressClick();
@@ -143,6 +158,11 @@ private:
 
     void ShowExercise();
     void ShowChecked(const practice::CheckResult& result);
+    // Under an assignment whose feedback comes at the end: whether a check says nothing of
+    // how the answer went.
+    bool VerdictsAtEnd() const;
+    // A checked answer taken without a word of whether it is right.
+    void ShowTaken(const std::string& typed);
     void ShowSummary();
     void ShowWorkingText(const QStringList& lines, const QStringList& spoken);
     // The exercise and the hints shown so far, in words, for the answer's description.
@@ -152,21 +172,53 @@ private:
     std::uint32_t NextSeed();
     // The progress line: the exercise's number and, with a time limit, the time left.
     QString ProgressText() const;
+    void StartClock(std::chrono::milliseconds timeLeft);
     void StopClock();
     void TimeIsUp();
+    // Ends the current exercise, noting how long it took.
+    void LeaveExercise();
+
+    void AskPupilName();
+    void WriteResults();
+    // Says where the results went, or why they did not, in the window and on standard error.
+    void ShowDelivery(const QString& written, const QString& folder, const QString& reason, bool kept);
 
     std::optional<std::mt19937> seeds_;
     // The assignment's time limit, while its set runs.
     std::optional<QDeadlineTimer> deadline_;
+    // The time left, to count down once the pupil's name is given.
+    std::optional<std::chrono::milliseconds> clockAfterName_;
     QTimer* clock_ = nullptr;
     QTimer* timeUp_ = nullptr;
     std::unique_ptr<practice::PracticeSet> set_;
+    // The assignment the set is of, while it runs and after.
+    std::optional<practice::Assignment> assignment_;
     QHash<const practice::PracticeSkill*, int> levels_;
     Announcer* announcer_ = nullptr;
     SpokenStatus* status_ = nullptr;
     PracticeJournal* journal_ = nullptr;
     bool journalProblemShown_ = false;
     QElapsedTimer shown_; // since the current exercise appeared
+    // Where the check came, in milliseconds after the exercise appeared; and an answer refused.
+    std::optional<qint64> checkedAfter_;
+    std::string refused_;
+    // Each exercise left so far: how long it took, and an answer refused and never mended.
+    struct LeftExercise {
+        std::int64_t millis = 0;
+        std::string refused;
+    };
+    std::vector<LeftExercise> left_;
+    // With results to write: where, and the assignment file's checksum.
+    QString resultsFolder_;
+    std::string assignmentChecksum_;
+    QString pupil_;
+    QPointer<QDialog> nameDialog_; // while the name is asked
+    QHBoxLayout* lyResults_ = nullptr;
+    bool resultsWritten_ = false;
+    // The results not yet in their folder, for Try again, and the copy kept meanwhile.
+    QByteArray unsent_;
+    QString unsentBase_;
+    QString keptPath_;
 };
 
 } // namespace velmora

@@ -51,6 +51,7 @@ void CreatePracticeWindow(const StartOptions& options)
     Application->CreateForm(practice, [&options](PracticeWindow& form) {
         form.SetJournal(&ProgramJournal(options));
         if (options.practiceAssignment) {
+            form.WriteResultsTo(options.assignmentResults, options.assignmentChecksum);
             const std::optional<int> minutes = options.practiceAssignment->timeLimitMinutes;
             form.StartAssignment(*options.practiceAssignment, std::chrono::minutes(minutes.value_or(0)));
             return;

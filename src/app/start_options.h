@@ -6,10 +6,9 @@
 
 #include <QString>
 
-#include <QString>
-
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace velmora {
 
@@ -43,6 +42,9 @@ struct StartOptions {
     QString profile{};
     // An assignment to open in the Practice window, in place of the drill.
     std::optional<practice::Assignment> practiceAssignment = std::nullopt;
+    // Where its results go, as its file names the folder, and the checksum of its file.
+    QString assignmentResults{};
+    std::string assignmentChecksum{};
     // Files to write and then end, without a display.
     std::optional<AssignmentExport> assignmentExport = std::nullopt;
 };

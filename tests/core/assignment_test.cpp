@@ -62,6 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{kRequired + "time-limit = 600\nfeedback = end\n",
                  With([](Assignment& a) { a.timeLimitMinutes = 600, a.feedback = FeedbackPolicy::AtEnd; }),
                  "the optional fields, the longest limit"},
+        GoodCase{kRequired + "results = ../class 3b/results # 2027\n",
+                 With([](Assignment& a) { a.results = "../class 3b/results # 2027"; }),
+                 "a relative results folder keeps its blanks inside and a # after the ="},
+        GoodCase{kRequired + "results=/srv/Klasse 3b/Ergebnisse  \r\n",
+                 With([](Assignment& a) { a.results = "/srv/Klasse 3b/Ergebnisse"; }),
+                 "an absolute results folder, trailing blanks and CR dropped"},
         GoodCase{"\xEF\xBB\xBF# notes\r\n\r\n  exercises=6\r\nskills=cartesian.multiply : 2,cartesian.modulus:1\r\n"
                  "seed = 7\r\n\ttitle   =   Week 3  \r\nformat=1",
                  Example(), "a byte-order mark, CR LF, notes, blanks, any order, no end of line"},
@@ -134,6 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {P::NotWholeNumber, 6, "time-limit", "20 min", {}, 1, 600},
                 "a unit after the minutes"},
         BadCase{kRequired + "feedback = never\n", {P::UnknownFeedback, 6, "feedback", "never", {}, 0, 0}, "feedback"},
+        BadCase{kRequired + "results =  \n",
+                {P::EmptyResults, 6, "results", {}, {}, 0, 0},
+                "a results field without a folder"},
+        BadCase{kRequired + "results = a\nresults = b\n",
+                {P::RepeatedField, 7, "results", {}, {}, 0, 0},
+                "two results folders"},
         BadCase{"format = 1\ntitle = x\nseed = 1\nskills = \nexercises = 1\n",
                 {P::NotSkillAndLevel, 4, "skills", "", {}, 0, 0},
                 "no skill"},
@@ -164,6 +176,7 @@ TEST(AssignmentFile, WritesWhatItReadsBack)
     full.seed = 4294967295u;
     full.timeLimitMinutes = 45;
     full.feedback = FeedbackPolicy::AtEnd;
+    full.results = "../Ergebnisse der Klasse/3b";
     full.skills.clear();
     // Every registered skill at its last level: the ids and levels all survive.
     for (const SkillFamily* family : PracticeFamilies())

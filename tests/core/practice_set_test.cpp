@@ -298,7 +298,8 @@ TEST(PracticeSetTest, ASetOfSlipsEndsAtTwiceItsLength)
 TEST(PracticeSetTest, AnAssignmentsSetIsTheSameWhateverTheAnswers)
 {
     const Assignment assignment{"Week 1", 2027,         {{&Skill("cartesian.divide"), 2}, {&Skill("cartesian.add"), 1}},
-                                8,        std::nullopt, FeedbackPolicy::AfterEach};
+                                8,        std::nullopt, FeedbackPolicy::AfterEach,
+                                {}};
     const std::vector<PracticeExercise> handedOut = AssignmentExercises(assignment);
     PracticeSet set({{assignment.skills[0].skill, 2}, {assignment.skills[1].skill, 1}}, assignment.seed,
                     assignment.exercises);

@@ -398,7 +398,8 @@ void PracticeJournalTest::anAssignmentIsTheSameWhateverIsMissed()
 {
     const Assignment assignment{
         "Week 1", 2027,         {{FindPracticeSkill("cartesian.multiply"), 2}, {FindPracticeSkill("cartesian.add"), 1}},
-        8,        std::nullopt, FeedbackPolicy::AfterEach};
+        8,        std::nullopt, FeedbackPolicy::AfterEach,
+        {}};
     const TestClock clock;
     PracticeJournal journal(clock);
     Open(journal);

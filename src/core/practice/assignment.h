@@ -33,6 +33,9 @@ struct Assignment {
     int exercises = 1;                 // 1..kMostAssignedExercises
     std::optional<int> timeLimitMinutes;
     FeedbackPolicy feedback = FeedbackPolicy::AfterEach;
+    // The folder the pupils' results go to, as written: absolute, or relative to the folder of
+    // the assignment's file; empty for the pupil's own results folder.
+    std::string results;
 
     friend bool operator==(const Assignment&, const Assignment&) = default;
 };

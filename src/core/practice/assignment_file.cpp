@@ -19,7 +19,8 @@ constexpr std::string_view kSkills = "skills";
 constexpr std::string_view kExercises = "exercises";
 constexpr std::string_view kTimeLimit = "time-limit";
 constexpr std::string_view kFeedback = "feedback";
-constexpr std::array kFields{kFormat, kTitle, kSeed, kSkills, kExercises, kTimeLimit, kFeedback};
+constexpr std::string_view kResults = "results";
+constexpr std::array kFields{kFormat, kTitle, kSeed, kSkills, kExercises, kTimeLimit, kFeedback, kResults};
 constexpr std::array kRequired{kFormat, kTitle, kSeed, kSkills, kExercises};
 
 constexpr std::string_view kEachExercise = "each";
@@ -218,6 +219,11 @@ private:
                                        {},
                                        0,
                                        0};
+        } else if (entry.field == kResults) {
+            if (entry.value.empty())
+                return AssignmentError{
+                    AssignmentProblem::EmptyResults, entry.line, std::string(kResults), {}, {}, 0, 0};
+            assignment_.results = std::string(entry.value);
         } else if (entry.field == kSkills) {
             return TakeSkills(entry);
         }
@@ -316,6 +322,11 @@ std::string WriteAssignment(const Assignment& assignment)
     AppendField(text, kFeedback);
     text += assignment.feedback == FeedbackPolicy::AtEnd ? kAtEnd : kEachExercise;
     text += '\n';
+    if (!assignment.results.empty()) {
+        AppendField(text, kResults);
+        text += assignment.results;
+        text += '\n';
+    }
     return text;
 }
 

@@ -11,6 +11,8 @@
 //   exercises   = a whole number, 1 to 100            (required)
 //   time-limit  = minutes, 1 to 600                   (optional: none when left out)
 //   feedback    = each | end                          (optional: each when left out)
+//   results     = a folder, absolute or relative to   (optional: the pupil's own results
+//                 the assignment file's folder         folder when left out)
 // A file whose format is not 1 is refused before anything else in it is read.
 
 #include "assignment.h"
@@ -38,6 +40,7 @@ enum class AssignmentProblem {
     LevelOutOfRange,  // value is the level as written, skill the id; levels are lowest..highest
     RepeatedSkill,    // value is the id
     UnknownFeedback,  // value is not "each" or "end"
+    EmptyResults,     // the results folder is given, but empty
 };
 
 struct AssignmentError {
