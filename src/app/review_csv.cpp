@@ -6,8 +6,12 @@ namespace velmora {
 
 namespace {
 
-QString Field(const QString& text)
+bool StartsFormula(const QString& text) { return !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front()); }
+
+QString Field(QString text, CsvFormulas formulas)
 {
+    if (formulas == CsvFormulas::Defused && StartsFormula(text))
+        text.prepend(u'\'');
     const bool quoted = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"'))
         || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))
         || (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()));
@@ -16,21 +20,21 @@ QString Field(const QString& text)
     return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
-QString Line(const QStringList& cells)
+QString Line(const QStringList& cells, CsvFormulas formulas)
 {
     QStringList fields;
     for (const QString& cell : cells)
-        fields << Field(cell);
+        fields << Field(cell, formulas);
     return fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }
 
 } // namespace
 
-QByteArray ReviewCsv(const QStringList& headings, const QList<QStringList>& rows)
+QByteArray ReviewCsv(const QStringList& headings, const QList<QStringList>& rows, CsvFormulas formulas)
 {
-    QString text = Line(headings);
+    QString text = Line(headings, formulas);
     for (const QStringList& row : rows)
-        text += Line(row);
+        text += Line(row, formulas);
     return text.toUtf8();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "practice/assignment.h"
+#include "practice/class_review.h"
 #include "question.h"
 #include "worksheet.h"
 
@@ -24,6 +25,13 @@ struct AssignmentExport {
     Paper paper = Paper::A4;
 };
 
+// A class's results to review: the results files in `folder`, of `assignment` when one is given
+// and otherwise of the assignment most of them are of.
+struct ClassReviewStart {
+    QString folder;
+    std::optional<practice::AssignmentKey> assignment;
+};
+
 // How the window starts a run, as the command line asks. Left empty, it starts as it always has:
 // the random source seeded from the tick count and all four operator boxes ticked.
 struct StartOptions {
@@ -45,6 +53,8 @@ struct StartOptions {
     std::optional<practice::Assignment> practiceAssignment = std::nullopt;
     // Files to write and then end, without a display.
     std::optional<AssignmentExport> assignmentExport = std::nullopt;
+    // The Class review window in place of any other.
+    std::optional<ClassReviewStart> classReview = std::nullopt;
 };
 
 } // namespace velmora

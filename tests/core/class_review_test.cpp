@@ -49,11 +49,16 @@ struct Tally {
     void Add(const std::string& file, const AssignmentResults& r)
     {
         PupilReview& p = pupils[r.pupil];
-        p = {r.pupil, file, r.finished, static_cast<int>(r.rows.size())};
+        p = PupilReview{};
+        p.pupil = r.pupil;
+        p.file = file;
+        p.finished = r.finished;
+        p.exercises = static_cast<int>(r.rows.size());
+        p.rows = r.rows;
         for (std::size_t i = 0; i < r.rows.size(); ++i) {
             const ResultRow& row = r.rows[i];
             if (exercises.size() <= i)
-                exercises.push_back({static_cast<int>(i) + 1, row.skill, row.level, row.exercise});
+                exercises.push_back({static_cast<int>(i) + 1, row.skill, row.level, row.exercise, 0, 0, 0, 0});
             ExerciseReview& e = exercises[i];
             ++e.pupils;
             if (row.verdict == ResultVerdict::Right) {
@@ -113,6 +118,7 @@ void ExpectPupil(const PupilReview& got, const PupilReview& want)
         << want.pupil;
     EXPECT_EQ(got.millis, want.millis) << want.pupil;
     EXPECT_EQ(got.slips, want.slips) << want.pupil;
+    EXPECT_EQ(got.rows, want.rows) << want.pupil;
 }
 
 TEST(ClassReview, ThirtyPupilsCountedOnceEachAndEveryOtherFileNamed)

@@ -181,6 +181,7 @@ ClassReview ReviewClass(const std::vector<ResultsFile>& files, const std::option
         pupil.file = kept[p]->file->name;
         pupil.finished = results.finished;
         pupil.exercises = static_cast<int>(results.rows.size());
+        pupil.rows = results.rows;
         for (std::size_t i = 0; i < results.rows.size(); ++i) {
             const ResultRow& row = results.rows[i];
             if (review.exercises.size() <= i)

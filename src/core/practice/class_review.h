@@ -58,6 +58,7 @@ struct PupilReview {
     int hints = 0;
     std::int64_t millis = 0; // all exercises' time together
     int slips = 0;           // wrong answers that a known slip gives
+    std::vector<ResultRow> rows;
 };
 
 struct ExerciseReview {
