@@ -30,7 +30,6 @@ int main(int argc, char* argv[])
     Application->CreateForm(window);
     window->ShowFolder(QString::fromLocal8Bit(argv[1]), std::nullopt);
     window->tbPupils->sortByColumn(1, Qt::DescendingOrder);
-    window->resize(900, 720);
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) {
         std::fputs("the window was not shown\n", stderr);

@@ -60,6 +60,8 @@ void Fill(ReviewTable* table, const QStringList& headings, const QList<QList<QTa
     for (int row = 0; row < table->rowCount(); ++row)
         for (int column = 0; column < table->columnCount(); ++column)
             table->setItem(row, column, rows[row][column]);
+    // Room in the headings for the arrow that shows how the table is sorted.
+    table->horizontalHeader()->setSortIndicatorShown(true);
     table->resizeColumnsToContents();
     // Each widening lays out every column again: the widths the texts need are taken first.
     QList<int> widths;
@@ -68,7 +70,6 @@ void Fill(ReviewTable* table, const QStringList& headings, const QList<QList<QTa
     for (int column = 0; column < table->columnCount(); ++column)
         table->Widen(column, widths[column]);
     table->setSortingEnabled(true);
-    table->horizontalHeader()->setSortIndicatorShown(true);
 }
 
 QString ChartWords(const ChartBar& bar)

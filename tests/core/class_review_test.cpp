@@ -150,6 +150,9 @@ TEST(ClassReview, ThirtyPupilsCountedOnceEachAndEveryOtherFileNamed)
     // A copy of pupil 3's file under another name.
     files.push_back(File("week-3-x103-copy.velmora-results", attempts[3]));
     setAside.push_back(Aside("week-3-x103-copy.velmora-results", SetAsideReason::Copy, "week-3-103.velmora-results"));
+    // A copy whose name comes first but is longer: the shorter name is the original's.
+    files.push_back(File("week-3-112-copy.velmora-results", attempts[12]));
+    setAside.push_back(Aside("week-3-112-copy.velmora-results", SetAsideReason::Copy, "week-3-112.velmora-results"));
     // Another assignment's, and this one's from before the teacher changed it.
     const AssignmentKey week2{"Week 2", 7, Sha256Text("week 2's file")};
     files.push_back(File("week-2-a.velmora-results", Blank(week2, "Pupil 1", "2026-12-20T10:00:00+01:00")));

@@ -149,13 +149,31 @@ ClassReview ReviewClass(const std::vector<ResultsFile>& files, const std::option
         }
         const auto original = std::find_if(originals.begin(), originals.end(),
                                            [&](const Taken* o) { return *o->file->bytes == *taken.file->bytes; });
-        if (original != originals.end()) {
+        if (original == originals.end()) {
+            originals.push_back(&taken);
+        } else if (taken.file->name.size() < (*original)->file->name.size()) {
+            // A copy's name is the original's with something added, such as " (copy)".
+            setAside(**original, SetAsideReason::Copy, &taken);
+            *original = &taken;
+        } else {
             setAside(taken, SetAsideReason::Copy, *original);
-            continue;
         }
-        originals.push_back(&taken);
-        byPupil[taken.results.pupil].push_back(&taken);
     }
+    // A copy found before a shorter name of the same bytes named the file it was found a copy of.
+    const auto sameBytes = [](const Taken& a, const Taken& b) { return *a.file->bytes == *b.file->bytes; };
+    for (SetAsideFile& aside : review.setAside) {
+        if (aside.reason != SetAsideReason::Copy)
+            continue;
+        const Taken& copy = *std::find_if(read.begin(), read.end(),
+                                          [&](const Taken& t) { return t.file->name == aside.name; });
+        aside.sameAs = (*std::find_if(originals.begin(), originals.end(), [&](const Taken* o) {
+                           return sameBytes(*o, copy);
+                       }))->file->name;
+    }
+    std::sort(originals.begin(), originals.end(),
+              [](const Taken* a, const Taken* b) { return a->file->name < b->file->name; });
+    for (const Taken* original : originals)
+        byPupil[original->results.pupil].push_back(original);
     // Of each pupil's attempts the latest, the first by name among as late.
     std::vector<const Taken*> kept;
     for (const auto& [pupil, attempts] : byPupil) {

@@ -31,7 +31,7 @@ enum class SetAsideReason {
     Damaged,           // ReadResults refused it; damage says why
     OtherAssignment,   // another title or seed
     ChangedAssignment, // the same title and seed from a file that has since changed
-    Copy,              // the same bytes as `sameAs`, the first such file by name
+    Copy,              // the same bytes as `sameAs`, which is taken in its place
     SameAttempt,       // the same pupil finishing at the same moment as in `sameAs`, which is taken
     EarlierAttempt,    // the same pupil finished again later, in `sameAs`, which is taken
 };
@@ -88,7 +88,8 @@ struct ClassReview {
 
 // The results of one assignment across a class. The assignment is `chosen` when given;
 // otherwise the one with most readable files, and among as many the first by title, then seed,
-// then checksum. Of that assignment's files a byte-identical copy of another is set aside, and
+// then checksum. Of that assignment's byte-identical files the one with the shortest name (the
+// first by name among as short) stands for them all, the others set aside as copies, and
 // each pupil (the name exactly as typed) is taken once: the attempt finished last, the first by
 // name among as late. Every file not taken is set aside with its reason, so that nothing is
 // mixed in silently or lost without a word.
