@@ -30,6 +30,21 @@ constexpr qint64 kLargestResults = 256 * 1024 * 1024;
 
 QString Text(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// A typed answer as shown and exported: a control character a pupil's paste brought along is
+// shown by its picture (␀ for NUL), which every table, CSV and spreadsheet can hold; tabs and
+// line breaks stay.
+QString TypedText(const std::string& typed)
+{
+    QString text = Text(typed);
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20 && c != u'\t' && c != u'\n')
+            c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7F)
+            c = QChar(0x2421);
+    }
+    return text;
+}
+
 // Seconds to a tenth, with a point whatever the locale.
 QString SecondsText(std::int64_t millis)
 {
@@ -187,8 +202,8 @@ void ClassReviewWindow::ShowReview(const practice::ClassReview& review, const QS
             rows << QList<QTableWidgetItem*>{Words(Text(p.pupil)),
                                              Count(static_cast<std::int64_t>(i) + 1),
                                              Words(Text(r.exercise)),
-                                             Words(Text(r.typed)),
-                                             Words(Text(r.read)),
+                                             Words(TypedText(r.typed)),
+                                             Words(TypedText(r.read)),
                                              Words(verdicts[static_cast<std::size_t>(r.verdict)]),
                                              Words(r.slip ? PracticeText::SlipText(*r.slip) : QString()),
                                              Count(r.hints),

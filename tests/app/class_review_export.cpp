@@ -26,7 +26,16 @@ using namespace velmora::practice;
 
 // Answers a spreadsheet would take for formulas or would fold, and text beyond ASCII.
 const std::vector<std::string> kTyped{
-    "=1+1", "@SUM(A1)", "+1", "-1-i", "a\tb", "line\nbreak", "  two  blanks ", "\"quoted\", 'too'", "Ünï √2 ≈ 1.414",
+    "=1+1",
+    "@SUM(A1)",
+    "+1",
+    "-1-i",
+    "a\tb",
+    "line\nbreak",
+    "  two  blanks ",
+    "\"quoted\", 'too'",
+    "Ünï √2 ≈ 1.414",
+    std::string("nul\0, bell\a, CR\r", 16),
 };
 
 bool Save(const QString& path, const QByteArray& bytes)

@@ -24,6 +24,13 @@ OFFICE = "{urn:oasis:names:tc:opendocument:xmlns:office:1.0}"
 TABLE = "{urn:oasis:names:tc:opendocument:xmlns:table:1.0}"
 
 
+def shown(typed):
+    """A typed answer as the review shows it: control characters by their pictures, tab and line
+    feed as they are."""
+    return "".join(chr(0x2400 + ord(c)) if ord(c) < 0x20 and c not in "\t\n" else "\u2421" if c == "\x7f" else c
+                   for c in typed)
+
+
 def odf_sheets(path):
     """Each sheet's name and its rows, each cell (type, value, text) as odfpy reads it."""
     sheets = {}
@@ -74,7 +81,7 @@ class ClassReviewExport(unittest.TestCase):
         answers = self.sheets["Answers"]
         heading = [text for _, _, text, _ in answers[0]]
         typed_at, pupil_at = heading.index("Typed"), heading.index("Pupil")
-        expected = sorted((p["pupil"], r["typed"]) for p in self.written for r in p["rows"])
+        expected = sorted((p["pupil"], shown(r["typed"])) for p in self.written for r in p["rows"])
         found = []
         for row in answers[1:]:
             kind, _, text, formula = row[typed_at]
@@ -117,7 +124,8 @@ class ClassReviewExport(unittest.TestCase):
         def defused(text):
             return "'" + text if text[:1] in ("=", "+", "-", "@", "\t", "\r") else text
 
-        expected = sorted((defused(p["pupil"]), defused(r["typed"])) for p in self.written for r in p["rows"])
+        expected = sorted((defused(p["pupil"]), defused(shown(r["typed"]))) for p in self.written
+                          for r in p["rows"])
         self.assertEqual(found, expected)
 
     def test_csv_of_the_pupils_has_a_row_each(self):
