@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <array>
 #include <charconv>
@@ -102,6 +104,9 @@ void ClassReviewWindow::LoadStoredLayout(ClassReviewWindow& form)
 {
     Ui::ClassReviewWindow layout;
     layout.setupUi(&form);
+    // Its stored size is for a laptop's screen; on a smaller one it takes what there is.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        form.resize(form.size().boundedTo(screen->availableGeometry().size()));
     // The captions are fitted to the labels' widths as the layout is done: give them theirs now.
     form.layout()->activate();
     form.laSummary = layout.laSummary;
