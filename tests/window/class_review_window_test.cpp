@@ -1,13 +1,16 @@
 #include "application_test_main.h"
+#include "catalogue.h"
 #include "class_review_window.h"
 #include "command_line.h"
 #include "number_cell.h"
 #include "practice/assignment_results.h"
 #include "tapplication.h"
+#include "translations.h"
 
 #include <QAccessible>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,6 +100,8 @@ private slots:
     void exportsWriteTheirFilesOrSayWhyNot();
     void commandLineNamesTheFolderAndTheAssignment_data();
     void commandLineNamesTheFolderAndTheAssignment();
+    void everyLanguageShowsItsTextsWhole_data();
+    void everyLanguageShowsItsTextsWhole();
 
 private:
     QTemporaryDir folder_;
@@ -111,6 +116,7 @@ void ClassReviewWindowTest::initTestCase()
 
 void ClassReviewWindowTest::cleanup()
 {
+    InstallTranslations(QStringLiteral(":/i18n/velmora"), {});
     delete window_;
     window_ = nullptr;
     for (const QString& name : QDir(folder_.path()).entryList(QDir::Files))
@@ -348,6 +354,45 @@ void ClassReviewWindowTest::commandLineNamesTheFolderAndTheAssignment()
     if (withAssignment)
         QCOMPARE(*result.options.classReview->assignment,
                  (AssignmentKey{"Week 3", 7, Sha256Text(assignment.toStdString())}));
+}
+
+void ClassReviewWindowTest::everyLanguageShowsItsTextsWhole_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString& path : catalogue::Files())
+        QTest::newRow(qPrintable(catalogue::LanguageOf(path))) << path;
+}
+
+// The window's texts come from the catalogue, and its buttons, labels and tabs show them whole.
+void ClassReviewWindowTest::everyLanguageShowsItsTextsWhole()
+{
+    QFETCH(QString, path);
+    const catalogue::Catalogue read = catalogue::Read(path);
+    QCOMPARE(InstallTranslations(QStringLiteral(":/i18n/velmora"), {catalogue::LanguageOf(path)}),
+             catalogue::LanguageOf(path));
+    Write(folder_.filePath("ann.velmora-results"), WriteResults(Results(kWeek3, "Ann", {V::Right, V::Wrong}, {1, 2})));
+    window_ = MakeWindow();
+    window_->ShowFolder(folder_.path(), std::nullopt);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+
+    const auto translated = [&read](const char* context, const char* source) {
+        return catalogue::Translation(read, QString::fromLatin1(context), QString::fromUtf8(source));
+    };
+    QCOMPARE(window_->windowTitle(), translated("ClassReviewWindow", "Class review"));
+    QCOMPARE(window_->btOds->text(), translated("ClassReviewWindow", "Export to &spreadsheet…"));
+    QCOMPARE(window_->laCounts->text(),
+             translated("velmora::ClassReviewWindow", "Pupils: %1. Files left out: %2.")
+                 .arg(QStringLiteral("1"), QStringLiteral("0")));
+    QCOMPARE(window_->tbPupils->horizontalHeaderItem(0)->text(), translated("velmora::ClassReviewWindow", "Pupil"));
+    for (const TButton* button : {window_->btCsv, window_->btOds, window_->btClose})
+        QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->objectName()));
+    for (QLabel* label : window_->findChildren<QLabel*>())
+        QVERIFY2(label->wordWrap() || label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
+    const QTabBar* tabs = window_->tcTables->tabBar();
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        QVERIFY2(tabs->tabRect(tab).width() >= tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab).remove(u'&')),
+                 qPrintable(tabs->tabText(tab)));
 }
 
 VELMORA_TEST_MAIN(ClassReviewWindowTest)
