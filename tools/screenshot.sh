@@ -10,8 +10,10 @@
 # drill, so that it comes out the same every time. Last docs/screenshot-practice.png: the
 # Practice window after a product answered with a known slip, drawn the same way by
 # tools/practice_screenshot. Then the plane's pictures, docs/plane-de-moivre.png and
-# docs/plane-cube-roots.png, from fixed exercises by tools/plane_screenshot, offscreen. Last
-# the Class review window's picture, by tools/class_review_screenshot.sh.
+# docs/plane-cube-roots.png, from fixed exercises by tools/plane_screenshot, offscreen, and the
+# pictures of progress, docs/practice-levels.png and docs/progress.png, from answers of a fixed
+# seed by tools/progress_screenshot, offscreen. Last the Class review window's picture, by
+# tools/class_review_screenshot.sh.
 #   tools/screenshot.sh
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
@@ -37,5 +39,7 @@ xvfb-run -a -s '-screen 0 1280x800x24' env QT_QPA_PLATFORM=xcb LANGUAGE=en \
     "$velmora_root/build/tools/practice_screenshot" "$velmora_root/docs/screenshot-practice.png"
 QT_QPA_PLATFORM=offscreen "$velmora_root/build/tools/plane_screenshot" power "$velmora_root/docs/plane-de-moivre.png"
 QT_QPA_PLATFORM=offscreen "$velmora_root/build/tools/plane_screenshot" roots "$velmora_root/docs/plane-cube-roots.png"
-echo "Wrote docs/screenshot.png, docs/screenshot-de.png, docs/screenshot-dark.png, docs/screenshot-working.png, docs/screenshot-practice.png, docs/plane-de-moivre.png and docs/plane-cube-roots.png"
+QT_QPA_PLATFORM=offscreen LANGUAGE=en "$velmora_root/build/tools/progress_screenshot" \
+    "$velmora_root/docs/practice-levels.png" "$velmora_root/docs/progress.png"
+echo "Wrote docs/screenshot.png, docs/screenshot-de.png, docs/screenshot-dark.png, docs/screenshot-working.png, docs/screenshot-practice.png, docs/plane-de-moivre.png, docs/plane-cube-roots.png, docs/practice-levels.png and docs/progress.png"
 "$velmora_root/tools/class_review_screenshot.sh"

@@ -1044,6 +1044,61 @@
         <source>Summary of the set</source>
         <translation>Zusammenfassung der Reihe</translation>
     </message>
+    <message>
+        <source>Pro&amp;gress</source>
+        <translation>F&amp;ortschritt</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>&amp;Skill:</source>
+        <translation>&amp;Fertigkeit:</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Fertigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Days</source>
+        <translation>&amp;Tage</translation>
+    </message>
+    <message>
+        <source>&amp;Weeks</source>
+        <translation>&amp;Wochen</translation>
+    </message>
+    <message>
+        <source>Answers by period</source>
+        <translation>Antworten je Zeitraum</translation>
+    </message>
+    <message>
+        <source>&amp;Mastery of each skill and level:</source>
+        <translation>&amp;Beherrschung jeder Fertigkeit und Stufe:</translation>
+    </message>
+    <message>
+        <source>Mastery of each skill and level</source>
+        <translation>Beherrschung jeder Fertigkeit und Stufe</translation>
+    </message>
+    <message>
+        <source>&amp;Export the journal…</source>
+        <translation>Journal &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>De&amp;lete the journal…</source>
+        <translation>Journal &amp;löschen…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>TEdit</name>
@@ -1585,6 +1640,176 @@
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>noch %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ProgressChart</name>
+    <message>
+        <source>Chart of progress</source>
+        <translation>Diagramm des Fortschritts</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ProgressWindow</name>
+    <message>
+        <source>not started</source>
+        <translation>nicht begonnen</translation>
+    </message>
+    <message>
+        <source>practised</source>
+        <translation>geübt</translation>
+    </message>
+    <message>
+        <source>secure</source>
+        <translation>sicher</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>beherrscht</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>unlesbar</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Mastery</source>
+        <translation>Beherrschung</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Fertigkeit</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>All skills</source>
+        <translation>Alle Fertigkeiten</translation>
+    </message>
+    <message>
+        <source>week from %1</source>
+        <extracomment>A week in the table of progress: %1 its Monday, such as 2027-01-04.</extracomment>
+        <translation>Woche ab %1</translation>
+    </message>
+    <message>
+        <source>Last 7 days, %1 right, %2 wrong</source>
+        <extracomment>The chart&apos;s summary, said by screen readers too: %1 answers right, %2 wrong in the last seven days.</extracomment>
+        <translation>Letzte 7 Tage, %1 richtig, %2 falsch</translation>
+    </message>
+    <message>
+        <source>%1 level %2 %3</source>
+        <extracomment>A level in the summary: %1 the skill, %2 its level, %3 how well it is known, such as &quot;secure&quot;.</extracomment>
+        <translation>%1 Stufe %2 %3</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Zeit (UTC)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Eingegeben</translation>
+    </message>
+    <message>
+        <source>Read as</source>
+        <translation>Gelesen als</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Tipps</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Milliseconds</source>
+        <translation>Millisekunden</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Export the journal</source>
+        <translation>Journal exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>Nicht exportiert</translation>
+    </message>
+    <message>
+        <source>The journal could not be written to %1: %2.</source>
+        <translation>Das Journal ließ sich nicht nach %1 schreiben: %2.</translation>
+    </message>
+    <message>
+        <source>Delete the journal</source>
+        <translation>Journal löschen</translation>
+    </message>
+    <message>
+        <source>Delete every saved answer of this profile? Its progress starts again from nothing, and this cannot be undone.</source>
+        <translation>Alle gespeicherten Antworten dieses Profils löschen? Sein Fortschritt beginnt wieder bei null, und das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Not deleted</source>
+        <translation>Nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>The journal could not be deleted: %1.</source>
+        <translation>Das Journal ließ sich nicht löschen: %1.</translation>
     </message>
 </context>
 <context>

@@ -1044,6 +1044,61 @@
         <source>Summary of the set</source>
         <translation>Resumen de la tanda</translation>
     </message>
+    <message>
+        <source>Pro&amp;gress</source>
+        <translation>Pro&amp;greso</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>&amp;Skill:</source>
+        <translation>&amp;Destreza:</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Destreza</translation>
+    </message>
+    <message>
+        <source>&amp;Days</source>
+        <translation>D&amp;ías</translation>
+    </message>
+    <message>
+        <source>&amp;Weeks</source>
+        <translation>&amp;Semanas</translation>
+    </message>
+    <message>
+        <source>Answers by period</source>
+        <translation>Respuestas por periodo</translation>
+    </message>
+    <message>
+        <source>&amp;Mastery of each skill and level:</source>
+        <translation>Do&amp;minio de cada destreza y nivel:</translation>
+    </message>
+    <message>
+        <source>Mastery of each skill and level</source>
+        <translation>Dominio de cada destreza y nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Export the journal…</source>
+        <translation>&amp;Exportar el diario…</translation>
+    </message>
+    <message>
+        <source>De&amp;lete the journal…</source>
+        <translation>&amp;Borrar el diario…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>TEdit</name>
@@ -1321,11 +1376,11 @@
     </message>
     <message>
         <source>Typed</source>
-        <translation>Escrito</translation>
+        <translation>Escrita</translation>
     </message>
     <message>
         <source>Read as</source>
-        <translation>Leído como</translation>
+        <translation>Leída como</translation>
     </message>
     <message>
         <source>Verdict</source>
@@ -1585,6 +1640,176 @@
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>quedan %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ProgressChart</name>
+    <message>
+        <source>Chart of progress</source>
+        <translation>Gráfico del progreso</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Bien</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Mal</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ProgressWindow</name>
+    <message>
+        <source>not started</source>
+        <translation>sin empezar</translation>
+    </message>
+    <message>
+        <source>practised</source>
+        <translation>practicado</translation>
+    </message>
+    <message>
+        <source>secure</source>
+        <translation>seguro</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>dominado</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>correcto</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>incorrecto</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>ilegible</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Bien</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Mastery</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Destreza</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>All skills</source>
+        <translation>Todas las destrezas</translation>
+    </message>
+    <message>
+        <source>week from %1</source>
+        <extracomment>A week in the table of progress: %1 its Monday, such as 2027-01-04.</extracomment>
+        <translation>semana desde el %1</translation>
+    </message>
+    <message>
+        <source>Last 7 days, %1 right, %2 wrong</source>
+        <extracomment>The chart&apos;s summary, said by screen readers too: %1 answers right, %2 wrong in the last seven days.</extracomment>
+        <translation>Últimos 7 días, %1 correctas, %2 incorrectas</translation>
+    </message>
+    <message>
+        <source>%1 level %2 %3</source>
+        <extracomment>A level in the summary: %1 the skill, %2 its level, %3 how well it is known, such as &quot;secure&quot;.</extracomment>
+        <translation>%1 nivel %2 %3</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Hora (UTC)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Escrita</translation>
+    </message>
+    <message>
+        <source>Read as</source>
+        <translation>Leída como</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Pistas</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Repaso</translation>
+    </message>
+    <message>
+        <source>Milliseconds</source>
+        <translation>Milisegundos</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Export the journal</source>
+        <translation>Exportar el diario</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>No exportado</translation>
+    </message>
+    <message>
+        <source>The journal could not be written to %1: %2.</source>
+        <translation>No se pudo escribir el diario en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Delete the journal</source>
+        <translation>Borrar el diario</translation>
+    </message>
+    <message>
+        <source>Delete every saved answer of this profile? Its progress starts again from nothing, and this cannot be undone.</source>
+        <translation>¿Borrar todas las respuestas guardadas de este perfil? Su progreso vuelve a empezar desde cero, y esto no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Not deleted</source>
+        <translation>No borrado</translation>
+    </message>
+    <message>
+        <source>The journal could not be deleted: %1.</source>
+        <translation>No se pudo borrar el diario: %1.</translation>
     </message>
 </context>
 <context>

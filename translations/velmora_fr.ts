@@ -1044,6 +1044,61 @@
         <source>Summary of the set</source>
         <translation>Résumé de la série</translation>
     </message>
+    <message>
+        <source>Pro&amp;gress</source>
+        <translation>Pro&amp;grès</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>&amp;Skill:</source>
+        <translation>&amp;Compétence&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Compétence</translation>
+    </message>
+    <message>
+        <source>&amp;Days</source>
+        <translation>&amp;Jours</translation>
+    </message>
+    <message>
+        <source>&amp;Weeks</source>
+        <translation>&amp;Semaines</translation>
+    </message>
+    <message>
+        <source>Answers by period</source>
+        <translation>Réponses par période</translation>
+    </message>
+    <message>
+        <source>&amp;Mastery of each skill and level:</source>
+        <translation>&amp;Maîtrise de chaque compétence et niveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mastery of each skill and level</source>
+        <translation>Maîtrise de chaque compétence et niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Export the journal…</source>
+        <translation>&amp;Exporter le journal…</translation>
+    </message>
+    <message>
+        <source>De&amp;lete the journal…</source>
+        <translation>Supprimer &amp;le journal…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>TEdit</name>
@@ -1321,11 +1376,11 @@
     </message>
     <message>
         <source>Typed</source>
-        <translation>Saisi</translation>
+        <translation>Saisie</translation>
     </message>
     <message>
         <source>Read as</source>
-        <translation>Lu comme</translation>
+        <translation>Lue comme</translation>
     </message>
     <message>
         <source>Verdict</source>
@@ -1585,6 +1640,176 @@
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>reste %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ProgressChart</name>
+    <message>
+        <source>Chart of progress</source>
+        <translation>Graphique des progrès</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ProgressWindow</name>
+    <message>
+        <source>not started</source>
+        <translation>pas commencé</translation>
+    </message>
+    <message>
+        <source>practised</source>
+        <translation>pratiqué</translation>
+    </message>
+    <message>
+        <source>secure</source>
+        <translation>acquis</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>maîtrisé</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>faux</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Mastery</source>
+        <translation>Maîtrise</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Compétence</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>All skills</source>
+        <translation>Toutes les compétences</translation>
+    </message>
+    <message>
+        <source>week from %1</source>
+        <extracomment>A week in the table of progress: %1 its Monday, such as 2027-01-04.</extracomment>
+        <translation>semaine du %1</translation>
+    </message>
+    <message>
+        <source>Last 7 days, %1 right, %2 wrong</source>
+        <extracomment>The chart&apos;s summary, said by screen readers too: %1 answers right, %2 wrong in the last seven days.</extracomment>
+        <translation>7 derniers jours, %1 justes, %2 fausses</translation>
+    </message>
+    <message>
+        <source>%1 level %2 %3</source>
+        <extracomment>A level in the summary: %1 the skill, %2 its level, %3 how well it is known, such as &quot;secure&quot;.</extracomment>
+        <translation>%1 niveau %2 %3</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Heure (UTC)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>Read as</source>
+        <translation>Lue comme</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>Milliseconds</source>
+        <translation>Millisecondes</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Export the journal</source>
+        <translation>Exporter le journal</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>Non exporté</translation>
+    </message>
+    <message>
+        <source>The journal could not be written to %1: %2.</source>
+        <translation>Le journal n’a pas pu être écrit dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Delete the journal</source>
+        <translation>Supprimer le journal</translation>
+    </message>
+    <message>
+        <source>Delete every saved answer of this profile? Its progress starts again from nothing, and this cannot be undone.</source>
+        <translation>Supprimer toutes les réponses enregistrées de ce profil&#xa0;? Ses progrès repartent de rien, et cela ne peut pas être annulé.</translation>
+    </message>
+    <message>
+        <source>Not deleted</source>
+        <translation>Non supprimé</translation>
+    </message>
+    <message>
+        <source>The journal could not be deleted: %1.</source>
+        <translation>Le journal n’a pas pu être supprimé&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -1044,6 +1044,61 @@
         <source>Summary of the set</source>
         <translation>Podsumowanie zestawu</translation>
     </message>
+    <message>
+        <source>Pro&amp;gress</source>
+        <translation>Postęp&amp;y</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postępy</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Postępy</translation>
+    </message>
+    <message>
+        <source>&amp;Skill:</source>
+        <translation>&amp;Umiejętność:</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Umiejętność</translation>
+    </message>
+    <message>
+        <source>&amp;Days</source>
+        <translation>&amp;Dni</translation>
+    </message>
+    <message>
+        <source>&amp;Weeks</source>
+        <translation>&amp;Tygodnie</translation>
+    </message>
+    <message>
+        <source>Answers by period</source>
+        <translation>Odpowiedzi według okresu</translation>
+    </message>
+    <message>
+        <source>&amp;Mastery of each skill and level:</source>
+        <translation>&amp;Opanowanie każdej umiejętności i poziomu:</translation>
+    </message>
+    <message>
+        <source>Mastery of each skill and level</source>
+        <translation>Opanowanie każdej umiejętności i poziomu</translation>
+    </message>
+    <message>
+        <source>&amp;Export the journal…</source>
+        <translation>&amp;Eksportuj dziennik…</translation>
+    </message>
+    <message>
+        <source>De&amp;lete the journal…</source>
+        <translation>U&amp;suń dziennik…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
 </context>
 <context>
     <name>TEdit</name>
@@ -1321,11 +1376,11 @@
     </message>
     <message>
         <source>Typed</source>
-        <translation>Wpisano</translation>
+        <translation>Wpisana</translation>
     </message>
     <message>
         <source>Read as</source>
-        <translation>Odczytano jako</translation>
+        <translation>Odczytana jako</translation>
     </message>
     <message>
         <source>Verdict</source>
@@ -1585,6 +1640,176 @@
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>zostało %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ProgressChart</name>
+    <message>
+        <source>Chart of progress</source>
+        <translation>Wykres postępów</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Dobrze</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Źle</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ProgressWindow</name>
+    <message>
+        <source>not started</source>
+        <translation>nie rozpoczęto</translation>
+    </message>
+    <message>
+        <source>practised</source>
+        <translation>ćwiczone</translation>
+    </message>
+    <message>
+        <source>secure</source>
+        <translation>pewne</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>opanowane</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>dobrze</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>źle</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>nieczytelna</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Okres</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Dobrze</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Źle</translation>
+    </message>
+    <message>
+        <source>Mastery</source>
+        <translation>Opanowanie</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Umiejętność</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Poziom</translation>
+    </message>
+    <message>
+        <source>All skills</source>
+        <translation>Wszystkie umiejętności</translation>
+    </message>
+    <message>
+        <source>week from %1</source>
+        <extracomment>A week in the table of progress: %1 its Monday, such as 2027-01-04.</extracomment>
+        <translation>tydzień od %1</translation>
+    </message>
+    <message>
+        <source>Last 7 days, %1 right, %2 wrong</source>
+        <extracomment>The chart&apos;s summary, said by screen readers too: %1 answers right, %2 wrong in the last seven days.</extracomment>
+        <translation>Ostatnie 7 dni, %1 dobrze, %2 źle</translation>
+    </message>
+    <message>
+        <source>%1 level %2 %3</source>
+        <extracomment>A level in the summary: %1 the skill, %2 its level, %3 how well it is known, such as &quot;secure&quot;.</extracomment>
+        <translation>%1 poziom %2 %3</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Czas (UTC)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dzień</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Zadanie</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Wpisana</translation>
+    </message>
+    <message>
+        <source>Read as</source>
+        <translation>Odczytana jako</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Ocena</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Pomyłka</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Podpowiedzi</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Powtórka</translation>
+    </message>
+    <message>
+        <source>Milliseconds</source>
+        <translation>Milisekundy</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Export the journal</source>
+        <translation>Eksportuj dziennik</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>Nie wyeksportowano</translation>
+    </message>
+    <message>
+        <source>The journal could not be written to %1: %2.</source>
+        <translation>Nie można zapisać dziennika do %1: %2.</translation>
+    </message>
+    <message>
+        <source>Delete the journal</source>
+        <translation>Usuń dziennik</translation>
+    </message>
+    <message>
+        <source>Delete every saved answer of this profile? Its progress starts again from nothing, and this cannot be undone.</source>
+        <translation>Usunąć wszystkie zapisane odpowiedzi tego profilu? Jego postępy zaczną się od nowa i nie da się tego cofnąć.</translation>
+    </message>
+    <message>
+        <source>Not deleted</source>
+        <translation>Nie usunięto</translation>
+    </message>
+    <message>
+        <source>The journal could not be deleted: %1.</source>
+        <translation>Nie można usunąć dziennika: %1.</translation>
     </message>
 </context>
 <context>

@@ -1044,6 +1044,61 @@
         <source>Summary of the set</source>
         <translation>Resumo da lista</translation>
     </message>
+    <message>
+        <source>Pro&amp;gress</source>
+        <translation>Pro&amp;gresso</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>&amp;Skill:</source>
+        <translation>&amp;Habilidade:</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Habilidade</translation>
+    </message>
+    <message>
+        <source>&amp;Days</source>
+        <translation>&amp;Dias</translation>
+    </message>
+    <message>
+        <source>&amp;Weeks</source>
+        <translation>&amp;Semanas</translation>
+    </message>
+    <message>
+        <source>Answers by period</source>
+        <translation>Respostas por período</translation>
+    </message>
+    <message>
+        <source>&amp;Mastery of each skill and level:</source>
+        <translation>Do&amp;mínio de cada habilidade e nível:</translation>
+    </message>
+    <message>
+        <source>Mastery of each skill and level</source>
+        <translation>Domínio de cada habilidade e nível</translation>
+    </message>
+    <message>
+        <source>&amp;Export the journal…</source>
+        <translation>&amp;Exportar o diário…</translation>
+    </message>
+    <message>
+        <source>De&amp;lete the journal…</source>
+        <translation>E&amp;xcluir o diário…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>TEdit</name>
@@ -1321,11 +1376,11 @@
     </message>
     <message>
         <source>Typed</source>
-        <translation>Digitado</translation>
+        <translation>Digitada</translation>
     </message>
     <message>
         <source>Read as</source>
-        <translation>Lido como</translation>
+        <translation>Lida como</translation>
     </message>
     <message>
         <source>Verdict</source>
@@ -1585,6 +1640,176 @@
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>faltam %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ProgressChart</name>
+    <message>
+        <source>Chart of progress</source>
+        <translation>Gráfico do progresso</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Certos</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Errados</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ProgressWindow</name>
+    <message>
+        <source>not started</source>
+        <translation>não iniciado</translation>
+    </message>
+    <message>
+        <source>practised</source>
+        <translation>praticado</translation>
+    </message>
+    <message>
+        <source>secure</source>
+        <translation>seguro</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>dominado</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>certo</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>errado</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>ilegível</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Certos</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Errados</translation>
+    </message>
+    <message>
+        <source>Mastery</source>
+        <translation>Domínio</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Habilidade</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>All skills</source>
+        <translation>Todas as habilidades</translation>
+    </message>
+    <message>
+        <source>week from %1</source>
+        <extracomment>A week in the table of progress: %1 its Monday, such as 2027-01-04.</extracomment>
+        <translation>semana de %1</translation>
+    </message>
+    <message>
+        <source>Last 7 days, %1 right, %2 wrong</source>
+        <extracomment>The chart&apos;s summary, said by screen readers too: %1 answers right, %2 wrong in the last seven days.</extracomment>
+        <translation>Últimos 7 dias, %1 certas, %2 erradas</translation>
+    </message>
+    <message>
+        <source>%1 level %2 %3</source>
+        <extracomment>A level in the summary: %1 the skill, %2 its level, %3 how well it is known, such as &quot;secure&quot;.</extracomment>
+        <translation>%1 nível %2 %3</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Hora (UTC)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercício</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Digitada</translation>
+    </message>
+    <message>
+        <source>Read as</source>
+        <translation>Lida como</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredito</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Dicas</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisão</translation>
+    </message>
+    <message>
+        <source>Milliseconds</source>
+        <translation>Milissegundos</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Export the journal</source>
+        <translation>Exportar o diário</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>Não exportado</translation>
+    </message>
+    <message>
+        <source>The journal could not be written to %1: %2.</source>
+        <translation>Não foi possível gravar o diário em %1: %2.</translation>
+    </message>
+    <message>
+        <source>Delete the journal</source>
+        <translation>Excluir o diário</translation>
+    </message>
+    <message>
+        <source>Delete every saved answer of this profile? Its progress starts again from nothing, and this cannot be undone.</source>
+        <translation>Excluir todas as respostas salvas deste perfil? O progresso recomeça do nada, e isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>Not deleted</source>
+        <translation>Não excluído</translation>
+    </message>
+    <message>
+        <source>The journal could not be deleted: %1.</source>
+        <translation>Não foi possível excluir o diário: %1.</translation>
     </message>
 </context>
 <context>

@@ -1044,6 +1044,61 @@
         <source>Summary of the set</source>
         <translation>Підсумок добірки</translation>
     </message>
+    <message>
+        <source>Pro&amp;gress</source>
+        <translation>Пр&amp;огрес</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Прогрес</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Прогрес</translation>
+    </message>
+    <message>
+        <source>&amp;Skill:</source>
+        <translation>&amp;Навичка:</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Навичка</translation>
+    </message>
+    <message>
+        <source>&amp;Days</source>
+        <translation>&amp;Дні</translation>
+    </message>
+    <message>
+        <source>&amp;Weeks</source>
+        <translation>&amp;Тижні</translation>
+    </message>
+    <message>
+        <source>Answers by period</source>
+        <translation>Відповіді за періодами</translation>
+    </message>
+    <message>
+        <source>&amp;Mastery of each skill and level:</source>
+        <translation>&amp;Опанування кожної навички й рівня:</translation>
+    </message>
+    <message>
+        <source>Mastery of each skill and level</source>
+        <translation>Опанування кожної навички й рівня</translation>
+    </message>
+    <message>
+        <source>&amp;Export the journal…</source>
+        <translation>&amp;Експортувати журнал…</translation>
+    </message>
+    <message>
+        <source>De&amp;lete the journal…</source>
+        <translation>&amp;Видалити журнал…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
 </context>
 <context>
     <name>TEdit</name>
@@ -1585,6 +1640,176 @@
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>залишилося %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ProgressChart</name>
+    <message>
+        <source>Chart of progress</source>
+        <translation>Діаграма прогресу</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Правильно</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Неправильно</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ProgressWindow</name>
+    <message>
+        <source>not started</source>
+        <translation>не розпочато</translation>
+    </message>
+    <message>
+        <source>practised</source>
+        <translation>відпрацьовано</translation>
+    </message>
+    <message>
+        <source>secure</source>
+        <translation>упевнено</translation>
+    </message>
+    <message>
+        <source>mastered</source>
+        <translation>опановано</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>правильно</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>неправильно</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>нечитабельна</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Період</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Правильно</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Неправильно</translation>
+    </message>
+    <message>
+        <source>Mastery</source>
+        <translation>Опанування</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Навичка</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Рівень</translation>
+    </message>
+    <message>
+        <source>All skills</source>
+        <translation>Усі навички</translation>
+    </message>
+    <message>
+        <source>week from %1</source>
+        <extracomment>A week in the table of progress: %1 its Monday, such as 2027-01-04.</extracomment>
+        <translation>тиждень від %1</translation>
+    </message>
+    <message>
+        <source>Last 7 days, %1 right, %2 wrong</source>
+        <extracomment>The chart&apos;s summary, said by screen readers too: %1 answers right, %2 wrong in the last seven days.</extracomment>
+        <translation>Останні 7 днів, %1 правильно, %2 неправильно</translation>
+    </message>
+    <message>
+        <source>%1 level %2 %3</source>
+        <extracomment>A level in the summary: %1 the skill, %2 its level, %3 how well it is known, such as &quot;secure&quot;.</extracomment>
+        <translation>%1, рівень %2: %3</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Час (UTC)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Завдання</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Введено</translation>
+    </message>
+    <message>
+        <source>Read as</source>
+        <translation>Прочитано як</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Вердикт</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Підказки</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Повторення</translation>
+    </message>
+    <message>
+        <source>Milliseconds</source>
+        <translation>Мілісекунди</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>так</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>ні</translation>
+    </message>
+    <message>
+        <source>Export the journal</source>
+        <translation>Експортувати журнал</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файли CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>Не експортовано</translation>
+    </message>
+    <message>
+        <source>The journal could not be written to %1: %2.</source>
+        <translation>Не вдалося записати журнал у %1: %2.</translation>
+    </message>
+    <message>
+        <source>Delete the journal</source>
+        <translation>Видалити журнал</translation>
+    </message>
+    <message>
+        <source>Delete every saved answer of this profile? Its progress starts again from nothing, and this cannot be undone.</source>
+        <translation>Видалити всі збережені відповіді цього профілю? Його прогрес почнеться знову з нуля, і це не можна скасувати.</translation>
+    </message>
+    <message>
+        <source>Not deleted</source>
+        <translation>Не видалено</translation>
+    </message>
+    <message>
+        <source>The journal could not be deleted: %1.</source>
+        <translation>Не вдалося видалити журнал: %1.</translation>
     </message>
 </context>
 <context>

@@ -89,13 +89,6 @@ void Fill(ReviewTable* table, const QStringList& headings, const QList<QList<QTa
     table->setSortingEnabled(true);
 }
 
-QString ChartWords(const ChartBar& bar)
-{
-    //: %1 is the exercise's number, %2 how many pupils got it right, %3 how many did it.
-    return ClassReviewWindow::tr("Exercise %1: %2 of %3 right")
-        .arg(bar.label, DecimalText(bar.count), DecimalText(bar.of));
-}
-
 } // namespace
 
 ClassReviewWindow::ClassReviewWindow() : TForm(nullptr) {}
@@ -176,17 +169,22 @@ void ClassReviewWindow::ShowReview(const practice::ClassReview& review, const QS
 
     rows.clear();
     QList<ChartBar> bars;
+    QStringList barWords;
     for (const practice::ExerciseReview& e : review.exercises) {
         rows << QList<QTableWidgetItem*>{
             Count(e.number),  Words(Text(e.exercise)), Words(PracticeText::SkillName(e.skill)),
             Count(e.level),   Count(e.right),          Count(e.wrong),
             Count(e.skipped), Count(e.pupils)};
-        bars << ChartBar{DecimalText(e.number), e.right, e.pupils};
+        bars << ChartBar{DecimalText(e.number), e.right, e.pupils - e.right};
+        //: %1 is the exercise's number, %2 how many pupils got it right, %3 how many did it.
+        barWords << tr("Exercise %1: %2 of %3 right")
+                        .arg(DecimalText(e.number), DecimalText(e.right), DecimalText(e.pupils));
     }
     Fill(tbExercises,
          {tr("No."), tr("Exercise"), tr("Skill"), tr("Level"), tr("Right"), tr("Wrong"), tr("Skipped"), tr("Pupils")},
          rows);
-    chRight->SetBars(bars, ChartWords);
+    chRight->SetBars(bars);
+    chRight->setAccessibleDescription(barWords.join(QStringLiteral("; ")));
 
     rows.clear();
     for (const practice::SlipReview& s : review.slips)

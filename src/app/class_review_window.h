@@ -1,7 +1,7 @@
 #pragma once
 
-#include "class_review_chart.h"
 #include "practice/class_review.h"
+#include "progress_chart.h"
 #include "review_ods.h"
 #include "review_table.h"
 #include "safe_file.h"
@@ -25,7 +25,8 @@ namespace velmora {
 // one folder. Above, the assignment and how many pupils it counts; then four tables in tabs,
 // each sortable by any column, numbers as numbers: the pupils (score, time, hints, slips), the
 // exercises (how many right of how many), the slips (how many pupils made each) and every
-// answer as typed; then a chart of the right answers per exercise and, in words, every file
+// answer as typed; then a chart of the right answers per exercise (the others above them) and,
+// in words, every file
 // left out and why. Export to CSV writes the table shown, Export to spreadsheet all four as
 // the sheets of one OpenDocument spreadsheet. Escape, Close or the title bar close it.
 class ClassReviewWindow : public TForm {
@@ -58,7 +59,7 @@ public:
     ReviewTable* tbExercises = nullptr;
     ReviewTable* tbSlips = nullptr;
     ReviewTable* tbAnswers = nullptr;
-    ClassReviewChart* chRight = nullptr;
+    ProgressChart* chRight = nullptr;
     QListWidget* lsSetAside = nullptr;
     TButton* btCsv = nullptr;
     TButton* btOds = nullptr;

@@ -25,7 +25,8 @@ PracticeJournal::PracticeJournal(const std::filesystem::path& path, std::string 
         journal_.reset();
         return;
     }
-    book_ = progress::ProgressBook(std::get<std::vector<progress::Attempt>>(attempts));
+    attempts_ = std::move(std::get<std::vector<progress::Attempt>>(attempts));
+    book_ = progress::ProgressBook(attempts_);
 }
 
 void PracticeJournal::Record(const practice::PracticeExercise& exercise, std::string_view typed,
@@ -48,6 +49,7 @@ void PracticeJournal::Record(const practice::PracticeExercise& exercise, std::st
     }
     entry.answerMillis = answerMillis;
     book_.Record(entry.attempt);
+    attempts_.push_back(entry.attempt);
     if (!journal_)
         return;
     auto appended = journal_->Append(entry);
@@ -55,6 +57,32 @@ void PracticeJournal::Record(const practice::PracticeExercise& exercise, std::st
         error_ = std::move(*error);
         journal_.reset();
     }
+}
+
+std::variant<std::vector<journal::JournalEntry>, journal::JournalError> PracticeJournal::Entries()
+{
+    if (!journal_)
+        return error_.value_or(journal::JournalError{});
+    auto entries = journal_->Entries(profile_);
+    if (auto* error = std::get_if<journal::JournalError>(&entries)) {
+        error_ = *error;
+        journal_.reset();
+    }
+    return entries;
+}
+
+std::optional<journal::JournalError> PracticeJournal::Delete()
+{
+    if (!journal_)
+        return error_.value_or(journal::JournalError{});
+    if (auto error = journal_->Delete(std::string_view(profile_))) {
+        error_ = error;
+        journal_.reset();
+        return error;
+    }
+    attempts_.clear();
+    book_ = progress::ProgressBook();
+    return std::nullopt;
 }
 
 } // namespace velmora

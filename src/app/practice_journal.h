@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace velmora {
 
@@ -26,6 +28,17 @@ public:
                 int hintsUsed, std::int64_t answerMillis);
 
     progress::MasteryLevel Mastery(std::string_view skill, int level) const { return book_.Mastery(skill, level); }
+    const progress::ProgressBook& Book() const { return book_; }
+    // Every attempt of the profile in the order made: those read at the start, then those
+    // recorded since.
+    const std::vector<progress::Attempt>& Attempts() const { return attempts_; }
+    progress::Day Today() const { return clock_.Now().day; }
+
+    // The profile's whole journal as stored, in the order appended.
+    std::variant<std::vector<journal::JournalEntry>, journal::JournalError> Entries();
+    // Deletes the profile's entries from the journal and forgets its progress; on failure
+    // nothing is forgotten and Error() says why.
+    std::optional<journal::JournalError> Delete();
     const std::optional<journal::JournalError>& Error() const { return error_; }
 
 private:
@@ -33,6 +46,7 @@ private:
     const progress::Clock& clock_;
     std::optional<journal::Journal> journal_;
     std::optional<journal::JournalError> error_;
+    std::vector<progress::Attempt> attempts_;
     progress::ProgressBook book_;
 };
 

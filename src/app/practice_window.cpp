@@ -7,6 +7,7 @@
 #include "practice_journal.h"
 #include "practice_plane.h"
 #include "practice_text.h"
+#include "progress_window.h"
 #include "spoken_status.h"
 #include "ui_practice_window.h"
 #include "working_text.h"
@@ -46,6 +47,7 @@ void PracticeWindow::LoadStoredLayout(PracticeWindow& form)
     form.tvSkills = layout.tvSkills;
     form.sbLevel = layout.sbLevel;
     form.btStart = layout.btStart;
+    form.btProgress = layout.btProgress;
     form.laProgress = layout.laProgress;
     form.laJournal = layout.laJournal;
     form.laExercise = layout.laExercise;
@@ -72,6 +74,7 @@ void PracticeWindow::LoadStoredLayout(PracticeWindow& form)
             [&form](QTreeWidgetItem* item) { form.CurrentItemChanged(item); });
     connect(form.sbLevel, &QSpinBox::valueChanged, &form, [&form](int level) { form.LevelChanged(level); });
     form.tvSkills->setCurrentItem(form.tvSkills->topLevelItem(0));
+    form.btProgress->setEnabled(form.journal_ != nullptr);
 }
 
 PracticeWindow* PracticeWindow::OpenFor(const PracticeSkill& skill, QWidget& owner)
@@ -110,9 +113,19 @@ void PracticeWindow::FillSkills()
     }
     tvSkills->expandAll();
     ShowLevels();
+    FitSkillList();
+}
+
+void PracticeWindow::FitSkillList()
+{
     // Wide enough for every name and level, whatever the language and the font.
     tvSkills->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tvSkills->setMinimumWidth(tvSkills->header()->length() + tvSkills->frameWidth() * 2
+    int columns = 0;
+    for (int column = 0; column < tvSkills->columnCount(); ++column) {
+        tvSkills->resizeColumnToContents(column);
+        columns += tvSkills->columnWidth(column);
+    }
+    tvSkills->setMinimumWidth(columns + tvSkills->frameWidth() * 2
                               + tvSkills->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
@@ -129,7 +142,10 @@ void PracticeWindow::ShowLevels()
 void PracticeWindow::SetJournal(PracticeJournal* journal)
 {
     journal_ = journal;
+    btProgress->setEnabled(journal_ != nullptr);
     ShowLevels();
+    // The levels' mastery widens them.
+    FitSkillList();
     ShowJournalProblem();
 }
 
@@ -313,6 +329,14 @@ QString PracticeWindow::ProgressText() const
 }
 
 void PracticeWindow::btStartClick() { StartSet(ChoicesOf(tvSkills->currentItem())); }
+
+void PracticeWindow::btProgressClick()
+{
+    if (!journal_)
+        return;
+    ProgressWindow* progress = ProgressWindow::Open(*journal_, *this);
+    connect(progress, &ProgressWindow::JournalDeleted, this, &PracticeWindow::ShowLevels, Qt::UniqueConnection);
+}
 
 void PracticeWindow::ShowExercise()
 {

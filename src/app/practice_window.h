@@ -88,6 +88,7 @@ public:
     QTreeWidget* tvSkills = nullptr;
     QSpinBox* sbLevel = nullptr;
     TButton* btStart = nullptr;
+    TButton* btProgress = nullptr;
     QLabel* laProgress = nullptr;
     QLabel* laJournal = nullptr;
     QLabel* laExercise = nullptr;
@@ -107,12 +108,15 @@ public slots:
     void btCheckClick();
     void btNextClick();
     void btStartClick();
+    // Opens the progress window of the journal; without a journal the button is disabled.
+    void btProgressClick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FillSkills();
+    void FitSkillList();
     void CurrentItemChanged(QTreeWidgetItem* item);
     void LevelChanged(int level);
     std::vector<practice::SkillChoice> ChoicesOf(QTreeWidgetItem* item) const;

@@ -6,12 +6,10 @@ namespace velmora {
 
 namespace {
 
-bool StartsFormula(const QString& text) { return !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front()); }
-
 QString Field(QString text, CsvFormulas formulas)
 {
-    if (formulas == CsvFormulas::Defused && StartsFormula(text))
-        text.prepend(u'\'');
+    if (formulas == CsvFormulas::Defused)
+        text = CsvTextField(text);
     const bool quoted = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"'))
         || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))
         || (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()));
@@ -29,6 +27,14 @@ QString Line(const QStringList& cells, CsvFormulas formulas)
 }
 
 } // namespace
+
+QString CsvTextField(const QString& text)
+{
+    static const QString kFormulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && kFormulaStarts.contains(text.front()))
+        return QLatin1Char('\'') + text;
+    return text;
+}
 
 QByteArray ReviewCsv(const QStringList& headings, const QList<QStringList>& rows, CsvFormulas formulas)
 {

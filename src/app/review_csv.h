@@ -21,4 +21,9 @@ enum class CsvFormulas {
 QByteArray ReviewCsv(const QStringList& headings, const QList<QStringList>& rows,
                      CsvFormulas formulas = CsvFormulas::AsTheyAre);
 
+// A text a pupil typed, as a field that a spreadsheet shows as the text and never runs as a
+// formula: with an apostrophe before it where it begins with =, +, -, @, a tab or a CR, and
+// unchanged otherwise.
+QString CsvTextField(const QString& text);
+
 } // namespace velmora

@@ -14,6 +14,8 @@ private slots:
     void headingsThenALineARow();
     void defusedFormulasBecomeText_data();
     void defusedFormulasBecomeText();
+    void typedTextNeverRunsAsAFormula_data();
+    void typedTextNeverRunsAsAFormula();
 };
 
 void ReviewCsvTest::csvQuotesWhatNeedsIt_data()
@@ -89,6 +91,31 @@ void ReviewCsvTest::defusedFormulasBecomeText()
     // Left as they are, the Working window's review keeps its signed answers as read.
     const QByteArray plain = ReviewCsv({"h"}, {{cell}}, CsvFormulas::AsTheyAre);
     QVERIFY(!plain.contains("'") || cell.contains(u'\''));
+}
+
+void ReviewCsvTest::typedTextNeverRunsAsAFormula_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("a formula") << QStringLiteral("=HYPERLINK(\"x\")") << QByteArray("\"'=HYPERLINK(\"\"x\"\")\"\r\n");
+    QTest::newRow("a leading plus") << QStringLiteral("+3-4i") << QByteArray("'+3-4i\r\n");
+    QTest::newRow("a leading minus") << QStringLiteral("-1+2i") << QByteArray("'-1+2i\r\n");
+    QTest::newRow("an at sign") << QStringLiteral("@SUM(A1)") << QByteArray("'@SUM(A1)\r\n");
+    // The apostrophe goes first, so the field no longer begins with a blank and needs no quotes.
+    QTest::newRow("a tab") << QStringLiteral("\t=1") << QByteArray("'\t=1\r\n");
+    QTest::newRow("a carriage return, still quoted") << QStringLiteral("\r=1") << QByteArray("\"'\r=1\"\r\n");
+    QTest::newRow("a sign further in") << QStringLiteral("3-4i") << QByteArray("3-4i\r\n");
+    QTest::newRow("a leading blank is no formula") << QStringLiteral(" =1") << QByteArray("\" =1\"\r\n");
+    QTest::newRow("nothing typed") << QString() << QByteArray("\r\n");
+}
+
+void ReviewCsvTest::typedTextNeverRunsAsAFormula()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, line);
+
+    QCOMPARE(ReviewCsv({"h"}, {{CsvTextField(typed)}}), QByteArray("h\r\n") + line);
 }
 
 QTEST_APPLESS_MAIN(ReviewCsvTest)

@@ -255,9 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{Resealed(Replaced(Body(), "pupil = Ann", "pupil = \\xC3\\xA9")),
                     {P::Malformed, 2, "pupil = \\xC3\\xA9"},
                     "escapes for UTF-8 written as it is"},
-        DamagedCase{Resealed(Replaced(Body(), "seed = 7", "seed = 07")),
-                    {P::Malformed, 6, "seed = 07"},
-                    "a leading zero"},
+        DamagedCase{
+            Resealed(Replaced(Body(), "seed = 7", "seed = 07")), {P::Malformed, 6, "seed = 07"}, "a leading zero"},
         DamagedCase{Resealed(Replaced(Body(), "pupil = Ann", "pupil = A\x01nn")),
                     {P::Malformed, 2, "pupil = A\x01nn"},
                     "a raw control byte"},

@@ -329,6 +329,76 @@ TEST(TallyByPeriod, CountsEachSkillsDaysAndWeeksWithTheLevelAtTheirEnd)
                                         {"cartesian.multiply", 20010, 0, 1, 0, L::Practised}}));
 }
 
+TEST(AllSkillsByPeriod, AddsEverySkillsPeriodUp)
+{
+    using L = MasteryLevel;
+    const std::vector<PeriodTally> tallies{{"cartesian.add", 20003, 0, 1, 0, L::Practised},
+                                           {"cartesian.add", 20005, 2, 0, 1, L::Secure},
+                                           {"cartesian.multiply", 20003, 2, 3, 0, L::Practised},
+                                           {"cartesian.multiply", 20010, 0, 1, 2, L::Practised}};
+    EXPECT_EQ(AllSkillsByPeriod(tallies),
+              (std::vector<PeriodTally>{{"", 20003, 2, 4, 0, L::NotStarted},
+                                        {"", 20005, 2, 0, 1, L::NotStarted},
+                                        {"", 20010, 0, 1, 2, L::NotStarted}}));
+}
+
+struct LastPeriodsCase {
+    Day today;
+    Period period;
+    int count;
+    std::vector<PeriodTally> shown;
+    const char* why;
+};
+
+class LastPeriodsOf : public testing::TestWithParam<LastPeriodsCase> {};
+
+// One skill's days and weeks: Monday 2024-10-07 (20003), Wednesday (20005), the next Monday (20010).
+TEST_P(LastPeriodsOf, FillsTheGapsAndCarriesTheLevel)
+{
+    using L = MasteryLevel;
+    const std::vector<PeriodTally> tallies{
+        {"s", 20003, 1, 1, 0, L::Practised}, {"s", 20005, 3, 0, 0, L::Secure}, {"s", 20010, 0, 2, 0, L::Practised}};
+    const LastPeriodsCase& c = GetParam();
+    EXPECT_EQ(LastPeriods(tallies, c.today, c.period, c.count), c.shown) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chart, LastPeriodsOf,
+    testing::Values(LastPeriodsCase{20006,
+                                    Period::Daily,
+                                    4,
+                                    {{"s", 20003, 1, 1, 0, MasteryLevel::Practised},
+                                     {"s", 20004, 0, 0, 0, MasteryLevel::Practised},
+                                     {"s", 20005, 3, 0, 0, MasteryLevel::Secure},
+                                     {"s", 20006, 0, 0, 0, MasteryLevel::Secure}},
+                                    "an empty day between keeps the level before it"},
+                    LastPeriodsCase{20002,
+                                    Period::Daily,
+                                    2,
+                                    {{"s", 20001, 0, 0, 0, MasteryLevel::NotStarted},
+                                     {"s", 20002, 0, 0, 0, MasteryLevel::NotStarted}},
+                                    "days before the first answer are not started"},
+                    LastPeriodsCase{
+                        20009,
+                        Period::Daily,
+                        2,
+                        {{"s", 20008, 0, 0, 0, MasteryLevel::Secure}, {"s", 20009, 0, 0, 0, MasteryLevel::Secure}},
+                        "the level of an answer before the first day shown carries in; a later one is left out"},
+                    LastPeriodsCase{20010, Period::Daily, 0, {}, "no period asked, none given"}));
+
+TEST(LastPeriods, CountsWeeksFromMondayUpToTheWeekOfToday)
+{
+    using L = MasteryLevel;
+    const std::vector<PeriodTally> weeks{{"s", 20003, 4, 1, 0, L::Secure}, {"s", 20010, 0, 2, 0, L::Practised}};
+    // 20016 is the Sunday of the week from 20010.
+    EXPECT_EQ(LastPeriods(weeks, 20016, Period::Weekly, 3),
+              (std::vector<PeriodTally>{{"s", 19996, 0, 0, 0, L::NotStarted},
+                                        {"s", 20003, 4, 1, 0, L::Secure},
+                                        {"s", 20010, 0, 2, 0, L::Practised}}));
+    EXPECT_EQ(LastPeriods(weeks, 20017, Period::Weekly, 1),
+              (std::vector<PeriodTally>{{"s", 20017, 0, 0, 0, L::Practised}}));
+}
+
 struct GivenCase {
     std::vector<practice::ExactComplex> given;
     const char* text;

@@ -34,4 +34,14 @@ Day PeriodStart(Day day, Period period);
 // the attempts in the order made.
 std::vector<PeriodTally> TallyByPeriod(std::span<const Attempt> attempts, Period period);
 
+// The tallies of every skill added up period by period, for all skills together: by period,
+// skill "" and mastery NotStarted, as no one level stands for them all.
+std::vector<PeriodTally> AllSkillsByPeriod(std::span<const PeriodTally> tallies);
+
+// The `count` periods up to the one that holds `today`, oldest first, each with the one skill's
+// tally of `tallies` (of TallyByPeriod or AllSkillsByPeriod) or none: a period without an
+// answer counts nothing and keeps the mastery of the last answered period before it. Tallies
+// after `today`'s period are left out.
+std::vector<PeriodTally> LastPeriods(std::span<const PeriodTally> tallies, Day today, Period period, int count);
+
 } // namespace velmora::progress
