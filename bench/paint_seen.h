@@ -8,19 +8,25 @@
 #include <QObject>
 #include <QWidget>
 
+#include <chrono>
+
 namespace velmora {
 
-// Notes when a widget has been painted.
+// Notes when a widget is first painted: the screen shows it as that paint's frame is flushed,
+// before whatever else the event loop's pass goes on to do.
 class PaintSeen : public QObject {
 public:
     explicit PaintSeen(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
     bool seen = false;
+    std::chrono::steady_clock::time_point at;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint && !seen) {
             seen = true;
+            at = std::chrono::steady_clock::now();
+        }
         return false;
     }
 };

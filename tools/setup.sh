@@ -25,7 +25,7 @@ velmora_more_packages=(
     xvfb xauth xdotool x11-utils python3 python3-xlib python3-odf
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     qt6-wayland weston
-    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xfwm4
     binutils-mingw-w64-x86-64
     dpkg-dev build-essential file lintian
 )

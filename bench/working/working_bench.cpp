@@ -20,6 +20,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 
 namespace velmora {
@@ -37,12 +38,17 @@ bool CloseWorking()
     return QTest::qWaitForWindowActive(Form1);
 }
 
-// A wrong answer, so that the working has a slip to look for and a point for the answer.
+// A wrong answer, so that the working has a slip to look for and a point for the answer; the
+// windows settled, as they are by the time a pupil has typed it. An open working window catches
+// up a pass after the drill window's and paints a pass after that, and the review lays out and
+// scrolls to its new row on zero-timers of its own: events posted during a pass wait for the
+// next.
 void ShowExercise()
 {
     Form1->btStartClick();
     Form1->edAnswer->setText(QStringLiteral("1+i"));
-    QCoreApplication::processEvents();
+    for (int pass = 0; pass < 10; ++pass)
+        QCoreApplication::processEvents();
 }
 
 void KeyToPaintedWorking(benchmark::State& state)
@@ -80,18 +86,22 @@ BENCHMARK(KeyToPaintedWorking)->ArgName("first")->Arg(1)->Arg(0)->Unit(benchmark
 
 enum class WorkingState { NeverOpened, Open, Closed };
 
+// Opens the working window as F1 does, without F1: a key reaches the shortcut only while the
+// drill window is active, which on an X server comes some time after an earlier case closed the
+// working window, and F1 would then open nothing.
+bool OpenWorking()
+{
+    emit Form1->WorkingAsked();
+    return Working() && Working()->isVisible() && QTest::qWaitForWindowExposed(Working());
+}
+
+// From the click on Solve to the paint that shows its change, the drill's verdict or the working
+// window's working: what the event loop does after that paint in the same pass is not waited for.
 void SolveToPainted(benchmark::State& state, WorkingState working, bool waitForWorking)
 {
     SeedRandom(2026);
     if (working != WorkingState::NeverOpened) {
-        // F1 is a key of the active window: run alone, no earlier benchmark has made it active.
-        Form1->activateWindow();
-        if (!QTest::qWaitForWindowActive(Form1)) {
-            state.SkipWithError("the drill window did not become active");
-            return;
-        }
-        QTest::keyClick(Form1->btStart, Qt::Key_F1);
-        if (!Working() || !QTest::qWaitForWindowExposed(Working())) {
+        if (!OpenWorking()) {
             state.SkipWithError("the working window was not shown");
             return;
         }
@@ -99,34 +109,43 @@ void SolveToPainted(benchmark::State& state, WorkingState working, bool waitForW
             state.SkipWithError("the drill window did not become active");
             return;
         }
-        Form1->activateWindow();
     } else {
         delete Working();
     }
     for (auto _ : state) {
-        state.PauseTiming();
         ShowExercise();
+        if (working == WorkingState::Open && !Working()->isVisible()) {
+            state.SkipWithError("the working window was hidden");
+            break;
+        }
         QWidget* updated = waitForWorking ? Working()->txWorking->viewport()
                                           : static_cast<QWidget*>(Form1->edEvaluation);
         const PaintSeen painted(updated);
-        state.ResumeTiming();
-
+        const auto clicked = std::chrono::steady_clock::now();
         QTest::mouseClick(Form1->btSolve, Qt::LeftButton);
         if (!WaitFor(painted)) {
             state.SkipWithError("the change was not painted");
             break;
         }
+        state.SetIterationTime(std::chrono::duration<double>(painted.at - clicked).count());
     }
     CloseWorking();
 }
 BENCHMARK_CAPTURE(SolveToPainted, drill_verdict_working_never_opened, WorkingState::NeverOpened, false)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 // Closed, it is kept hidden and follows the drill only when shown again: the drill pays as if
 // it had never been opened.
 BENCHMARK_CAPTURE(SolveToPainted, drill_verdict_working_closed, WorkingState::Closed, false)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SolveToPainted, drill_verdict_working_open, WorkingState::Open, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SolveToPainted, working_updated, WorkingState::Open, true)->Unit(benchmark::kMillisecond);
+// Open, it catches up after the drill window has painted.
+BENCHMARK_CAPTURE(SolveToPainted, drill_verdict_working_open, WorkingState::Open, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveToPainted, working_updated, WorkingState::Open, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The resident set, in bytes; 0 where /proc cannot tell.
 double ResidentBytes()
@@ -141,22 +160,19 @@ double ResidentBytes()
     return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) : 0;
 }
 
-// A long drill with the working window open: what each exercise adds to the resident set, its
-// record in the drill's history and its review row, once the window has settled.
+// A long drill: what each exercise adds to the resident set once the windows have settled, its
+// record in the drill's history and, with the working window open, its review row.
 void ResidentPerExercise(benchmark::State& state)
 {
     constexpr int kExercises = 10000;
+    const bool open = state.range(0) != 0;
     SeedRandom(2026);
-    Form1->activateWindow();
-    if (!QTest::qWaitForWindowActive(Form1)) {
-        state.SkipWithError("the drill window did not become active");
-        return;
-    }
-    QTest::keyClick(Form1->btStart, Qt::Key_F1);
-    if (!Working() || !QTest::qWaitForWindowExposed(Working())) {
+    if (open && !OpenWorking()) {
         state.SkipWithError("the working window was not shown");
         return;
     }
+    if (!open)
+        delete Working();
     double growth = 0;
     for (auto _ : state) {
         // A first stretch brings the caches and the allocator's arenas to their size.
@@ -176,7 +192,7 @@ void ResidentPerExercise(benchmark::State& state)
     state.counters["resident_bytes_per_exercise"] = growth;
     CloseWorking();
 }
-BENCHMARK(ResidentPerExercise)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ResidentPerExercise)->ArgName("working_open")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace velmora

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -39,6 +40,8 @@ namespace velmora {
 namespace {
 
 enum Column { kNumber, kExercise, kAnswer, kCorrect, kVerdict, kSlip, kColumns };
+
+const auto kCatchUp = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 } // namespace
 
@@ -90,12 +93,8 @@ WorkingWindow::WorkingWindow(const DrillHistory& history, QWidget& drill)
     workingName_ = txWorking->accessibleName();
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
-    tbReview->setColumnCount(kColumns);
-    tbReview->setHorizontalHeaderLabels(
+    tbReview->SetHeadings(
         {tr("No."), tr("Exercise"), tr("Your answer, as read"), tr("Correct result"), tr("Verdict"), tr("Slip")});
-    tbReview->resizeColumnsToContents();
-    for (int column = 0; column < kColumns; ++column)
-        tbReview->Widen(column, tbReview->horizontalHeader()->sectionSize(column));
     connect(tbReview, &QTableWidget::currentCellChanged, this, [this](int row) {
         DescribeCurrentRow();
         if (row >= 0 && row != shown_)
@@ -130,10 +129,27 @@ void WorkingWindow::Changed(int firstRow)
 {
     firstStaleRow_ = std::min(firstStaleRow_, std::max(firstRow, 0));
     // Hidden, it waits for its next opening: the drill pays nothing for a window nobody sees.
-    if (!isVisible())
+    // Shown, it catches up once the drill window has painted what the drill changed: its update
+    // requests are posted at low priority, and this one goes below them, so that the verdict
+    // reaches the screen as soon as with no working window, and the changes of one pass of the
+    // event loop are caught up at once.
+    if (!isVisible() || catchUpPosted_)
         return;
-    FillStaleRows();
-    FollowLastExercise();
+    catchUpPosted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kCatchUp), Qt::LowEventPriority - 1);
+}
+
+bool WorkingWindow::event(QEvent* event)
+{
+    if (event->type() != kCatchUp)
+        return TForm::event(event);
+    catchUpPosted_ = false;
+    // Closed in the meantime, it waits for its next opening, which catches up.
+    if (isVisible() && firstStaleRow_ != kNoStaleRow) {
+        FillStaleRows();
+        FollowLastExercise();
+    }
+    return true;
 }
 
 void WorkingWindow::FillStaleRows()
@@ -202,12 +218,12 @@ void WorkingWindow::DescribeCurrentRow()
         tbReview->setAccessibleDescription(QString());
         return;
     }
+    const QStringList headings = tbReview->Headings();
     QStringList said;
     for (int column = 0; column < kColumns; ++column) {
         const QTableWidgetItem* item = tbReview->item(row, column);
         if (item && !item->text().isEmpty())
-            said << tbReview->horizontalHeaderItem(column)->text() + QLatin1Char(' ')
-                    + item->data(Qt::AccessibleTextRole).toString();
+            said << headings[column] + QLatin1Char(' ') + item->data(Qt::AccessibleTextRole).toString();
     }
     //: The review's current row said aloud: %1 its number, %2 the rows, %3 its cells, each after
     //: its column's name.

@@ -28,10 +28,10 @@ namespace velmora {
 // and the complex plane; below, the review of the drill, one row an exercise. While the drill
 // window shows an exercise that is still open to be solved, its result and steps are not shown.
 //
-// It follows the drill without taking the keyboard focus: after Start or Next it shows the
-// exercise, still open; after Solve the exercise with its working; after Eval/Reset the review,
-// its last row current. A row made current shows its exercise above. Escape, Close or the
-// title bar close it; More exercises opens Practice with the shown exercise's skill; closed while
+// It follows the drill without taking the keyboard focus, in the event loop's pass after the
+// drill window has painted the change: after Start or Next it shows the exercise, still open; after Solve the exercise
+// with its working; after Eval/Reset the review, its last row current. A row made current shows its exercise above.
+// Escape, Close or the title bar close it; More exercises opens Practice with the shown exercise's skill; closed while
 // active, it gives the keyboard back to the drill window's control that had it when it opened.
 // Closed, it is only hidden, its native window kept, and follows the drill no more until it is
 // opened again, when it catches up at once. It closes for good with the drill window, whose
@@ -72,13 +72,14 @@ public slots:
     void btPracticeClick();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The rows from `firstRow` on no longer show their exercises; filled now while the window
-    // shows, else when it is next opened.
+    // The rows from `firstRow` on no longer show their exercises; filled in a later pass of the
+    // event loop while the window shows, else when it is next opened.
     void Changed(int firstRow);
     void FillStaleRows();
     void FitToContents(const QSize& room);
@@ -98,6 +99,7 @@ private:
     static constexpr int kNoStaleRow = std::numeric_limits<int>::max();
     int firstStaleRow_ = 0;
     bool drillClosing_ = false;
+    bool catchUpPosted_ = false;
 };
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QLatin1StringView>
 #include <QTextBlock>
 
@@ -146,6 +147,8 @@ SpokenTextEdit::SpokenTextEdit(QWidget* parent) : QTextEdit(parent)
         return true;
     }();
     setReadOnly(true);
+    // Read-only, the caret still moves by the keyboard, as a screen reader's user reads with it.
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     setAcceptRichText(false);
     setUndoRedoEnabled(false);
 }
@@ -157,6 +160,25 @@ void SpokenTextEdit::SetLines(const QStringList& shown, const QStringList& spoke
         spoken_ << shown[line];
     spokenText_ = spoken_.join(QLatin1Char('\n'));
     setPlainText(shown.join(QLatin1Char('\n')));
+}
+
+void SpokenTextEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool up = event->key() == Qt::Key_Up;
+    if ((!up && event->key() != Qt::Key_Down) || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    // Past the first or the last line the caret stays, and a screen reader has nothing to read
+    // again.
+    QTextCursor cursor = textCursor();
+    const QTextBlock next = up ? cursor.block().previous() : cursor.block().next();
+    if (next.isValid()) {
+        cursor.setPosition(next.position());
+        setTextCursor(cursor);
+        ensureCursorVisible();
+    }
+    event->accept();
 }
 
 int SpokenTextEdit::SpokenOffset(int shownOffset) const

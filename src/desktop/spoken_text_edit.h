@@ -3,12 +3,17 @@
 #include <QStringList>
 #include <QTextEdit>
 
+class QKeyEvent;
+
 namespace velmora {
 
 // A read-only text of lines that shows each line as it is written and gives a screen reader
 // each line as it is said: the accessible text is the spoken lines, a line for each line shown,
 // so that a reader moving the caret line by line hears every line in words, apart. The caret
-// stands at the same line in both; within a line it goes to the spoken line's start.
+// stands at the same line in both; within a line it goes to the spoken line's start. Up and
+// Down go a whole line, however many rows a long line wraps over: a screen reader reads the
+// line the caret lands in, and a step to the next row of the same line would have it read that
+// line again.
 class SpokenTextEdit : public QTextEdit {
     Q_OBJECT
 
@@ -27,6 +32,9 @@ public:
     // The place in SpokenText() of the place `shownOffset` in the text shown: the same line, as
     // far into it as the spoken line reaches.
     int SpokenOffset(int shownOffset) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QStringList spoken_;

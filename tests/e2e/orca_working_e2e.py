@@ -10,7 +10,7 @@ log says.
 The pupil hears the exercise, the verdict and the slip at F1, then each line apart: every number
 with its decimals ("2 point 0 9 6"), every minus as the language's word, fractions as "109 over
 52", and no sign for the dictionaries to turn into a punctuation name ("dash", "colon", "semi")
-or to drop.
+or to drop; a long line that the window wraps is heard once, Down going on to the next.
 """
 
 import html
@@ -130,6 +130,13 @@ class OrcaWorkingTest(ProgramTest):
         ]
         for words in expected:
             self.assertIn(words, heard)
+        # A line that wraps over rows of the window is still one line: Down reads the next. The
+        # slip is heard twice, as the working's description at F1 and then as its line.
+        slip = expected[2]
+        for said, then in zip(received, received[1:]):
+            if not said.startswith(slip):
+                self.assertNotEqual(said, then, "a line heard twice in a row")
+        self.assertLessEqual(sum(text.startswith(slip) for text in received), 2, "the slip heard again")
         for text in received:
             self.assertNotRegex(text, r"[-+=/:;²]", "a sign left for the synthesiser")
         # The names Debian's dictionary gives the signs that the window says in words of its own.

@@ -10,6 +10,7 @@ its own time: a placement that reads the window's place too early puts it wrong 
 one opening proves little and forty do. Run under openbox, and under xfwm4 where it is installed.
 """
 
+import pathlib
 import shutil
 import subprocess
 import time
@@ -40,10 +41,24 @@ class WorkingPlacementTest(ProgramTest):
         # Each window manager gets an X server of its own.
         pass
 
-    def window_manager(self, server, command):
+    def window_manager(self, server, command, bus=False):
+        """Starts the window manager `command` on the server, with a session bus of its own where
+        `bus` says that it needs one, and waits until it owns the screen."""
         log = open(self.files_dir() / f"{command[0]}.log", "w")
         self.addCleanup(log.close)
-        process = start(command, server.environment(), stdout=log, stderr=subprocess.STDOUT)
+        environment = server.environment()
+        if bus:
+            address = f"unix:path={environment['XDG_RUNTIME_DIR']}/{command[0]}-bus"
+            daemon = start(["dbus-daemon", "--session", "--nofork", f"--address={address}"], environment,
+                           stdout=log, stderr=subprocess.STDOUT)
+            self.addCleanup(stop, daemon)
+            environment["DBUS_SESSION_BUS_ADDRESS"] = address
+            socket = pathlib.Path(address.removeprefix("unix:path="))
+            deadline = time.monotonic() + TIMEOUT
+            while not socket.exists():
+                self.assertLess(time.monotonic(), deadline, "the window manager's bus did not start")
+                time.sleep(0.05)
+        process = start(command, environment, stdout=log, stderr=subprocess.STDOUT)
         self.addCleanup(stop, process)
         # It owns the screen once the root window's substructure is redirected to it.
         deadline = time.monotonic() + TIMEOUT
@@ -67,10 +82,10 @@ class WorkingPlacementTest(ProgramTest):
                                env=server.environment(), capture_output=True, text=True)
         return [int(word) for word in found.stdout.split()]
 
-    def reopen(self, command):
+    def reopen(self, command, bus=False):
         self.files_dir().mkdir(parents=True, exist_ok=True)
         server = self.enterContext(XServer(*SCREEN))
-        self.window_manager(server, command)
+        self.window_manager(server, command, bus)
         program = self.enterContext(Program(server, self.program, self.files_dir()))
         drill = program.window(TITLE)
         drill_geometry = self.settled_geometry(drill)
@@ -106,7 +121,8 @@ class WorkingPlacementTest(ProgramTest):
     def test_beside_the_drill_at_every_opening_under_xfwm4(self):
         if not shutil.which("xfwm4"):
             self.skipTest("xfwm4 is not installed")
-        self.reopen(["xfwm4", "--compositor=off", "--sm-client-disable"])
+        # xfwm4 reads its settings from xfconf, over the session bus, and without it takes no screen.
+        self.reopen(["xfwm4", "--compositor=off", "--sm-client-disable"], bus=True)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "application_test_main.h"
 #include "argand_plane.h"
+#include "catalogue.h"
 #include "contrast.h"
 #include "dorvane_u1.h"
 #include "drill_window.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -25,6 +27,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -107,7 +110,26 @@ void Answer(const QString& answer)
     Click(Form1->btSolve);
 }
 
-QString Cell(int row, int column) { return Working()->tbReview->item(row, column)->text(); }
+// The text of a cell, empty where the review has no such row yet.
+QString Cell(int row, int column)
+{
+    const QTableWidgetItem* cell = Working()->tbReview->item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+// Notes that a control has been painted.
+class Painted : public QObject {
+public:
+    explicit Painted(QWidget* control) : QObject(control) { control->installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        seen = seen || event->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 // The ground of a painted control, the colour most of its inside has, and the colour that
 // contrasts most with it: the text's or the drawing's ink at full cover.
@@ -217,6 +239,7 @@ private slots:
     void escapeGivesTheFocusBack_data();
     void escapeGivesTheFocusBack();
     void followsTheDrillWithoutTheFocus();
+    void catchesUpAfterTheDrillHasPainted();
     void keptHiddenAndBroughtUpToDateWhenShown();
     void neverShowsAnOpenExercise();
     void reviewHoldsTheDrillAfterEvalReset();
@@ -233,11 +256,14 @@ private slots:
     void planeLabelsStandApart();
     void closesWithTheDrillWindow();
     void speaksTheWindowsLanguage();
+    void headingsReadableInEveryLanguage_data();
+    void headingsReadableInEveryLanguage();
     void offersMoreExercisesOfTheShownSkill_data();
     void offersMoreExercisesOfTheShownSkill();
 
 private:
     QPalette light_;
+    QFont desktop_;
 };
 
 void WorkingWindowTest::initTestCase()
@@ -245,6 +271,7 @@ void WorkingWindowTest::initTestCase()
     RequireDerivedFormResource = true;
     Application->Initialize();
     light_ = QApplication::palette();
+    desktop_ = QApplication::font();
 }
 
 void WorkingWindowTest::init() { OpenWindow(); }
@@ -253,6 +280,7 @@ void WorkingWindowTest::cleanup()
 {
     CloseWindow();
     QApplication::setPalette(light_);
+    QApplication::setFont(desktop_);
 }
 
 void WorkingWindowTest::keyOpensItWithTheFocus_data()
@@ -332,22 +360,53 @@ void WorkingWindowTest::followsTheDrillWithoutTheFocus()
 
     Click(Form1->btStart);
     QCOMPARE(QApplication::focusWidget(), Form1->edAnswer);
-    QVERIFY(Working()->laExercise->text().startsWith(QStringLiteral("Exercise 1: ")));
+    // It catches up once the drill window has painted.
+    QTRY_VERIFY(Working()->laExercise->text().startsWith(QStringLiteral("Exercise 1: ")));
     Answer(WrongAnswer(Form1->Solution));
     QCOMPARE(QApplication::focusWidget(), Form1->btStart);
     QVERIFY(Working()->isVisible());
-    QVERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral("Steps:")));
+    QTRY_VERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral("Steps:")));
     QCOMPARE(Cell(0, 4), QStringLiteral("wrong"));
 
     Click(Form1->btStart);
     QCOMPARE(QApplication::focusWidget(), Form1->edAnswer);
-    QVERIFY(Working()->laExercise->text().startsWith(QStringLiteral("Exercise 2: ")));
+    QTRY_VERIFY(Working()->laExercise->text().startsWith(QStringLiteral("Exercise 2: ")));
     Click(Form1->btReset);
     QVERIFY(KeyboardIn(Form1));
     // The review, its last row current, the exercise left unsolved now with its working.
+    QTRY_COMPARE(Cell(1, 4), QStringLiteral("skipped"));
     QCOMPARE(Working()->tbReview->currentRow(), 1);
-    QCOMPARE(Cell(1, 4), QStringLiteral("skipped"));
     QVERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral("Steps:")));
+}
+
+// The drill's verdict reaches the screen first, as fast as with no working window; the
+// working window follows it.
+void WorkingWindowTest::catchesUpAfterTheDrillHasPainted()
+{
+    Click(Form1->btStart);
+    OpenWorking();
+    BackToTheDrill();
+    QTRY_VERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral("still open to be solved")));
+
+    Painted verdictPainted(Form1->edEvaluation);
+    bool paintedBeforeWorking = false;
+    int changes = 0;
+    connect(Working()->txWorking, &QTextEdit::textChanged, &verdictPainted, [&] {
+        paintedBeforeWorking = verdictPainted.seen;
+        ++changes;
+    });
+    Answer(WrongAnswer(Form1->Solution));
+    QTRY_VERIFY(Working()->txWorking->toPlainText().contains(QStringLiteral("Steps:")));
+    QVERIFY(paintedBeforeWorking);
+    QCOMPARE(Cell(0, 4), QStringLiteral("wrong"));
+
+    // The changes of one pass are caught up at once: Next and Eval/Reset in a row set the
+    // working once, to the drill as it ends.
+    changes = 0;
+    Form1->btStartClick();
+    Form1->btResetClick();
+    QTRY_COMPARE(Cell(1, 4), QStringLiteral("skipped"));
+    QCOMPARE(changes, 1);
 }
 
 void WorkingWindowTest::keptHiddenAndBroughtUpToDateWhenShown()
@@ -403,7 +462,7 @@ void WorkingWindowTest::neverShowsAnOpenExercise()
     // Left by Next, it shows whole.
     BackToTheDrill();
     Click(Form1->btStart);
-    QCOMPARE(Cell(0, 3), RightAnswer(solution));
+    QTRY_COMPARE(Cell(0, 3), RightAnswer(solution));
     QCOMPARE(Cell(0, 4), QStringLiteral("skipped"));
     Working()->tbReview->setCurrentCell(0, 1);
     QVERIFY(
@@ -450,7 +509,83 @@ void WorkingWindowTest::reviewHoldsTheDrillAfterEvalReset()
     // A new drill forgets the last one.
     BackToTheDrill();
     Click(Form1->btStart);
-    QCOMPARE(Working()->tbReview->rowCount(), 1);
+    QTRY_COMPARE(Working()->tbReview->rowCount(), 1);
+}
+
+void WorkingWindowTest::headingsReadableInEveryLanguage_data()
+{
+    QTest::addColumn<int>("points"); // 0: the desktop's font
+    QTest::addColumn<QString>("language");
+    QStringList languages{QStringLiteral("en")};
+    for (const QString& file : catalogue::Files())
+        languages << catalogue::LanguageOf(file);
+    for (const int points : {0, 16})
+        for (const QString& language : languages)
+            QTest::addRow("%s at %d pt", qPrintable(language), points) << points << language;
+}
+
+// Every heading of the review can be read whole, on one line or broken between words, at the
+// width the window opens with beside the drill window and narrowed by the user as far as it
+// goes; its tooltip and its name for a screen reader are the heading whole.
+void WorkingWindowTest::headingsReadableInEveryLanguage()
+{
+    QFETCH(int, points);
+    QFETCH(QString, language);
+    CloseWindow();
+    const auto restore = qScopeGuard([] { InstallTranslations(QStringLiteral(":/i18n/velmora"), {}); });
+    QCOMPARE(InstallTranslations(QStringLiteral(":/i18n/velmora"), {language}),
+             language == QStringLiteral("en") ? QString() : language);
+    if (points > 0) {
+        QFont font = desktop_;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+    }
+    OpenWindow();
+    // A row whose slip is the widest text of the review.
+    Click(Form1->btStart);
+    while (Rounded(Form1->Solution).im == 0)
+        Click(Form1->btStart);
+    const Complex rounded = Rounded(Form1->Solution);
+    Answer(Text({rounded.re, -rounded.im}));
+    OpenWorking();
+    ReviewTable* review = Working()->tbReview;
+    QTRY_VERIFY(review->rowCount() > 0 && !review->item(review->rowCount() - 1, 5)->text().isEmpty());
+
+    const QStringList sources{"No.", "Exercise", "Your answer, as read", "Correct result", "Verdict", "Slip"};
+    QStringList headings;
+    for (const QString& source : sources)
+        headings << QCoreApplication::translate("velmora::WorkingWindow", qPrintable(source));
+    QCOMPARE(review->Headings(), headings);
+
+    QHeaderView* header = review->horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    // As the header paints a heading over a selected cell.
+    QFont font = header->font();
+    font.setBold(header->highlightSections());
+    const QFontMetrics metrics(font);
+    for (const int narrowed : {0, 1}) {
+        if (narrowed)
+            Working()->resize(Working()->minimumSizeHint().width(), Working()->height());
+        QTRY_VERIFY(!narrowed || Working()->width() == Working()->minimumSizeHint().width());
+        QVERIFY(Working()->screen()->availableGeometry().contains(Working()->frameGeometry()));
+        int columns = 0;
+        for (int column = 0; column < review->columnCount(); ++column) {
+            const QTableWidgetItem* item = review->horizontalHeaderItem(column);
+            const QString what = language + u' ' + headings[column]
+                + (narrowed ? QStringLiteral(" narrowed") : QString());
+            QCOMPARE(QString(item->text()).replace(u'\n', u' '), headings[column]);
+            QCOMPARE(item->toolTip(), headings[column]);
+            QCOMPARE(item->data(Qt::AccessibleTextRole).toString(), headings[column]);
+            const QStringList lines = item->text().split(u'\n');
+            for (const QString& line : lines)
+                QVERIFY2(metrics.horizontalAdvance(line) + 2 * margin <= header->sectionSize(column),
+                         qPrintable(what + u'|' + line));
+            QVERIFY2(header->height() >= lines.size() * metrics.height(), qPrintable(what));
+            columns += header->sectionSize(column);
+        }
+        // Every column on view, none beyond the table's edge.
+        QVERIFY(columns <= review->viewport()->width());
+    }
 }
 
 void WorkingWindowTest::offersMoreExercisesOfTheShownSkill_data()
@@ -538,7 +673,7 @@ void WorkingWindowTest::describesTheLinesBelowTheFirst()
     // An open exercise's one line leaves nothing of the last working in it.
     BackToTheDrill();
     Click(Form1->btStart);
-    QVERIFY(text->toPlainText().contains(QStringLiteral("still open to be solved")));
+    QTRY_VERIFY(text->toPlainText().contains(QStringLiteral("still open to be solved")));
     QCOMPARE(text->accessibleDescription(), QString());
 }
 
@@ -876,7 +1011,7 @@ void WorkingWindowTest::speaksTheWindowsLanguage()
     const QString working = Working()->txWorking->toPlainText();
     QVERIFY2(working.contains(QStringLiteral("Realteil: keine Zahl, als 0 gelesen")), qPrintable(working));
     QVERIFY(working.contains(QStringLiteral("Als exakte Brüche: ")));
-    QCOMPARE(Working()->tbReview->horizontalHeaderItem(4)->text(), QStringLiteral("Urteil"));
+    QCOMPARE(Working()->tbReview->Headings().at(4), QStringLiteral("Urteil"));
     QCOMPARE(Cell(0, 4), QStringLiteral("falsch"));
     // Numbers keep their point.
     QVERIFY(!Cell(0, 3).contains(QLatin1Char(',')));
