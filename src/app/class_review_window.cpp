@@ -71,8 +71,7 @@ void Fill(ReviewTable* table, const QStringList& headings, const QList<QList<QTa
 {
     table->setSortingEnabled(false);
     table->clear();
-    table->setColumnCount(static_cast<int>(headings.size()));
-    table->setHorizontalHeaderLabels(headings);
+    table->SetHeadings(headings);
     table->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < table->rowCount(); ++row)
         for (int column = 0; column < table->columnCount(); ++column)

@@ -185,7 +185,7 @@ void ClassReviewWindowTest::numbersSortAsNumbers()
     window_ = MakeWindow();
     window_->ShowFolder(folder_.path(), std::nullopt);
     constexpr int kTime = 7;
-    QCOMPARE(window_->tbPupils->horizontalHeaderItem(kTime)->text(), QStringLiteral("Time (s)"));
+    QCOMPARE(window_->tbPupils->Headings().at(kTime), QStringLiteral("Time (s)"));
     for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
         window_->tbPupils->sortByColumn(kTime, order);
         QList<double> shown;
@@ -380,7 +380,7 @@ void ClassReviewWindowTest::everyLanguageShowsItsTextsWhole()
     QCOMPARE(window_->laCounts->text(),
              translated("velmora::ClassReviewWindow", "Pupils: %1. Files left out: %2.")
                  .arg(QStringLiteral("1"), QStringLiteral("0")));
-    QCOMPARE(window_->tbPupils->horizontalHeaderItem(0)->text(), translated("velmora::ClassReviewWindow", "Pupil"));
+    QCOMPARE(window_->tbPupils->Headings().at(0), translated("velmora::ClassReviewWindow", "Pupil"));
     for (const TButton* button : {window_->btCsv, window_->btOds, window_->btClose})
         QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->objectName()));
     for (QLabel* label : window_->findChildren<QLabel*>())
