@@ -1009,6 +1009,14 @@
         <translation>Gewählte Fertigkeiten &amp;üben</translation>
     </message>
     <message>
+        <source>&amp;Review</source>
+        <translation>Wie&amp;derholen</translation>
+    </message>
+    <message>
+        <source>Review the exercises that are due</source>
+        <translation>Die fälligen Aufgaben wiederholen</translation>
+    </message>
+    <message>
         <source>&amp;Answer:</source>
         <translation>&amp;Antwort:</translation>
     </message>
@@ -1640,6 +1648,20 @@
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <extracomment>The progress line of a mixed Review set begins so, before &quot;Exercise 1 of 5&quot;.</extracomment>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>asked again</source>
+        <extracomment>On the progress line: the exercise is one missed before, shown again with the same numbers.</extracomment>
+        <translation>noch einmal gestellt</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review today.</source>
+        <translation>Heute ist nichts zur Wiederholung fällig.</translation>
     </message>
 </context>
 <context>

@@ -1009,6 +1009,14 @@
         <translation>&amp;Почати вправи з вибраних навичок</translation>
     </message>
     <message>
+        <source>&amp;Review</source>
+        <translation>Пов&amp;торення</translation>
+    </message>
+    <message>
+        <source>Review the exercises that are due</source>
+        <translation>Повторити вправи, час яких настав</translation>
+    </message>
+    <message>
         <source>&amp;Answer:</source>
         <translation>&amp;Відповідь:</translation>
     </message>
@@ -1640,6 +1648,20 @@
         <source>%1 left</source>
         <extracomment>The time an assignment has left, as minutes:seconds, such as 12:05.</extracomment>
         <translation>залишилося %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <extracomment>The progress line of a mixed Review set begins so, before &quot;Exercise 1 of 5&quot;.</extracomment>
+        <translation>Повторення</translation>
+    </message>
+    <message>
+        <source>asked again</source>
+        <extracomment>On the progress line: the exercise is one missed before, shown again with the same numbers.</extracomment>
+        <translation>ще раз</translation>
+    </message>
+    <message>
+        <source>Nothing is due for review today.</source>
+        <translation>Сьогодні нічого повторювати.</translation>
     </message>
 </context>
 <context>

@@ -29,15 +29,18 @@ PracticeJournal::PracticeJournal(const std::filesystem::path& path, std::string 
     book_ = progress::ProgressBook(attempts_);
 }
 
+PracticeJournal::PracticeJournal(const progress::Clock& clock) : clock_(clock), thisRunOnly_(true) {}
+
 void PracticeJournal::Record(const practice::PracticeExercise& exercise, std::string_view typed,
-                             const practice::CheckResult& result, int hintsUsed, std::int64_t answerMillis)
+                             const practice::CheckResult& result, int hintsUsed, std::int64_t answerMillis,
+                             bool inReview)
 {
     journal::JournalEntry entry;
     entry.profile = profile_;
     entry.attempt = {clock_.Now(),   std::string(exercise.skill->Id()),
                      exercise.level, progress::GivenText(exercise.given),
                      result.verdict, result.slip,
-                     hintsUsed,      false};
+                     hintsUsed,      inReview};
     entry.question = exercise.text;
     entry.typed = std::string(typed);
     // How it was read: a family's own form, or each number to seven decimals.

@@ -22,12 +22,22 @@ namespace velmora {
 class PracticeJournal {
 public:
     PracticeJournal(const std::filesystem::path& path, std::string profile, const progress::Clock& clock);
+    // The progress of this run only: nothing is read or written.
+    explicit PracticeJournal(const progress::Clock& clock);
+    // Made with the constructor above: there is no file to show, export or delete.
+    bool ThisRunOnly() const { return thisRunOnly_; }
 
-    // One checked exercise with a readable answer: `typed` as typed, the check's result.
+    // One checked exercise with a readable answer: `typed` as typed, the check's result;
+    // `inReview` when it was asked in a mixed Review.
     void Record(const practice::PracticeExercise& exercise, std::string_view typed, const practice::CheckResult& result,
-                int hintsUsed, std::int64_t answerMillis);
+                int hintsUsed, std::int64_t answerMillis, bool inReview);
 
     progress::MasteryLevel Mastery(std::string_view skill, int level) const { return book_.Mastery(skill, level); }
+    // Today's Review of at most `size` exercises (ProgressBook::Review), by the journal's clock.
+    std::vector<progress::PlannedExercise> Review(std::size_t size) const
+    {
+        return book_.Review(clock_.Now().day, size);
+    }
     const progress::ProgressBook& Book() const { return book_; }
     // Every attempt of the profile in the order made: those read at the start, then those
     // recorded since.
@@ -48,6 +58,7 @@ private:
     std::optional<journal::JournalError> error_;
     std::vector<progress::Attempt> attempts_;
     progress::ProgressBook book_;
+    bool thisRunOnly_ = false;
 };
 
 } // namespace velmora

@@ -36,6 +36,12 @@ const PracticeSkill* SkillOf(const QTreeWidgetItem* item)
 
 QString Shared(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
+std::function<PracticeJournal*()>& OpenedJournal()
+{
+    static std::function<PracticeJournal*()> journal;
+    return journal;
+}
+
 } // namespace
 
 PracticeWindow::PracticeWindow() : TForm(nullptr) {}
@@ -47,6 +53,7 @@ void PracticeWindow::LoadStoredLayout(PracticeWindow& form)
     form.tvSkills = layout.tvSkills;
     form.sbLevel = layout.sbLevel;
     form.btStart = layout.btStart;
+    form.btReview = layout.btReview;
     form.btProgress = layout.btProgress;
     form.laProgress = layout.laProgress;
     form.laJournal = layout.laJournal;
@@ -85,6 +92,8 @@ PracticeWindow* PracticeWindow::OpenFor(const PracticeSkill& skill, QWidget& own
         window->setParent(&owner, Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose);
         LoadStoredLayout(*window);
+        if (OpenedJournal())
+            window->SetJournal(OpenedJournal()());
     }
     for (QTreeWidgetItemIterator item(window->tvSkills); *item; ++item)
         if (SkillOf(*item) == &skill)
@@ -95,6 +104,11 @@ PracticeWindow* PracticeWindow::OpenFor(const PracticeSkill& skill, QWidget& own
     window->activateWindow();
     window->edAnswer->setFocus(Qt::ActiveWindowFocusReason);
     return window;
+}
+
+void PracticeWindow::SetOpenedJournal(std::function<PracticeJournal*()> journal)
+{
+    OpenedJournal() = std::move(journal);
 }
 
 void PracticeWindow::SetSeed(std::uint32_t seed) { seeds_.emplace(seed); }
@@ -142,7 +156,10 @@ void PracticeWindow::ShowLevels()
 void PracticeWindow::SetJournal(PracticeJournal* journal)
 {
     journal_ = journal;
-    btProgress->setEnabled(journal_ != nullptr);
+    btReview->setEnabled(journal_ != nullptr);
+    // The progress of this run alone (--no-journal) is in the list and the Review; there is no
+    // journal to chart, export or delete.
+    btProgress->setEnabled(journal_ != nullptr && !journal_->ThisRunOnly());
     ShowLevels();
     // The levels' mastery widens them.
     FitSkillList();
@@ -253,13 +270,37 @@ void PracticeWindow::StartSet(std::vector<SkillChoice> choices)
 {
     if (choices.empty())
         return;
-    if (!seeds_)
-        seeds_.emplace(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
-    set_ = std::make_unique<PracticeSet>(std::move(choices), static_cast<std::uint32_t>((*seeds_)()));
+    set_ = std::make_unique<PracticeSet>(PracticeSet::WithReturns(std::move(choices), NextSeed()));
     StopClock();
     tbSummary->hide();
     plPlane->show();
     ShowExercise();
+}
+
+bool PracticeWindow::StartReview()
+{
+    std::optional<PracticeSet> review;
+    if (journal_)
+        review = PracticeSet::Review(journal_->Review(kReviewLength), NextSeed());
+    if (!review) {
+        // Said where the keyboard is, and the set shown goes on.
+        edVerdict->clear();
+        edVerdict->setText(tr("Nothing is due for review today."));
+        return false;
+    }
+    set_ = std::make_unique<PracticeSet>(std::move(*review));
+    StopClock();
+    tbSummary->hide();
+    plPlane->show();
+    ShowExercise();
+    return true;
+}
+
+std::uint32_t PracticeWindow::NextSeed()
+{
+    if (!seeds_)
+        seeds_.emplace(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+    return static_cast<std::uint32_t>((*seeds_)());
 }
 
 void PracticeWindow::StartAssignment(const practice::Assignment& assignment, std::chrono::milliseconds timeLeft)
@@ -317,6 +358,12 @@ QString PracticeWindow::ProgressText() const
         + tr("%1, level %2")
               .arg(PracticeText::SkillName(exercise.skill->Id()),
                    DecimalText(static_cast<std::int64_t>(exercise.level)));
+    if (set_->InReview())
+        //: The progress line of a mixed Review set begins so, before "Exercise 1 of 5".
+        text = tr("Review") + QStringLiteral(" · ") + text;
+    if (set_->CurrentAskedAgain())
+        //: On the progress line: the exercise is one missed before, shown again with the same numbers.
+        text += QStringLiteral(" · ") + tr("asked again");
     if (deadline_) {
         // Rounded up, so that 0:00 shows only once the time is up.
         const std::int64_t seconds = (deadline_->remainingTime() + 999) / 1000;
@@ -330,9 +377,11 @@ QString PracticeWindow::ProgressText() const
 
 void PracticeWindow::btStartClick() { StartSet(ChoicesOf(tvSkills->currentItem())); }
 
+void PracticeWindow::btReviewClick() { StartReview(); }
+
 void PracticeWindow::btProgressClick()
 {
-    if (!journal_)
+    if (!journal_ || journal_->ThisRunOnly())
         return;
     ProgressWindow* progress = ProgressWindow::Open(*journal_, *this);
     connect(progress, &ProgressWindow::JournalDeleted, this, &PracticeWindow::ShowLevels, Qt::UniqueConnection);
@@ -379,6 +428,8 @@ void PracticeWindow::DescribeAnswer()
     QString words = tr("Exercise %1 of %2: %3")
                         .arg(DecimalText(set_->Index() + 1), DecimalText(set_->Length()),
                              PracticeText::Words(exercise.spoken));
+    if (set_->CurrentAskedAgain())
+        words += QStringLiteral(", ") + tr("asked again");
     if (!exercise.asks.empty())
         words += QStringLiteral(". ") + PracticeText::SpokenAsksText(exercise.asks);
     if (set_->HintsShown() >= 1)
@@ -438,7 +489,7 @@ void PracticeWindow::ShowChecked(const CheckResult& result)
     const bool right = result.verdict == Verdict::Right;
     const bool hinted = set_->HintsShown() > 0;
     if (journal_) {
-        journal_->Record(exercise, typed, result, set_->HintsShown(), shown_.elapsed());
+        journal_->Record(exercise, typed, result, set_->HintsShown(), shown_.elapsed(), set_->InReview());
         ShowLevels();
         ShowJournalProblem();
     }

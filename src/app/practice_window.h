@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -51,12 +52,20 @@ class SpokenStatus;
 // A screen reader hears the exercise, the hints, the verdict and the working in words, as
 // the drill's (the exercise and hints as the answer's description, the verdict through
 // SpokenStatus, the working as the working's description). With a journal (SetJournal) each
-// checked exercise is saved and every skill shows its mastery at the level chosen; without one
-// nothing is saved.
+// checked exercise is saved and every skill shows its mastery at the level chosen, anew after
+// each check; without one nothing is saved.
+//
+// A set of skills chosen brings missed exercises back as PracticeSet::WithReturns does,
+// growing by them, and says of each on the progress line and in words that it is asked again;
+// an assignment's set never does. Review starts a mixed set of what the journal has due today
+// (at most kReviewLength exercises), or says that nothing is due and leaves the set shown as
+// it was; without a journal it cannot be pressed.
 class PracticeWindow : public TForm {
     Q_OBJECT
 
 public:
+    static constexpr std::size_t kReviewLength = practice::kSingleSkillSetLength;
+
     PracticeWindow();
 
     static void LoadStoredLayout(PracticeWindow& form);
@@ -64,6 +73,9 @@ public:
     // A window of its own, in front and active, with a set of `skill` at level 1 begun; the
     // seed from the clock. `owner` keeps it and closes it with itself.
     static PracticeWindow* OpenFor(const practice::PracticeSkill& skill, QWidget& owner);
+    // Where a window that OpenFor makes finds its journal, asked once a window is made; until
+    // it is called such a window has none.
+    static void SetOpenedJournal(std::function<PracticeJournal*()> journal);
 
     // Every set from now on is drawn from seeds that `seed` gives: the same seed, the same
     // sets. Until it is called the seeds come from the clock.
@@ -72,6 +84,8 @@ public:
     void StartSet(std::vector<practice::SkillChoice> choices);
     // Begins a set of the whole unit: one exercise of each skill at its level.
     void StartWholeUnit();
+    // Begins today's Review from the journal; false, and a line saying so, when nothing is due.
+    bool StartReview();
     // Begins the assignment's set: its exercises, as AssignmentExercises draws them, under its
     // title as the window's. With a time limit, the time left counts down beside the progress
     // from `timeLeft`, and when it is up the exercises not done are left as skipped and the
@@ -88,6 +102,7 @@ public:
     QTreeWidget* tvSkills = nullptr;
     QSpinBox* sbLevel = nullptr;
     TButton* btStart = nullptr;
+    TButton* btReview = nullptr;
     TButton* btProgress = nullptr;
     QLabel* laProgress = nullptr;
     QLabel* laJournal = nullptr;
@@ -108,6 +123,7 @@ public slots:
     void btCheckClick();
     void btNextClick();
     void btStartClick();
+    void btReviewClick();
     // Opens the progress window of the journal; without a journal the button is disabled.
     void btProgressClick();
 
@@ -132,6 +148,8 @@ private:
     // The exercise and the hints shown so far, in words, for the answer's description.
     void DescribeAnswer();
 
+    // A seed for the next set, from SetSeed's or the clock's.
+    std::uint32_t NextSeed();
     // The progress line: the exercise's number and, with a time limit, the time left.
     QString ProgressText() const;
     void StopClock();

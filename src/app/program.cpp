@@ -20,6 +20,21 @@
 
 namespace velmora {
 
+namespace {
+
+// The run's one journal, opened when Practice first needs it: the pupil's file, or with
+// --no-journal the progress of this run alone.
+PracticeJournal& ProgramJournal(const StartOptions& options)
+{
+    static const progress::SystemClock clock;
+    static PracticeJournal journal = options.noJournal
+        ? PracticeJournal(clock)
+        : PracticeJournal(journal::DefaultJournalPath(), options.profile.toStdString(), clock);
+    return journal;
+}
+
+} // namespace
+
 void CreateDrillWindow(const StartOptions& options)
 {
     Application->CreateForm(Form1, [&options](TForm1& form) {
@@ -27,17 +42,15 @@ void CreateDrillWindow(const StartOptions& options)
         // The working window is made at the first press, so that the window's start does not grow.
         QObject::connect(&form, &TForm1::WorkingAsked, &form, [&form] { WorkingWindow::Open(form.History, form); });
     });
+    // Practice opened from the Working window saves as Practice does; the drill itself saves nothing.
+    PracticeWindow::SetOpenedJournal([options] { return &ProgramJournal(options); });
 }
 
 void CreatePracticeWindow(const StartOptions& options)
 {
     static PracticeWindow* practice = nullptr;
     Application->CreateForm(practice, [&options](PracticeWindow& form) {
-        if (!options.noJournal) {
-            static const progress::SystemClock clock;
-            static PracticeJournal journal(journal::DefaultJournalPath(), options.profile.toStdString(), clock);
-            form.SetJournal(&journal);
-        }
+        form.SetJournal(&ProgramJournal(options));
         if (options.practiceAssignment) {
             const std::optional<int> minutes = options.practiceAssignment->timeLimitMinutes;
             form.StartAssignment(*options.practiceAssignment, std::chrono::minutes(minutes.value_or(0)));

@@ -33,11 +33,13 @@ struct Step {
     Verdict verdict = Verdict::Right;
     int hints = 0;
     bool review = false;
+    bool skipped = false; // left by Next without a readable answer
 };
 constexpr Step kRight{0, Verdict::Right};
 constexpr Step kWrong{0, Verdict::Wrong};
 constexpr Step kHinted{0, Verdict::Right, 1};
 constexpr Step kUnreadable{0, Verdict::Unreadable};
+constexpr Step kSkipped{0, Verdict::Unreadable, 0, false, true};
 Step Later(int days, Step step)
 {
     step.days = days;
@@ -201,7 +203,10 @@ TEST_P(SetPlan, BringsTheMissBack)
         Attempt attempt = Answer(clock, step, given);
         if (step.verdict == Verdict::Wrong)
             attempt.slip = SlipKind::ISquaredAsPlusOne;
-        plan.Answered(attempt);
+        if (step.skipped)
+            plan.Skipped();
+        else
+            plan.Answered(attempt);
         if (letter == 'E') {
             EXPECT_EQ(next.slip, SlipKind::ISquaredAsPlusOne) << c.why;
         }
@@ -219,7 +224,12 @@ INSTANTIATE_TEST_SUITE_P(
                     SetCase{{kWrong, kRight, kRight, kRight, kWrong, kRight, kRight, kRight, kRight, kRight},
                             "FEFFAEFFAF",
                             "missed again on its return: back again after three more"},
-                    SetCase{{kUnreadable, kRight}, "FF", "unreadable: nothing comes back"}));
+                    SetCase{{kUnreadable, kRight}, "FF", "unreadable: nothing comes back"},
+                    SetCase{{kHinted, kRight, kRight, kRight, kSkipped, kRight, kRight, kRight, kRight},
+                            "FFFFAFFFF",
+                            "a return left unanswered: not asked again in the set"},
+                    SetCase{
+                        {kSkipped, kRight, kRight, kRight, kRight}, "FFFFF", "a fresh one left: nothing comes back"}));
 
 TEST(SetPlan, OpensWithTheExercisesItIsGiven)
 {

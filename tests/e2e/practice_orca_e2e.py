@@ -1,15 +1,22 @@
 #!/usr/bin/env python3
 """The Practice window heard through Orca, run headless with speech-dispatcher in Debian's
 default configuration: one exercise of each skill, by the keyboard alone, in English, German
-and French, checked against the "SPEECH OUTPUT" lines of Orca's debug log.
+and French, checked against the "SPEECH OUTPUT" lines of Orca's debug log; and a skill's level
+heard in the list of skills as it rises.
 
     practice_orca_e2e.py --program build/src/app/velmora --output-dir build/tests/e2e
 
 Started with --practice and a seed, the window begins a set of the whole unit. For every
 exercise the pupil hears, as the cursor arrives in the answer, its number and the exercise in
-words; after Hint's key (Alt+H in English) the hint, announced where the keyboard stays; after a wrong answer and Return the verdict with the
-answer in words, numbers and signs said as words, and Next; after Return the next exercise;
-and at the end of the set the score on the button that starts another.
+words, and for one missed before that it is asked again; after Hint's key (Alt+H in English)
+the hint, announced where the keyboard stays; after a wrong answer and Return the verdict with
+the answer in words, numbers and signs said as words, and Next; after Return the next exercise;
+and at the end of the set, grown by the missed exercises that came back, the score on the button
+that starts another.
+
+In the list of skills (Alt+S) a skill is heard with its level and how well it is known: "not
+started" at first, and "secure" once three answers in a row were right, here the answers heard
+after three misses, typed when those exercises come back.
 """
 
 import re
@@ -70,19 +77,28 @@ class PracticeOrcaTest(ProgramTest):
         def wait(since, condition, what):
             return reader.wait_to_say(since, condition, what, timeout=UTTERANCE_TIMEOUT)
 
-        # The set has one exercise of each skill: how many, the first exercise says.
-        first = tr(CODE, "Exercise %1 of %2: %3").replace("%1", "1").split("%2")[0]
-        said = wait(0, lambda said: any(u.startswith(first) for u in said), f"{first!r}")
-        skills = int(next(u for u in said if u.startswith(first))[len(first):].split()[0].rstrip(":"))
+        # The set has one new exercise of each skill, and grows by those that come back: how
+        # many it has so far, each exercise says.
+        again = ", " + tr(CODE, "asked again")
         since = 0
         heard = []
-        for number in range(1, skills + 1):
-            exercise = (tr(CODE, "Exercise %1 of %2: %3").replace("%1", str(number)).replace("%2", str(skills))
+        number = 1
+        while True:
+            number_said = tr(CODE, "Exercise %1 of %2: %3").replace("%1", str(number)).split("%2")[0]
+            said = wait(since, lambda said: any(u.startswith(number_said) for u in said), f"{number_said!r}")
+            utterance = next(u for u in said if u.startswith(number_said))
+            length = int(re.match(r"\d+", utterance[len(number_said):]).group())
+            exercise = (tr(CODE, "Exercise %1 of %2: %3").replace("%1", str(number)).replace("%2", str(length))
                         .split("%3")[0])
-            said = wait(since, lambda said: any(u.startswith(exercise) for u in said), f"{exercise!r}")
-            words = next(u for u in said if u.startswith(exercise))[len(exercise):]
+            words = utterance[len(exercise):]
             self.assertNotRegex(words, SIGNS, f"a sign left in {words!r}")
-            heard.append(words)
+            # Every answer is missed, so the first ones come back, said so, with the same numbers.
+            said_before = [message(w) for w in heard]
+            if again in words:
+                self.assertIn(message(words).replace(again, ""), said_before)
+            else:
+                self.assertNotIn(message(words), said_before)
+                heard.append(words)
 
             since = reader.mark()
             window.key(hint_key)
@@ -103,13 +119,107 @@ class PracticeOrcaTest(ProgramTest):
 
             since = reader.mark()
             window.key("Return")
-
-        total = tr(CODE, "%1 of %2 right.").replace("%1", "0").replace("%2", str(skills))
-        wait(since, lambda said: any(message(total) in u for u in said), f"{total!r}")
+            number += 1
+            if number <= length:
+                continue
+            # After the last exercise known so far: one due to come back, or the end of the set.
+            coming = tr(CODE, "Exercise %1 of %2: %3").replace("%1", str(number)).split("%2")[0]
+            total = message(tr(CODE, "%1 of %2 right.").replace("%1", "0").replace("%2", str(length)))
+            said = wait(since, lambda said: any(u.startswith(coming) or total in u for u in said),
+                        f"{coming!r} or {total!r}")
+            if any(total in u for u in said):
+                break
+        self.assertGreater(length, len(heard), "nothing came back")
         (log_dir / "transcript.txt").write_text("".join(f"SPEECH OUTPUT: '{u}'\n" for u in reader.spoken()))
         window.request_close()
         self.assertEndsCleanly(program)
         return heard
+
+    def test_skill_level_heard_as_it_rises(self):
+        language = LANGUAGES["English"]
+        tr = language.tr
+        log_dir = self.files_dir()
+        reader = self.enterContext(ScreenReader(self.server, log_dir, language.code))
+        program = self.enterContext(reader.program(self.program, log_dir, arguments=SEED, **language.environment))
+        window = program.window(tr(LAYOUT, "Practice"))
+        addition = tr("PracticeText", "Addition")
+        template = tr(CODE, "Exercise %1 of %2: %3")
+        wrong = language.before(CODE, "Wrong. The answer is %1.")
+        again = ", " + tr(CODE, "asked again")
+
+        def wait(since, condition, what):
+            return reader.wait_to_say(since, condition, what, timeout=UTTERANCE_TIMEOUT)
+
+        def hear_level(since, level):
+            heard = tr(CODE, "%1, level %2").replace("%1", addition).split("%2")[0]
+            said = wait(since, lambda said: any(u.startswith(heard) and tr(CODE, level) in u for u in said),
+                        f"{heard!r} with {level!r}")
+            return next(u for u in said if u.startswith(heard) and tr(CODE, level) in u)
+
+        def hear_exercise(since, number):
+            """The exercise `number` as heard, without its number, and how many the set has."""
+            number_said = template.replace("%1", str(number)).split("%2")[0]
+            said = wait(since, lambda said: any(u.startswith(number_said) for u in said), f"{number_said!r}")
+            utterance = next(u for u in said if u.startswith(number_said))
+            length = int(re.match(r"\d+", utterance[len(number_said):]).group())
+            exercise = template.replace("%1", str(number)).replace("%2", str(length)).split("%3")[0]
+            return message(utterance[len(exercise):]), length
+
+        first = template.replace("%1", "1").split("%2")[0]
+        wait(0, lambda said: any(u.startswith(first) for u in said), f"{first!r}")
+        # The list of skills opens on the whole unit; its first family's first skill is Addition.
+        since = reader.mark()
+        window.key("alt+s")
+        window.key("Down")
+        window.key("Down")
+        hear_level(since, "not started")
+
+        # A set of Addition, every answer wrong: the answers are heard in words.
+        since = reader.mark()
+        window.key("alt+p")
+        answers = {}
+        number = 1
+        while True:
+            words, length = hear_exercise(since, number)
+            window.type(WRONG)
+            since = reader.mark()
+            window.key("Return")
+            said = wait(since, lambda said: any(u.startswith(wrong) for u in said), f"{wrong!r}")
+            answer = message(next(u for u in said if u.startswith(wrong)))[len(wrong):].split(". ")[0]
+            answers[words.removesuffix(again)] = "".join({"minus": "-", "plus": "+"}.get(w, w) for w in answer.split())
+            since = reader.mark()
+            window.key("Return")
+            number += 1
+            if number > length:
+                total = message(tr(CODE, "%1 of %2 right.").replace("%1", "0").replace("%2", str(length)))
+                coming = template.replace("%1", str(number)).split("%2")[0]
+                said = wait(since, lambda said: any(u.startswith(coming) or total in u for u in said),
+                            f"{coming!r} or {total!r}")
+                if any(total in u for u in said):
+                    break
+
+        # Today's Review asks the missed ones again: three right in a row make the level secure.
+        since = reader.mark()
+        window.key(f"alt+{tr(LAYOUT, '&Review').partition('&')[2][0].lower()}")
+        for number in range(1, 4):
+            words, _ = hear_exercise(since, number)
+            self.assertTrue(words.endswith(again), words)
+            window.type(answers[words.removesuffix(again)])
+            since = reader.mark()
+            window.key("Return")
+            wait(since, lambda said: any(u.startswith(tr(CODE, "Right.")) for u in said), "'Right.'")
+            since = reader.mark()
+            window.key("Return")
+
+        # Back in the list, which says only its name, Addition is heard again on the way to it.
+        window.key("alt+s")
+        window.key("Up")
+        since = reader.mark()
+        window.key("Down")
+        self.assertIn(tr(CODE, "%1 of %2").replace("%1", "1").replace("%2", "4"), hear_level(since, "secure"))
+        (log_dir / "transcript.txt").write_text("".join(f"SPEECH OUTPUT: '{u}'\n" for u in reader.spoken()))
+        window.request_close()
+        self.assertEndsCleanly(program)
 
     def check_words(self, language, heard):
         """The skills' own words, in the language: the conjugate's and the modulus's exercises."""

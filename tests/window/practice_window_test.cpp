@@ -313,7 +313,7 @@ void PracticeWindowTest::summaryCountsEachSkillAtTheEnd()
     Open();
     const PracticeSkill& subtract = Skill("cartesian.subtract");
     window_->StartSet({{&subtract, 1}});
-    const int length = window_->Set()->Length();
+    const int first = window_->Set()->Length();
     // Right; right after a hint; wrong by the sign slip; the rest skipped.
     QTest::keyClicks(window_->edAnswer, RightAnswer(window_->Set()->Current()));
     PressKey(Qt::Key_Return);
@@ -329,6 +329,9 @@ void PracticeWindowTest::summaryCountsEachSkillAtTheEnd()
         window_->btNext->click();
 
     QVERIFY(window_->Set()->Finished());
+    // Grown by what came back, each left in its turn: the two missed and one showing the slip.
+    const int length = window_->Set()->Length();
+    QCOMPARE(length, first + 3);
     QVERIFY(window_->tbSummary->isVisible());
     QVERIFY(!window_->plPlane->isVisible());
     QCOMPARE(window_->tbSummary->rowCount(), 1);

@@ -3,6 +3,7 @@
 #include "operation.h"
 #include "practice_exercise.h"
 #include "practice_skill.h"
+#include "progress/practice_set_plan.h"
 
 #include <cstdint>
 #include <optional>
@@ -51,12 +52,36 @@ struct SkillSummary {
 // unreadable one leaves it open and records nothing) or left by Next; the set is finished
 // once Next leaves its last exercise. Needs at least one choice, each with a skill and a
 // level the skill has.
+//
+// A set with a plan (WithReturns, Review) asks what its PracticeSetPlan says and tells it
+// each answer: a missed exercise comes back with the same given numbers after kReturnAfter
+// others (never straight after another that came back), a named slip first brings an exercise
+// of the same skill and level chosen to show it (a new one when the skill has none), and a
+// Review opens with its due exercises. Such a set grows by one for each exercise that comes
+// back or shows a slip, to at most twice the length it began with; from then on only new ones
+// are asked. So Length() counts every exercise asked and to be asked as far as it is known,
+// and a set always ends. After the last new exercise a return that is due still comes; one
+// that is not yet, and a return left unanswered, stays due for the Review. The same seed and
+// the same answers give the same set.
 class PracticeSet {
 public:
     PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed);
-    // A set of `length` exercises, 1 or more, drawn in turn from the choices as above.
+    // A set of `length` exercises, 1 or more, drawn in turn from the choices as above; nothing
+    // comes back in it, so that it is the same for everyone (an assignment's).
     PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed, int length);
 
+    // A set as the first constructor's, in which missed exercises come back.
+    static PracticeSet WithReturns(std::vector<SkillChoice> choices, std::uint32_t seed);
+    // A mixed set of `review`, in its order, one place for each exercise whose skill and level
+    // exist (the others are left out); nullopt when none is left.
+    static std::optional<PracticeSet> Review(const std::vector<progress::PlannedExercise>& review, std::uint32_t seed);
+
+    // Whether the set's answers count as given in a mixed Review.
+    bool InReview() const { return inReview_; }
+    // Whether the current exercise is one missed before in this set or due again.
+    bool CurrentAskedAgain() const { return askedAgain_; }
+
+    // As far as it is known: a set with returns grows as they come.
     int Length() const { return length_; }
     // 0-based; Length() once finished.
     int Index() const { return static_cast<int>(outcomes_.size()); }
@@ -82,11 +107,25 @@ public:
     std::vector<SkillSummary> Summary() const;
 
 private:
+    PracticeSet(std::vector<SkillChoice> choices, std::uint32_t seed, int length,
+                std::optional<std::vector<progress::PlannedExercise>> opening, bool inReview);
     void Draw();
+    // Asks the plan for the next exercise and makes it current, growing the set when it comes
+    // back or shows a slip and the set may still grow; when `onlyAdded`, leaves the set as it
+    // is unless it does. Returns whether an exercise was made current.
+    bool DrawPlanned(bool onlyAdded);
+    // The planned exercise made with its skill; a new one of `fallback` when it cannot be made.
+    PracticeExercise Make(const progress::PlannedExercise& planned, const SkillChoice& fallback);
 
     std::vector<SkillChoice> choices_;
     int length_ = 0;
     std::mt19937 random_;
+    std::optional<progress::PracticeSetPlan> plan_;
+    std::vector<progress::PlannedExercise> opening_; // a Review's not yet asked, the next last
+    int firstLength_ = 0;                            // the length the set began with
+    bool inReview_ = false;
+    bool askedAgain_ = false;
+    int freshDrawn_ = 0; // new exercises of the choices drawn so far
     PracticeExercise current_;
     std::optional<std::pair<std::string, CheckResult>> checked_;
     int hintsShown_ = 0;

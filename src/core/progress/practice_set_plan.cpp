@@ -11,8 +11,10 @@ PlannedExercise PracticeSetPlan::Next(const std::string& skill, int level)
     ++asked_;
     const auto due = std::find_if(returns_.begin(), returns_.end(),
                                   [this](const Return& r) { return r.askedBefore < asked_; });
-    if (due != returns_.end())
-        return due->exercise;
+    const bool returned = lastReturned_;
+    lastReturned_ = !returned && due != returns_.end();
+    if (lastReturned_)
+        return last_ = due->exercise;
     PlannedExercise next;
     if (!exposures_.empty()) {
         next = exposures_.front();
@@ -23,7 +25,12 @@ PlannedExercise PracticeSetPlan::Next(const std::string& skill, int level)
     } else {
         next.key = {skill, level, {}};
     }
-    return next;
+    return last_ = next;
+}
+
+void PracticeSetPlan::Skipped()
+{
+    std::erase_if(returns_, [this](const Return& r) { return r.exercise == last_; });
 }
 
 void PracticeSetPlan::Answered(const Attempt& attempt)
