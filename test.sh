@@ -39,13 +39,13 @@ fi
 # Fuzzing: with clang++ at hand, each target runs for a bounded time on a scratch copy of
 # its seed corpus (the long seed is cut to -max_len there; the replay tests above run it
 # whole). A crash or a broken property fails the run and leaves its input in build-fuzz.
-# The seven targets have 40 s each; their oracles reach the rules' edges within the first
+# The eight targets have 40 s each; their oracles reach the rules' edges within the first
 # inputs, so the time goes to looking further, not to getting there.
 if [ "$sanitize" -eq 1 ] && command -v clang++ >/dev/null; then
     fuzz_dir=$velmora_root/build-fuzz
     velmora_build fuzz
     fuzz_runs=0
-    for target in answer text_form exercise practice_answer polar_answer given_text assignment; do
+    for target in answer text_form exercise practice_answer polar_answer given_text assignment results; do
         corpus=$(mktemp -d)
         cp -r "$velmora_root/fuzz/corpus/$target/." "$corpus"
         log=$fuzz_dir/fuzz/$target.log

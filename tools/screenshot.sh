@@ -12,7 +12,8 @@
 # tools/practice_screenshot. Then the plane's pictures, docs/plane-de-moivre.png and
 # docs/plane-cube-roots.png, from fixed exercises by tools/plane_screenshot, offscreen, and the
 # pictures of progress, docs/practice-levels.png and docs/progress.png, from answers of a fixed
-# seed by tools/progress_screenshot, offscreen.
+# seed by tools/progress_screenshot, offscreen. Last the Class review window's picture, by
+# tools/class_review_screenshot.sh.
 #   tools/screenshot.sh
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
@@ -41,3 +42,4 @@ QT_QPA_PLATFORM=offscreen "$velmora_root/build/tools/plane_screenshot" roots "$v
 QT_QPA_PLATFORM=offscreen LANGUAGE=en "$velmora_root/build/tools/progress_screenshot" \
     "$velmora_root/docs/practice-levels.png" "$velmora_root/docs/progress.png"
 echo "Wrote docs/screenshot.png, docs/screenshot-de.png, docs/screenshot-dark.png, docs/screenshot-working.png, docs/screenshot-practice.png, docs/plane-de-moivre.png, docs/plane-cube-roots.png, docs/practice-levels.png and docs/progress.png"
+"$velmora_root/tools/class_review_screenshot.sh"

@@ -22,7 +22,7 @@ velmora_more_packages=(
     ninja-build g++
     libbenchmark-dev hyperfine time
     clang libclang-rt-14-dev clang-format
-    xvfb xauth xdotool x11-utils python3 python3-xlib
+    xvfb xauth xdotool x11-utils python3 python3-xlib python3-odf
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     qt6-wayland weston
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xfwm4

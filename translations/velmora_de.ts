@@ -79,6 +79,77 @@
     </message>
 </context>
 <context>
+    <name>ClassReviewWindow</name>
+    <message>
+        <source>Class review</source>
+        <translation>Klassenübersicht</translation>
+    </message>
+    <message>
+        <source>Tables of the review</source>
+        <translation>Tabellen der Übersicht</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>&amp;Lernende</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Lernende</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises</source>
+        <translation>Ü&amp;bungen</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <source>S&amp;lips</source>
+        <translation>&amp;Fehler</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;Answers</source>
+        <translation>&amp;Antworten</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Right answers per e&amp;xercise</source>
+        <translation>Richtige Antworten je Auf&amp;gabe</translation>
+    </message>
+    <message>
+        <source>Right answers per exercise</source>
+        <translation>Richtige Antworten je Aufgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Files left out</source>
+        <translation>Nicht ge&amp;zählte Dateien</translation>
+    </message>
+    <message>
+        <source>Files left out</source>
+        <translation>Nicht gezählte Dateien</translation>
+    </message>
+    <message>
+        <source>Export to &amp;CSV…</source>
+        <translation>Als &amp;CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Export to &amp;spreadsheet…</source>
+        <translation>Als &amp;Tabellendokument exportieren…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Tick or untick an operator.</source>
@@ -222,6 +293,20 @@
     <message>
         <source>--worksheet, --moodle-xml, --gift and --paper need --assignment.</source>
         <translation>--worksheet, --moodle-xml, --gift und --paper brauchen --assignment.</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <extracomment>%1 is the folder as given.</extracomment>
+        <translation>%1: diesen Ordner gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Open the %1 window on the pupils&apos; results files in FOLDER: those of the assignment most of them are of, or with --assignment, of that one.</source>
+        <extracomment>FOLDER is the option&apos;s value as the usage writes it; %1 is the title of the Class review window.</extracomment>
+        <translation>Öffnet das Fenster %1 mit den Ergebnisdateien der Lernenden in FOLDER: denen der Aufgabe, zu der die meisten gehören, oder mit --assignment denen dieser Aufgabe.</translation>
+    </message>
+    <message>
+        <source>--class-review takes no --worksheet, --moodle-xml, --gift or --paper.</source>
+        <translation>--class-review nimmt kein --worksheet, --moodle-xml, --gift oder --paper.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1277,205 @@
         <source>A polygon of %1 vertices, %2.</source>
         <extracomment>%1 how many vertices, %2 the vertices in order around it, such as &quot;1, -0.5+0.866i, -0.5-0.866i&quot;.</extracomment>
         <translation>Ein Vieleck mit %1 Ecken, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ClassReviewWindow</name>
+    <message>
+        <source>Exercise %1: %2 of %3 right</source>
+        <extracomment>%1 is the exercise&apos;s number, %2 how many pupils got it right, %3 how many did it.</extracomment>
+        <translation>Aufgabe %1: %2 von %3 richtig</translation>
+    </message>
+    <message>
+        <source>%1 (seed %2)</source>
+        <extracomment>%1 is the assignment&apos;s title, %2 its seed.</extracomment>
+        <translation>%1 (Startwert %2)</translation>
+    </message>
+    <message>
+        <source>No results of an assignment in %1</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>Keine Ergebnisse einer Aufgabe in %1</translation>
+    </message>
+    <message>
+        <source>Pupils: %1. Files left out: %2.</source>
+        <extracomment>%1 is how many pupils&apos; results are counted, %2 how many files are left out.</extracomment>
+        <translation>Lernende: %1. Nicht gezählte Dateien: %2.</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Lernende(r)</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <source>Right without a hint</source>
+        <translation>Richtig ohne Tipp</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Tipps</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Zeit (s)</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Fertigkeit</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Lernende</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>Lernende mit diesem Fehler</translation>
+    </message>
+    <message>
+        <source>Times made</source>
+        <translation>Wie oft</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pupils: %3</source>
+        <extracomment>%1 pupils of %2 made the slip %3, such as &quot;9 of 24 pupils: Your answer takes i² as +1, but i² = -1.&quot;</extracomment>
+        <translation>%1 von %2 Lernenden: %3</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>Unlesbar</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Eingegeben</translation>
+    </message>
+    <message>
+        <source>Read as</source>
+        <translation>Gelesen als</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <source>%1: could not be read.</source>
+        <translation>%1: konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1: not a results file.</source>
+        <translation>%1: keine Ergebnisdatei.</translation>
+    </message>
+    <message>
+        <source>%1: written by a newer Velmora, in format %2.</source>
+        <extracomment>%2 is the format number as written in the file.</extracomment>
+        <translation>%1: von einem neueren Velmora geschrieben, im Format %2.</translation>
+    </message>
+    <message>
+        <source>%1: damaged, cut short.</source>
+        <translation>%1: beschädigt, unvollständig.</translation>
+    </message>
+    <message>
+        <source>%1: damaged, changed after it was written.</source>
+        <translation>%1: beschädigt, nach dem Schreiben verändert.</translation>
+    </message>
+    <message>
+        <source>%1: damaged at line %2.</source>
+        <extracomment>%2 is the number of the line.</extracomment>
+        <translation>%1: beschädigt in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>%1: results of another assignment, %2 (seed %3).</source>
+        <extracomment>%2 is the other assignment&apos;s title, %3 its seed.</extracomment>
+        <translation>%1: Ergebnisse einer anderen Aufgabe, %2 (Startwert %3).</translation>
+    </message>
+    <message>
+        <source>%1: results of this assignment as it was before its file changed.</source>
+        <translation>%1: Ergebnisse dieser Aufgabe, wie sie war, bevor sich ihre Datei änderte.</translation>
+    </message>
+    <message>
+        <source>%1: a copy of %2.</source>
+        <extracomment>%2 is the file counted in its place.</extracomment>
+        <translation>%1: eine Kopie von %2.</translation>
+    </message>
+    <message>
+        <source>%1: the same attempt as %2.</source>
+        <extracomment>%2 is the file counted in its place.</extracomment>
+        <translation>%1: derselbe Versuch wie %2.</translation>
+    </message>
+    <message>
+        <source>%1: an earlier attempt; the later one in %2 is counted.</source>
+        <extracomment>%2 is the file of the later attempt, which is counted.</extracomment>
+        <translation>%1: ein früherer Versuch; gezählt wird der spätere in %2.</translation>
+    </message>
+    <message>
+        <source>None: every file is counted.</source>
+        <translation>Keine: jede Datei wird gezählt.</translation>
+    </message>
+    <message>
+        <source>the spreadsheet could not be made</source>
+        <translation>das Tabellendokument konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>The review could not be written to %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>Die Übersicht konnte nicht nach %1 geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Export to spreadsheet</source>
+        <translation>Als Tabellendokument exportieren</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>OpenDocument-Tabellendokumente (*.ods)</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,77 @@
     </message>
 </context>
 <context>
+    <name>ClassReviewWindow</name>
+    <message>
+        <source>Class review</source>
+        <translation>Revisión de la clase</translation>
+    </message>
+    <message>
+        <source>Tables of the review</source>
+        <translation>Tablas de la revisión</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>&amp;Alumnos</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises</source>
+        <translation>&amp;Ejercicios</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <source>S&amp;lips</source>
+        <translation>E&amp;rrores</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Errores</translation>
+    </message>
+    <message>
+        <source>&amp;Answers</source>
+        <translation>Res&amp;puestas</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>Right answers per e&amp;xercise</source>
+        <translation>Respuestas bien por e&amp;jercicio</translation>
+    </message>
+    <message>
+        <source>Right answers per exercise</source>
+        <translation>Respuestas bien por ejercicio</translation>
+    </message>
+    <message>
+        <source>&amp;Files left out</source>
+        <translation>Archivos &amp;dejados fuera</translation>
+    </message>
+    <message>
+        <source>Files left out</source>
+        <translation>Archivos dejados fuera</translation>
+    </message>
+    <message>
+        <source>Export to &amp;CSV…</source>
+        <translation>Exportar a &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Export to &amp;spreadsheet…</source>
+        <translation>Exportar a &amp;hoja de cálculo…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Tick or untick an operator.</source>
@@ -222,6 +293,20 @@
     <message>
         <source>--worksheet, --moodle-xml, --gift and --paper need --assignment.</source>
         <translation>--worksheet, --moodle-xml, --gift y --paper necesitan --assignment.</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <extracomment>%1 is the folder as given.</extracomment>
+        <translation>%1: no existe esa carpeta</translation>
+    </message>
+    <message>
+        <source>Open the %1 window on the pupils&apos; results files in FOLDER: those of the assignment most of them are of, or with --assignment, of that one.</source>
+        <extracomment>FOLDER is the option&apos;s value as the usage writes it; %1 is the title of the Class review window.</extracomment>
+        <translation>Abre la ventana %1 con los archivos de resultados de los alumnos en FOLDER: los de la tarea a la que pertenecen la mayoría, o con --assignment, los de esa.</translation>
+    </message>
+    <message>
+        <source>--class-review takes no --worksheet, --moodle-xml, --gift or --paper.</source>
+        <translation>--class-review no admite --worksheet, --moodle-xml, --gift ni --paper.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1277,205 @@
         <source>A polygon of %1 vertices, %2.</source>
         <extracomment>%1 how many vertices, %2 the vertices in order around it, such as &quot;1, -0.5+0.866i, -0.5-0.866i&quot;.</extracomment>
         <translation>Un polígono de %1 vértices, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ClassReviewWindow</name>
+    <message>
+        <source>Exercise %1: %2 of %3 right</source>
+        <extracomment>%1 is the exercise&apos;s number, %2 how many pupils got it right, %3 how many did it.</extracomment>
+        <translation>Ejercicio %1: %2 de %3 bien</translation>
+    </message>
+    <message>
+        <source>%1 (seed %2)</source>
+        <extracomment>%1 is the assignment&apos;s title, %2 its seed.</extracomment>
+        <translation>%1 (semilla %2)</translation>
+    </message>
+    <message>
+        <source>No results of an assignment in %1</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>No hay resultados de una tarea en %1</translation>
+    </message>
+    <message>
+        <source>Pupils: %1. Files left out: %2.</source>
+        <extracomment>%1 is how many pupils&apos; results are counted, %2 how many files are left out.</extracomment>
+        <translation>Alumnos: %1. Archivos dejados fuera: %2.</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Bien</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <source>Right without a hint</source>
+        <translation>Bien sin pista</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Saltados</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Pistas</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Tiempo (s)</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Errores</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Destreza</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>Alumnos que lo cometieron</translation>
+    </message>
+    <message>
+        <source>Times made</source>
+        <translation>Veces</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pupils: %3</source>
+        <extracomment>%1 pupils of %2 made the slip %3, such as &quot;9 of 24 pupils: Your answer takes i² as +1, but i² = -1.&quot;</extracomment>
+        <translation>%1 de %2 alumnos: %3</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>Ilegible</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Escrita</translation>
+    </message>
+    <message>
+        <source>Read as</source>
+        <translation>Leída como</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>%1: could not be read.</source>
+        <translation>%1: no se pudo leer.</translation>
+    </message>
+    <message>
+        <source>%1: not a results file.</source>
+        <translation>%1: no es un archivo de resultados.</translation>
+    </message>
+    <message>
+        <source>%1: written by a newer Velmora, in format %2.</source>
+        <extracomment>%2 is the format number as written in the file.</extracomment>
+        <translation>%1: escrito por un Velmora más reciente, en el formato %2.</translation>
+    </message>
+    <message>
+        <source>%1: damaged, cut short.</source>
+        <translation>%1: dañado, está cortado.</translation>
+    </message>
+    <message>
+        <source>%1: damaged, changed after it was written.</source>
+        <translation>%1: dañado, cambiado después de escribirse.</translation>
+    </message>
+    <message>
+        <source>%1: damaged at line %2.</source>
+        <extracomment>%2 is the number of the line.</extracomment>
+        <translation>%1: dañado en la línea %2.</translation>
+    </message>
+    <message>
+        <source>%1: results of another assignment, %2 (seed %3).</source>
+        <extracomment>%2 is the other assignment&apos;s title, %3 its seed.</extracomment>
+        <translation>%1: resultados de otra tarea, %2 (semilla %3).</translation>
+    </message>
+    <message>
+        <source>%1: results of this assignment as it was before its file changed.</source>
+        <translation>%1: resultados de esta tarea tal como era antes de que cambiara su archivo.</translation>
+    </message>
+    <message>
+        <source>%1: a copy of %2.</source>
+        <extracomment>%2 is the file counted in its place.</extracomment>
+        <translation>%1: una copia de %2.</translation>
+    </message>
+    <message>
+        <source>%1: the same attempt as %2.</source>
+        <extracomment>%2 is the file counted in its place.</extracomment>
+        <translation>%1: el mismo intento que %2.</translation>
+    </message>
+    <message>
+        <source>%1: an earlier attempt; the later one in %2 is counted.</source>
+        <extracomment>%2 is the file of the later attempt, which is counted.</extracomment>
+        <translation>%1: un intento anterior; cuenta el posterior, en %2.</translation>
+    </message>
+    <message>
+        <source>None: every file is counted.</source>
+        <translation>Ninguno: cuentan todos los archivos.</translation>
+    </message>
+    <message>
+        <source>the spreadsheet could not be made</source>
+        <translation>no se pudo crear la hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>The review could not be written to %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>No se pudo escribir el repaso en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>No guardado</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Exportar a CSV</translation>
+    </message>
+    <message>
+        <source>Export to spreadsheet</source>
+        <translation>Exportar a hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>Hojas de cálculo OpenDocument (*.ods)</translation>
     </message>
 </context>
 <context>

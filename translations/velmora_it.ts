@@ -79,6 +79,77 @@
     </message>
 </context>
 <context>
+    <name>ClassReviewWindow</name>
+    <message>
+        <source>Class review</source>
+        <translation>Riepilogo della classe</translation>
+    </message>
+    <message>
+        <source>Tables of the review</source>
+        <translation>Tabelle del riepilogo</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>A&amp;lunni</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alunni</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises</source>
+        <translation>&amp;Esercizi</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Esercizi</translation>
+    </message>
+    <message>
+        <source>S&amp;lips</source>
+        <translation>E&amp;rrori</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Errori</translation>
+    </message>
+    <message>
+        <source>&amp;Answers</source>
+        <translation>Ris&amp;poste</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Risposte</translation>
+    </message>
+    <message>
+        <source>Right answers per e&amp;xercise</source>
+        <translation>Risposte giuste per eserci&amp;zio</translation>
+    </message>
+    <message>
+        <source>Right answers per exercise</source>
+        <translation>Risposte giuste per esercizio</translation>
+    </message>
+    <message>
+        <source>&amp;Files left out</source>
+        <translation>&amp;File esclusi</translation>
+    </message>
+    <message>
+        <source>Files left out</source>
+        <translation>File esclusi</translation>
+    </message>
+    <message>
+        <source>Export to &amp;CSV…</source>
+        <translation>Esporta in &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Export to &amp;spreadsheet…</source>
+        <translation>Esporta in fo&amp;glio di calcolo…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Tick or untick an operator.</source>
@@ -222,6 +293,20 @@
     <message>
         <source>--worksheet, --moodle-xml, --gift and --paper need --assignment.</source>
         <translation>--worksheet, --moodle-xml, --gift e --paper richiedono --assignment.</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <extracomment>%1 is the folder as given.</extracomment>
+        <translation>%1: questa cartella non esiste</translation>
+    </message>
+    <message>
+        <source>Open the %1 window on the pupils&apos; results files in FOLDER: those of the assignment most of them are of, or with --assignment, of that one.</source>
+        <extracomment>FOLDER is the option&apos;s value as the usage writes it; %1 is the title of the Class review window.</extracomment>
+        <translation>Apre la finestra %1 sui file dei risultati degli alunni in FOLDER: quelli del compito a cui appartiene la maggior parte, o con --assignment, quelli di quel compito.</translation>
+    </message>
+    <message>
+        <source>--class-review takes no --worksheet, --moodle-xml, --gift or --paper.</source>
+        <translation>--class-review non accetta --worksheet, --moodle-xml, --gift o --paper.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1277,205 @@
         <source>A polygon of %1 vertices, %2.</source>
         <extracomment>%1 how many vertices, %2 the vertices in order around it, such as &quot;1, -0.5+0.866i, -0.5-0.866i&quot;.</extracomment>
         <translation>Un poligono di %1 vertici, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ClassReviewWindow</name>
+    <message>
+        <source>Exercise %1: %2 of %3 right</source>
+        <extracomment>%1 is the exercise&apos;s number, %2 how many pupils got it right, %3 how many did it.</extracomment>
+        <translation>Esercizio %1: %2 su %3 giuste</translation>
+    </message>
+    <message>
+        <source>%1 (seed %2)</source>
+        <extracomment>%1 is the assignment&apos;s title, %2 its seed.</extracomment>
+        <translation>%1 (seme %2)</translation>
+    </message>
+    <message>
+        <source>No results of an assignment in %1</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>Nessun risultato di un compito in %1</translation>
+    </message>
+    <message>
+        <source>Pupils: %1. Files left out: %2.</source>
+        <extracomment>%1 is how many pupils&apos; results are counted, %2 how many files are left out.</extracomment>
+        <translation>Alunni: %1. File esclusi: %2.</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Giuste</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Esercizi</translation>
+    </message>
+    <message>
+        <source>Right without a hint</source>
+        <translation>Giuste senza suggerimento</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Sbagliate</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Saltate</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Suggerimenti</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Tempo (s)</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Errori</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finito</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Esercizio</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Abilità</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alunni</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>Alunni che l’hanno commesso</translation>
+    </message>
+    <message>
+        <source>Times made</source>
+        <translation>Volte</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pupils: %3</source>
+        <extracomment>%1 pupils of %2 made the slip %3, such as &quot;9 of 24 pupils: Your answer takes i² as +1, but i² = -1.&quot;</extracomment>
+        <translation>%1 alunni su %2: %3</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>Illeggibile</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Scritta</translation>
+    </message>
+    <message>
+        <source>Read as</source>
+        <translation>Letta come</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdetto</translation>
+    </message>
+    <message>
+        <source>%1: could not be read.</source>
+        <translation>%1: non è stato possibile leggerlo.</translation>
+    </message>
+    <message>
+        <source>%1: not a results file.</source>
+        <translation>%1: non è un file di risultati.</translation>
+    </message>
+    <message>
+        <source>%1: written by a newer Velmora, in format %2.</source>
+        <extracomment>%2 is the format number as written in the file.</extracomment>
+        <translation>%1: scritto da un Velmora più recente, nel formato %2.</translation>
+    </message>
+    <message>
+        <source>%1: damaged, cut short.</source>
+        <translation>%1: danneggiato, troncato.</translation>
+    </message>
+    <message>
+        <source>%1: damaged, changed after it was written.</source>
+        <translation>%1: danneggiato, modificato dopo la scrittura.</translation>
+    </message>
+    <message>
+        <source>%1: damaged at line %2.</source>
+        <extracomment>%2 is the number of the line.</extracomment>
+        <translation>%1: danneggiato alla riga %2.</translation>
+    </message>
+    <message>
+        <source>%1: results of another assignment, %2 (seed %3).</source>
+        <extracomment>%2 is the other assignment&apos;s title, %3 its seed.</extracomment>
+        <translation>%1: risultati di un altro compito, %2 (seme %3).</translation>
+    </message>
+    <message>
+        <source>%1: results of this assignment as it was before its file changed.</source>
+        <translation>%1: risultati di questo compito com’era prima che il suo file cambiasse.</translation>
+    </message>
+    <message>
+        <source>%1: a copy of %2.</source>
+        <extracomment>%2 is the file counted in its place.</extracomment>
+        <translation>%1: una copia di %2.</translation>
+    </message>
+    <message>
+        <source>%1: the same attempt as %2.</source>
+        <extracomment>%2 is the file counted in its place.</extracomment>
+        <translation>%1: lo stesso tentativo di %2.</translation>
+    </message>
+    <message>
+        <source>%1: an earlier attempt; the later one in %2 is counted.</source>
+        <extracomment>%2 is the file of the later attempt, which is counted.</extracomment>
+        <translation>%1: un tentativo precedente; conta quello successivo in %2.</translation>
+    </message>
+    <message>
+        <source>None: every file is counted.</source>
+        <translation>Nessuno: ogni file è contato.</translation>
+    </message>
+    <message>
+        <source>the spreadsheet could not be made</source>
+        <translation>non è stato possibile creare il foglio di calcolo</translation>
+    </message>
+    <message>
+        <source>The review could not be written to %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>Impossibile scrivere il riepilogo in %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Non salvato</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Esporta in CSV</translation>
+    </message>
+    <message>
+        <source>Export to spreadsheet</source>
+        <translation>Esporta in foglio di calcolo</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>Fogli di calcolo OpenDocument (*.ods)</translation>
     </message>
 </context>
 <context>

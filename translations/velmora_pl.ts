@@ -79,6 +79,77 @@
     </message>
 </context>
 <context>
+    <name>ClassReviewWindow</name>
+    <message>
+        <source>Class review</source>
+        <translation>Przegląd klasy</translation>
+    </message>
+    <message>
+        <source>Tables of the review</source>
+        <translation>Tabele przeglądu</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>&amp;Uczniowie</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Uczniowie</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises</source>
+        <translation>Ć&amp;wiczenia</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Ćwiczenia</translation>
+    </message>
+    <message>
+        <source>S&amp;lips</source>
+        <translation>&amp;Błędy</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Błędy</translation>
+    </message>
+    <message>
+        <source>&amp;Answers</source>
+        <translation>&amp;Odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Right answers per e&amp;xercise</source>
+        <translation>Dobre odpowiedzi &amp;na ćwiczenie</translation>
+    </message>
+    <message>
+        <source>Right answers per exercise</source>
+        <translation>Dobre odpowiedzi na ćwiczenie</translation>
+    </message>
+    <message>
+        <source>&amp;Files left out</source>
+        <translation>Pominięte pl&amp;iki</translation>
+    </message>
+    <message>
+        <source>Files left out</source>
+        <translation>Pominięte pliki</translation>
+    </message>
+    <message>
+        <source>Export to &amp;CSV…</source>
+        <translation>Eksportuj do &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Export to &amp;spreadsheet…</source>
+        <translation>Eksportuj do &amp;arkusza…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Tick or untick an operator.</source>
@@ -222,6 +293,20 @@
     <message>
         <source>--worksheet, --moodle-xml, --gift and --paper need --assignment.</source>
         <translation>--worksheet, --moodle-xml, --gift i --paper wymagają --assignment.</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <extracomment>%1 is the folder as given.</extracomment>
+        <translation>%1: nie ma takiego folderu</translation>
+    </message>
+    <message>
+        <source>Open the %1 window on the pupils&apos; results files in FOLDER: those of the assignment most of them are of, or with --assignment, of that one.</source>
+        <extracomment>FOLDER is the option&apos;s value as the usage writes it; %1 is the title of the Class review window.</extracomment>
+        <translation>Otwiera okno %1 z plikami wyników uczniów w FOLDER: tymi z zadania, do którego należy ich najwięcej, albo z --assignment, z tego zadania.</translation>
+    </message>
+    <message>
+        <source>--class-review takes no --worksheet, --moodle-xml, --gift or --paper.</source>
+        <translation>--class-review nie przyjmuje --worksheet, --moodle-xml, --gift ani --paper.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1277,205 @@
         <source>A polygon of %1 vertices, %2.</source>
         <extracomment>%1 how many vertices, %2 the vertices in order around it, such as &quot;1, -0.5+0.866i, -0.5-0.866i&quot;.</extracomment>
         <translation>Wielokąt o %1 wierzchołkach, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ClassReviewWindow</name>
+    <message>
+        <source>Exercise %1: %2 of %3 right</source>
+        <extracomment>%1 is the exercise&apos;s number, %2 how many pupils got it right, %3 how many did it.</extracomment>
+        <translation>Ćwiczenie %1: %2 z %3 dobrze</translation>
+    </message>
+    <message>
+        <source>%1 (seed %2)</source>
+        <extracomment>%1 is the assignment&apos;s title, %2 its seed.</extracomment>
+        <translation>%1 (ziarno %2)</translation>
+    </message>
+    <message>
+        <source>No results of an assignment in %1</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>Brak wyników zadania w %1</translation>
+    </message>
+    <message>
+        <source>Pupils: %1. Files left out: %2.</source>
+        <extracomment>%1 is how many pupils&apos; results are counted, %2 how many files are left out.</extracomment>
+        <translation>Uczniowie: %1. Pominięte pliki: %2.</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Uczeń</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Dobrze</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Ćwiczenia</translation>
+    </message>
+    <message>
+        <source>Right without a hint</source>
+        <translation>Dobrze bez podpowiedzi</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Źle</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Pominięte</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Podpowiedzi</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Czas (s)</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Błędy</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Ukończono</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Zadanie</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Umiejętność</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Poziom</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Uczniowie</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Pomyłka</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>Uczniowie, którzy ją popełnili</translation>
+    </message>
+    <message>
+        <source>Times made</source>
+        <translation>Razy</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pupils: %3</source>
+        <extracomment>%1 pupils of %2 made the slip %3, such as &quot;9 of 24 pupils: Your answer takes i² as +1, but i² = -1.&quot;</extracomment>
+        <translation>%1 z %2 uczniów: %3</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>Nieczytelne</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Wpisana</translation>
+    </message>
+    <message>
+        <source>Read as</source>
+        <translation>Odczytana jako</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Ocena</translation>
+    </message>
+    <message>
+        <source>%1: could not be read.</source>
+        <translation>%1: nie udało się odczytać.</translation>
+    </message>
+    <message>
+        <source>%1: not a results file.</source>
+        <translation>%1: to nie jest plik wyników.</translation>
+    </message>
+    <message>
+        <source>%1: written by a newer Velmora, in format %2.</source>
+        <extracomment>%2 is the format number as written in the file.</extracomment>
+        <translation>%1: zapisany przez nowszą Velmorę, w formacie %2.</translation>
+    </message>
+    <message>
+        <source>%1: damaged, cut short.</source>
+        <translation>%1: uszkodzony, urwany.</translation>
+    </message>
+    <message>
+        <source>%1: damaged, changed after it was written.</source>
+        <translation>%1: uszkodzony, zmieniony po zapisaniu.</translation>
+    </message>
+    <message>
+        <source>%1: damaged at line %2.</source>
+        <extracomment>%2 is the number of the line.</extracomment>
+        <translation>%1: uszkodzony w wierszu %2.</translation>
+    </message>
+    <message>
+        <source>%1: results of another assignment, %2 (seed %3).</source>
+        <extracomment>%2 is the other assignment&apos;s title, %3 its seed.</extracomment>
+        <translation>%1: wyniki innego zadania, %2 (ziarno %3).</translation>
+    </message>
+    <message>
+        <source>%1: results of this assignment as it was before its file changed.</source>
+        <translation>%1: wyniki tego zadania sprzed zmiany jego pliku.</translation>
+    </message>
+    <message>
+        <source>%1: a copy of %2.</source>
+        <extracomment>%2 is the file counted in its place.</extracomment>
+        <translation>%1: kopia pliku %2.</translation>
+    </message>
+    <message>
+        <source>%1: the same attempt as %2.</source>
+        <extracomment>%2 is the file counted in its place.</extracomment>
+        <translation>%1: to samo podejście co %2.</translation>
+    </message>
+    <message>
+        <source>%1: an earlier attempt; the later one in %2 is counted.</source>
+        <extracomment>%2 is the file of the later attempt, which is counted.</extracomment>
+        <translation>%1: wcześniejsze podejście; liczy się późniejsze w %2.</translation>
+    </message>
+    <message>
+        <source>None: every file is counted.</source>
+        <translation>Brak: liczy się każdy plik.</translation>
+    </message>
+    <message>
+        <source>the spreadsheet could not be made</source>
+        <translation>nie udało się utworzyć arkusza</translation>
+    </message>
+    <message>
+        <source>The review could not be written to %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>Nie udało się zapisać podsumowania do %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nie zapisano</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Eksportuj do CSV</translation>
+    </message>
+    <message>
+        <source>Export to spreadsheet</source>
+        <translation>Eksportuj do arkusza</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>Arkusze OpenDocument (*.ods)</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,77 @@
     </message>
 </context>
 <context>
+    <name>ClassReviewWindow</name>
+    <message>
+        <source>Class review</source>
+        <translation>Revisão da turma</translation>
+    </message>
+    <message>
+        <source>Tables of the review</source>
+        <translation>Tabelas da revisão</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>&amp;Alunos</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alunos</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises</source>
+        <translation>&amp;Exercícios</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Exercícios</translation>
+    </message>
+    <message>
+        <source>S&amp;lips</source>
+        <translation>E&amp;rros</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Erros</translation>
+    </message>
+    <message>
+        <source>&amp;Answers</source>
+        <translation>Res&amp;postas</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>Right answers per e&amp;xercise</source>
+        <translation>Respostas certas por e&amp;xercício</translation>
+    </message>
+    <message>
+        <source>Right answers per exercise</source>
+        <translation>Respostas certas por exercício</translation>
+    </message>
+    <message>
+        <source>&amp;Files left out</source>
+        <translation>Arqui&amp;vos deixados de fora</translation>
+    </message>
+    <message>
+        <source>Files left out</source>
+        <translation>Arquivos deixados de fora</translation>
+    </message>
+    <message>
+        <source>Export to &amp;CSV…</source>
+        <translation>Exportar para &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Export to &amp;spreadsheet…</source>
+        <translation>Exportar para p&amp;lanilha…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Tick or untick an operator.</source>
@@ -222,6 +293,20 @@
     <message>
         <source>--worksheet, --moodle-xml, --gift and --paper need --assignment.</source>
         <translation>--worksheet, --moodle-xml, --gift e --paper precisam de --assignment.</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <extracomment>%1 is the folder as given.</extracomment>
+        <translation>%1: essa pasta não existe</translation>
+    </message>
+    <message>
+        <source>Open the %1 window on the pupils&apos; results files in FOLDER: those of the assignment most of them are of, or with --assignment, of that one.</source>
+        <extracomment>FOLDER is the option&apos;s value as the usage writes it; %1 is the title of the Class review window.</extracomment>
+        <translation>Abre a janela %1 com os arquivos de resultados dos alunos em FOLDER: os da tarefa a que pertence a maioria, ou com --assignment, os dessa tarefa.</translation>
+    </message>
+    <message>
+        <source>--class-review takes no --worksheet, --moodle-xml, --gift or --paper.</source>
+        <translation>--class-review não aceita --worksheet, --moodle-xml, --gift nem --paper.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1277,205 @@
         <source>A polygon of %1 vertices, %2.</source>
         <extracomment>%1 how many vertices, %2 the vertices in order around it, such as &quot;1, -0.5+0.866i, -0.5-0.866i&quot;.</extracomment>
         <translation>Um polígono de %1 vértices, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ClassReviewWindow</name>
+    <message>
+        <source>Exercise %1: %2 of %3 right</source>
+        <extracomment>%1 is the exercise&apos;s number, %2 how many pupils got it right, %3 how many did it.</extracomment>
+        <translation>Exercício %1: %2 de %3 certos</translation>
+    </message>
+    <message>
+        <source>%1 (seed %2)</source>
+        <extracomment>%1 is the assignment&apos;s title, %2 its seed.</extracomment>
+        <translation>%1 (semente %2)</translation>
+    </message>
+    <message>
+        <source>No results of an assignment in %1</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>Nenhum resultado de tarefa em %1</translation>
+    </message>
+    <message>
+        <source>Pupils: %1. Files left out: %2.</source>
+        <extracomment>%1 is how many pupils&apos; results are counted, %2 how many files are left out.</extracomment>
+        <translation>Alunos: %1. Arquivos deixados de fora: %2.</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Certos</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Exercícios</translation>
+    </message>
+    <message>
+        <source>Right without a hint</source>
+        <translation>Certos sem dica</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Errados</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Pulados</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Dicas</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Tempo (s)</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Erros</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercício</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Habilidade</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alunos</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>Alunos que o cometeram</translation>
+    </message>
+    <message>
+        <source>Times made</source>
+        <translation>Vezes</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pupils: %3</source>
+        <extracomment>%1 pupils of %2 made the slip %3, such as &quot;9 of 24 pupils: Your answer takes i² as +1, but i² = -1.&quot;</extracomment>
+        <translation>%1 de %2 alunos: %3</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>Ilegível</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Digitada</translation>
+    </message>
+    <message>
+        <source>Read as</source>
+        <translation>Lida como</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredito</translation>
+    </message>
+    <message>
+        <source>%1: could not be read.</source>
+        <translation>%1: não foi possível ler.</translation>
+    </message>
+    <message>
+        <source>%1: not a results file.</source>
+        <translation>%1: não é um arquivo de resultados.</translation>
+    </message>
+    <message>
+        <source>%1: written by a newer Velmora, in format %2.</source>
+        <extracomment>%2 is the format number as written in the file.</extracomment>
+        <translation>%1: escrito por um Velmora mais novo, no formato %2.</translation>
+    </message>
+    <message>
+        <source>%1: damaged, cut short.</source>
+        <translation>%1: danificado, cortado.</translation>
+    </message>
+    <message>
+        <source>%1: damaged, changed after it was written.</source>
+        <translation>%1: danificado, alterado depois de escrito.</translation>
+    </message>
+    <message>
+        <source>%1: damaged at line %2.</source>
+        <extracomment>%2 is the number of the line.</extracomment>
+        <translation>%1: danificado na linha %2.</translation>
+    </message>
+    <message>
+        <source>%1: results of another assignment, %2 (seed %3).</source>
+        <extracomment>%2 is the other assignment&apos;s title, %3 its seed.</extracomment>
+        <translation>%1: resultados de outra tarefa, %2 (semente %3).</translation>
+    </message>
+    <message>
+        <source>%1: results of this assignment as it was before its file changed.</source>
+        <translation>%1: resultados desta tarefa como era antes de seu arquivo mudar.</translation>
+    </message>
+    <message>
+        <source>%1: a copy of %2.</source>
+        <extracomment>%2 is the file counted in its place.</extracomment>
+        <translation>%1: uma cópia de %2.</translation>
+    </message>
+    <message>
+        <source>%1: the same attempt as %2.</source>
+        <extracomment>%2 is the file counted in its place.</extracomment>
+        <translation>%1: a mesma tentativa que %2.</translation>
+    </message>
+    <message>
+        <source>%1: an earlier attempt; the later one in %2 is counted.</source>
+        <extracomment>%2 is the file of the later attempt, which is counted.</extracomment>
+        <translation>%1: uma tentativa anterior; conta a posterior, em %2.</translation>
+    </message>
+    <message>
+        <source>None: every file is counted.</source>
+        <translation>Nenhum: todos os arquivos contam.</translation>
+    </message>
+    <message>
+        <source>the spreadsheet could not be made</source>
+        <translation>não foi possível criar a planilha</translation>
+    </message>
+    <message>
+        <source>The review could not be written to %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>Não foi possível gravar a revisão em %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Não salvo</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Exportar para CSV</translation>
+    </message>
+    <message>
+        <source>Export to spreadsheet</source>
+        <translation>Exportar para planilha</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>Planilhas OpenDocument (*.ods)</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,77 @@
     </message>
 </context>
 <context>
+    <name>ClassReviewWindow</name>
+    <message>
+        <source>Class review</source>
+        <translation>Огляд класу</translation>
+    </message>
+    <message>
+        <source>Tables of the review</source>
+        <translation>Таблиці огляду</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils</source>
+        <translation>&amp;Учні</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Учні</translation>
+    </message>
+    <message>
+        <source>&amp;Exercises</source>
+        <translation>&amp;Вправи</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Вправи</translation>
+    </message>
+    <message>
+        <source>S&amp;lips</source>
+        <translation>&amp;Помилки</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Помилки</translation>
+    </message>
+    <message>
+        <source>&amp;Answers</source>
+        <translation>Ві&amp;дповіді</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Відповіді</translation>
+    </message>
+    <message>
+        <source>Right answers per e&amp;xercise</source>
+        <translation>Правильні відповіді &amp;за вправою</translation>
+    </message>
+    <message>
+        <source>Right answers per exercise</source>
+        <translation>Правильні відповіді за вправою</translation>
+    </message>
+    <message>
+        <source>&amp;Files left out</source>
+        <translation>Пропущені &amp;файли</translation>
+    </message>
+    <message>
+        <source>Files left out</source>
+        <translation>Пропущені файли</translation>
+    </message>
+    <message>
+        <source>Export to &amp;CSV…</source>
+        <translation>Експорт у &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Export to &amp;spreadsheet…</source>
+        <translation>Експорт у &amp;таблицю…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Tick or untick an operator.</source>
@@ -222,6 +293,20 @@
     <message>
         <source>--worksheet, --moodle-xml, --gift and --paper need --assignment.</source>
         <translation>--worksheet, --moodle-xml, --gift і --paper потребують --assignment.</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <extracomment>%1 is the folder as given.</extracomment>
+        <translation>%1: такої теки немає</translation>
+    </message>
+    <message>
+        <source>Open the %1 window on the pupils&apos; results files in FOLDER: those of the assignment most of them are of, or with --assignment, of that one.</source>
+        <extracomment>FOLDER is the option&apos;s value as the usage writes it; %1 is the title of the Class review window.</extracomment>
+        <translation>Відкриває вікно %1 з файлами результатів учнів у FOLDER: тими, що належать до завдання, до якого належить більшість, або з --assignment — до цього завдання.</translation>
+    </message>
+    <message>
+        <source>--class-review takes no --worksheet, --moodle-xml, --gift or --paper.</source>
+        <translation>--class-review не приймає --worksheet, --moodle-xml, --gift чи --paper.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1277,205 @@
         <source>A polygon of %1 vertices, %2.</source>
         <extracomment>%1 how many vertices, %2 the vertices in order around it, such as &quot;1, -0.5+0.866i, -0.5-0.866i&quot;.</extracomment>
         <translation>Многокутник з %1 вершинами, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ClassReviewWindow</name>
+    <message>
+        <source>Exercise %1: %2 of %3 right</source>
+        <extracomment>%1 is the exercise&apos;s number, %2 how many pupils got it right, %3 how many did it.</extracomment>
+        <translation>Вправа %1: %2 з %3 правильно</translation>
+    </message>
+    <message>
+        <source>%1 (seed %2)</source>
+        <extracomment>%1 is the assignment&apos;s title, %2 its seed.</extracomment>
+        <translation>%1 (зерно %2)</translation>
+    </message>
+    <message>
+        <source>No results of an assignment in %1</source>
+        <extracomment>%1 is the folder.</extracomment>
+        <translation>Немає результатів завдання в %1</translation>
+    </message>
+    <message>
+        <source>Pupils: %1. Files left out: %2.</source>
+        <extracomment>%1 is how many pupils&apos; results are counted, %2 how many files are left out.</extracomment>
+        <translation>Учні: %1. Пропущені файли: %2.</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Учень</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Правильно</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Вправи</translation>
+    </message>
+    <message>
+        <source>Right without a hint</source>
+        <translation>Правильно без підказки</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Неправильно</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Пропущено</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Підказки</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Час (с)</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Помилки</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Завершено</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Завдання</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Навичка</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Рівень</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Учні</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Pupils who made it</source>
+        <translation>Учні, що її зробили</translation>
+    </message>
+    <message>
+        <source>Times made</source>
+        <translation>Разів</translation>
+    </message>
+    <message>
+        <source>%1 of %2 pupils: %3</source>
+        <extracomment>%1 pupils of %2 made the slip %3, such as &quot;9 of 24 pupils: Your answer takes i² as +1, but i² = -1.&quot;</extracomment>
+        <translation>%1 з %2 учнів: %3</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>Нечитабельно</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Введено</translation>
+    </message>
+    <message>
+        <source>Read as</source>
+        <translation>Прочитано як</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Вердикт</translation>
+    </message>
+    <message>
+        <source>%1: could not be read.</source>
+        <translation>%1: не вдалося прочитати.</translation>
+    </message>
+    <message>
+        <source>%1: not a results file.</source>
+        <translation>%1: це не файл результатів.</translation>
+    </message>
+    <message>
+        <source>%1: written by a newer Velmora, in format %2.</source>
+        <extracomment>%2 is the format number as written in the file.</extracomment>
+        <translation>%1: записано новішою Velmora, у форматі %2.</translation>
+    </message>
+    <message>
+        <source>%1: damaged, cut short.</source>
+        <translation>%1: пошкоджено, обірвано.</translation>
+    </message>
+    <message>
+        <source>%1: damaged, changed after it was written.</source>
+        <translation>%1: пошкоджено, змінено після запису.</translation>
+    </message>
+    <message>
+        <source>%1: damaged at line %2.</source>
+        <extracomment>%2 is the number of the line.</extracomment>
+        <translation>%1: пошкоджено в рядку %2.</translation>
+    </message>
+    <message>
+        <source>%1: results of another assignment, %2 (seed %3).</source>
+        <extracomment>%2 is the other assignment&apos;s title, %3 its seed.</extracomment>
+        <translation>%1: результати іншого завдання, %2 (зерно %3).</translation>
+    </message>
+    <message>
+        <source>%1: results of this assignment as it was before its file changed.</source>
+        <translation>%1: результати цього завдання, яким воно було до зміни його файлу.</translation>
+    </message>
+    <message>
+        <source>%1: a copy of %2.</source>
+        <extracomment>%2 is the file counted in its place.</extracomment>
+        <translation>%1: копія %2.</translation>
+    </message>
+    <message>
+        <source>%1: the same attempt as %2.</source>
+        <extracomment>%2 is the file counted in its place.</extracomment>
+        <translation>%1: та сама спроба, що й %2.</translation>
+    </message>
+    <message>
+        <source>%1: an earlier attempt; the later one in %2 is counted.</source>
+        <extracomment>%2 is the file of the later attempt, which is counted.</extracomment>
+        <translation>%1: попередня спроба; зараховано пізнішу в %2.</translation>
+    </message>
+    <message>
+        <source>None: every file is counted.</source>
+        <translation>Немає: зараховано кожен файл.</translation>
+    </message>
+    <message>
+        <source>the spreadsheet could not be made</source>
+        <translation>не вдалося створити таблицю</translation>
+    </message>
+    <message>
+        <source>The review could not be written to %1: %2.</source>
+        <extracomment>%1 the file&apos;s path, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>Не вдалося записати огляд у %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Не збережено</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Експорт у CSV</translation>
+    </message>
+    <message>
+        <source>Export to spreadsheet</source>
+        <translation>Експорт у таблицю</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheets (*.ods)</source>
+        <translation>Таблиці OpenDocument (*.ods)</translation>
     </message>
 </context>
 <context>

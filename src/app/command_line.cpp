@@ -2,6 +2,7 @@
 
 #include "assignment_text.h"
 #include "operation.h"
+#include "practice/assignment_results.h"
 #include "qt_options.h"
 #include "results_delivery.h"
 #include "translations.h"
@@ -9,6 +10,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QLocale>
@@ -180,6 +182,34 @@ std::optional<OperatorSlots> ReadOperators(const QString& set, QString& refused)
     return SlotsOf(chosen, count);
 }
 
+// What --class-review FOLDER (with --assignment FILE, when `assignmentPath` is not empty) asks
+// for; or none, and `errors` the line that says what is wrong with the folder or the file.
+std::optional<ClassReviewStart> ReadClassReview(const QString& folder, const QString& assignmentPath, QString& errors)
+{
+    if (!QFileInfo(folder).isDir()) {
+        //: %1 is the folder as given.
+        errors = QStringLiteral("velmora: ") + CommandLine::tr("%1: no such folder").arg(folder) + u'\n';
+        return std::nullopt;
+    }
+    ClassReviewStart review{folder, std::nullopt};
+    if (assignmentPath.isEmpty())
+        return review;
+    QString fileError;
+    const std::optional<practice::Assignment> read = AssignmentText::Load(assignmentPath, fileError);
+    QFile file(assignmentPath);
+    if (!read || !file.open(QIODevice::ReadOnly)) {
+        errors = QStringLiteral("velmora: ")
+            + (read ? assignmentPath + QStringLiteral(": ") + file.errorString() : fileError) + u'\n';
+        return std::nullopt;
+    }
+    // The same bytes as the assignment read: no larger than an assignment may be.
+    const QByteArray bytes = file.readAll();
+    review.assignment = practice::AssignmentKey{
+        read->title, read->seed,
+        practice::Sha256Text(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))};
+    return review;
+}
+
 void Write(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
 } // namespace
@@ -246,8 +276,15 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
         CommandLine::tr("Lay the worksheet out on a4 or letter paper; without it, the paper of the desktop's "
                         "country."),
         QStringLiteral("size"));
-    const QList<QCommandLineOption> own{help,    version,    seed,      operators, practice, noJournal,
-                                        profile, assignment, worksheet, moodleXml, gift,     paper};
+    const QCommandLineOption classReview(
+        QStringLiteral("class-review"),
+        //: FOLDER is the option's value as the usage writes it; %1 is the title of the Class review window.
+        CommandLine::tr("Open the %1 window on the pupils' results files in FOLDER: those of the assignment most "
+                        "of them are of, or with --assignment, of that one.")
+            .arg(QCoreApplication::translate("ClassReviewWindow", "Class review")),
+        QStringLiteral("FOLDER"));
+    const QList<QCommandLineOption> own{help,       version,   seed,      operators, practice, noJournal,  profile,
+                                        assignment, worksheet, moodleXml, gift,      paper,    classReview};
     const QList<QCommandLineOption> qt = QtOptions();
 
     QCommandLineParser parser;
@@ -285,7 +322,17 @@ CommandLineResult ParseCommandLine(const QStringList& arguments)
     result.options.profile = parser.value(profile);
 
     const bool exporting = parser.isSet(worksheet) || parser.isSet(moodleXml) || parser.isSet(gift);
-    if (error.isEmpty() && (parser.isSet(assignment) || exporting || parser.isSet(paper))) {
+    if (error.isEmpty() && parser.isSet(classReview)) {
+        if (exporting || parser.isSet(paper))
+            error = CommandLine::tr("--class-review takes no --worksheet, --moodle-xml, --gift or --paper.");
+        else if (std::optional<ClassReviewStart> review = ReadClassReview(parser.value(classReview),
+                                                                          parser.value(assignment), result.errors))
+            result.options.classReview = std::move(review);
+        else
+            result.exitStatus = kUsageError;
+        if (result.exitStatus)
+            return result;
+    } else if (error.isEmpty() && (parser.isSet(assignment) || exporting || parser.isSet(paper))) {
         AssignmentExport wanted;
         wanted.worksheet = parser.value(worksheet);
         wanted.moodleXml = parser.value(moodleXml);

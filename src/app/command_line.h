@@ -29,6 +29,9 @@ struct CommandLineResult {
 // - --practice opens the Practice window with a set of the whole unit instead of the drill.
 // - --no-journal keeps Practice from opening or writing its journal.
 // - --profile NAME keeps Practice's progress under NAME, any text, in the same journal.
+// - --class-review FOLDER opens the Class review window on the results files in FOLDER, of the
+//   assignment in --assignment FILE when it is given; a folder that is not one, or an assignment
+//   that cannot be read, ends with one line saying so on stderr and status 2.
 // - Qt's own options (QtOptions) are accepted and left for TApplication.
 // Anything else, an empty operator set included, ends with one line naming it and then the usage
 // on stderr, and status 2. The usage and the program's own refusals come through the translators

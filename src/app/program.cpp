@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "assignment_export.h"
+#include "class_review_window.h"
 #include "command_line.h"
 #include "dorvane_u1.h"
 #include "practice_journal.h"
@@ -62,6 +63,13 @@ void CreatePracticeWindow(const StartOptions& options)
     });
 }
 
+void CreateClassReviewWindow(const ClassReviewStart& start)
+{
+    static ClassReviewWindow* review = nullptr;
+    Application->CreateForm(review,
+                            [&start](ClassReviewWindow& form) { form.ShowFolder(start.folder, start.assignment); });
+}
+
 int StartProgram(int argc, char* argv[], const std::function<void()>& beforeRun)
 {
     const StartOptions options = ReadCommandLine(argc, argv);
@@ -73,7 +81,9 @@ int StartProgram(int argc, char* argv[], const std::function<void()>& beforeRun)
     InstallTranslations(QStringLiteral(":/i18n/velmora"), QLocale::system().uiLanguages());
     RequireDerivedFormResource = true;
     Application->Initialize();
-    if (options.practice || options.practiceAssignment)
+    if (options.classReview)
+        CreateClassReviewWindow(*options.classReview);
+    else if (options.practice || options.practiceAssignment)
         CreatePracticeWindow(options);
     else
         CreateDrillWindow(options);

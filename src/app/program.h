@@ -14,8 +14,13 @@ void CreateDrillWindow(const StartOptions& options = {});
 // from options.seed when it is given. Needs the application initialised.
 void CreatePracticeWindow(const StartOptions& options);
 
+// Makes the Class review window from its stored layout, showing the review `start` asks for.
+// Needs the application initialised.
+void CreateClassReviewWindow(const ClassReviewStart& start);
+
 // The program from its command line to its end: reads the options, starts the toolkit in the
-// desktop's language, makes the drill window (the Practice window for --practice), calls
+// desktop's language, makes the drill window (the Practice window for --practice, the Class review window for
+// --class-review), calls
 // `beforeRun` (when given) and runs until the window closes. Returns the program's exit status.
 int StartProgram(int argc, char* argv[], const std::function<void()>& beforeRun = {});
 

@@ -6,8 +6,10 @@ namespace velmora {
 
 namespace {
 
-QString Field(const QString& text)
+QString Field(QString text, CsvFormulas formulas)
 {
+    if (formulas == CsvFormulas::Defused)
+        text = CsvTextField(text);
     const bool quoted = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"'))
         || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))
         || (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()));
@@ -16,11 +18,11 @@ QString Field(const QString& text)
     return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
-QString Line(const QStringList& cells)
+QString Line(const QStringList& cells, CsvFormulas formulas)
 {
     QStringList fields;
     for (const QString& cell : cells)
-        fields << Field(cell);
+        fields << Field(cell, formulas);
     return fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }
 
@@ -34,11 +36,11 @@ QString CsvTextField(const QString& text)
     return text;
 }
 
-QByteArray ReviewCsv(const QStringList& headings, const QList<QStringList>& rows)
+QByteArray ReviewCsv(const QStringList& headings, const QList<QStringList>& rows, CsvFormulas formulas)
 {
-    QString text = Line(headings);
+    QString text = Line(headings, formulas);
     for (const QStringList& row : rows)
-        text += Line(row);
+        text += Line(row, formulas);
     return text.toUtf8();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "practice/assignment.h"
+#include "practice/class_review.h"
 #include "question.h"
 #include "worksheet.h"
 
@@ -21,6 +22,13 @@ struct AssignmentExport {
     QString moodleXml;
     QString gift;
     Paper paper = Paper::A4;
+};
+
+// A class's results to review: the results files in `folder`, of `assignment` when one is given
+// and otherwise of the assignment most of them are of.
+struct ClassReviewStart {
+    QString folder;
+    std::optional<practice::AssignmentKey> assignment;
 };
 
 // How the window starts a run, as the command line asks. Left empty, it starts as it always has:
@@ -47,6 +55,8 @@ struct StartOptions {
     std::string assignmentChecksum{};
     // Files to write and then end, without a display.
     std::optional<AssignmentExport> assignmentExport = std::nullopt;
+    // The Class review window in place of any other.
+    std::optional<ClassReviewStart> classReview = std::nullopt;
 };
 
 } // namespace velmora

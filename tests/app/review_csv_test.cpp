@@ -12,6 +12,8 @@ private slots:
     void csvQuotesWhatNeedsIt();
     void headingsThenALineARow_data();
     void headingsThenALineARow();
+    void defusedFormulasBecomeText_data();
+    void defusedFormulasBecomeText();
     void typedTextNeverRunsAsAFormula_data();
     void typedTextNeverRunsAsAFormula();
 };
@@ -61,6 +63,34 @@ void ReviewCsvTest::headingsThenALineARow()
     QFETCH(QByteArray, csv);
 
     QCOMPARE(ReviewCsv(headings, rows), csv);
+}
+
+void ReviewCsvTest::defusedFormulasBecomeText_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QByteArray>("field"); // defused; as it is otherwise
+
+    QTest::newRow("a formula") << "=1+1" << QByteArray("'=1+1");
+    QTest::newRow("a plus") << "+1" << QByteArray("'+1");
+    QTest::newRow("a minus") << "-1-i" << QByteArray("'-1-i");
+    QTest::newRow("an at") << "@SUM(A1)" << QByteArray("'@SUM(A1)");
+    QTest::newRow("a tab, then quoted for its comma") << "\t=1,2" << QByteArray("\"'\t=1,2\"");
+    QTest::newRow("a CR, quoted") << "\r=1" << QByteArray("\"'\r=1\"");
+    QTest::newRow("a quote doubled after the apostrophe") << "=\"x\"" << QByteArray("\"'=\"\"x\"\"\"");
+    QTest::newRow("formula signs inside stay") << "1+1=2" << QByteArray("1+1=2");
+    QTest::newRow("an apostrophe first stays") << "'=1" << QByteArray("'=1");
+    QTest::newRow("empty") << "" << QByteArray("");
+}
+
+void ReviewCsvTest::defusedFormulasBecomeText()
+{
+    QFETCH(QString, cell);
+    QFETCH(QByteArray, field);
+
+    QCOMPARE(ReviewCsv({"=h"}, {{cell}}, CsvFormulas::Defused), QByteArray("'=h\r\n") + field + "\r\n");
+    // Left as they are, the Working window's review keeps its signed answers as read.
+    const QByteArray plain = ReviewCsv({"h"}, {{cell}}, CsvFormulas::AsTheyAre);
+    QVERIFY(!plain.contains("'") || cell.contains(u'\''));
 }
 
 void ReviewCsvTest::typedTextNeverRunsAsAFormula_data()

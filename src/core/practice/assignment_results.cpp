@@ -152,8 +152,9 @@ std::optional<unsigned> HexValue(char c)
     return static_cast<unsigned>(at);
 }
 
-// The text that AppendEscaped wrote as `escaped`; nullopt for anything it never writes.
-std::optional<std::string> Unescaped(std::string_view escaped)
+// The bytes that the escapes of `escaped` stand for; nullopt for a stray backslash or a byte
+// the writer never leaves bare.
+std::optional<std::string> Decoded(std::string_view escaped)
 {
     std::string text;
     text.reserve(escaped.size());
@@ -190,6 +191,19 @@ std::optional<std::string> Unescaped(std::string_view escaped)
     return text;
 }
 
+// The text that AppendEscaped wrote as `escaped`; nullopt for anything it never writes, such
+// as "\x41" for "A", so that a file read is the very file its results would be written as.
+std::optional<std::string> Unescaped(std::string_view escaped)
+{
+    std::optional<std::string> text = Decoded(escaped);
+    std::string again;
+    if (text)
+        AppendEscaped(again, *text);
+    if (!text || again != escaped)
+        return std::nullopt;
+    return text;
+}
+
 void AppendWhole(std::string& text, std::int64_t number)
 {
     std::array<char, 24> digits{};
@@ -197,10 +211,11 @@ void AppendWhole(std::string& text, std::int64_t number)
     text.append(digits.data(), end);
 }
 
-// The whole number that `text` is, in decimal digits alone, when it lies in lowest..highest.
+// The whole number that `text` is, in decimal digits alone as the writer writes it (no leading
+// zero), when it lies in lowest..highest.
 std::optional<std::int64_t> WholeIn(std::string_view text, std::int64_t lowest, std::int64_t highest)
 {
-    if (text.empty() || text.front() < '0' || text.front() > '9')
+    if (text.empty() || text.front() < '0' || text.front() > '9' || (text.size() > 1 && text.front() == '0'))
         return std::nullopt;
     std::int64_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

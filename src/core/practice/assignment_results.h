@@ -96,7 +96,8 @@ struct ResultsReading {
 // numbers in the ranges above (anything else is written, and then read back as Malformed).
 std::string WriteResults(const AssignmentResults& results);
 
-// Reads a file written by WriteResults; never throws other than std::bad_alloc.
+// Reads a file written by WriteResults, and only such a file: results read are written back as
+// the very same bytes. Never throws other than std::bad_alloc.
 ResultsReading ReadResults(std::string_view bytes);
 
 // "sha256:" and the lowercase hex digest of `bytes`: the form of the assignment's checksum.
