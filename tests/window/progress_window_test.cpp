@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPalette>
-#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -395,10 +394,10 @@ void ProgressWindowTest::deleteAsksFirstAndCancelKeeps()
     QCOMPARE(progress->Summary().startsWith(QStringLiteral("Last 7 days, 0 right, 0 wrong")), confirmed);
     QCOMPARE(progress->btDelete->isEnabled(), !confirmed);
 
-    // Escape closes it.
-    QPointer<ProgressWindow> open(progress);
+    // Escape closes it; it is kept, hidden, for the next opening.
     QTest::keyClick(progress->chProgress, Qt::Key_Escape);
-    QTRY_VERIFY(!open);
+    QTRY_VERIFY(!progress->isVisible());
+    QCOMPARE(practice.findChild<ProgressWindow*>(), progress);
 }
 
 void ProgressWindowTest::newAnswersShowWhenTheWindowIsActiveAgain()
