@@ -1,5 +1,7 @@
 #include "assignment_results.h"
 
+#include "assignment.h"
+
 #include <nettle/sha2.h>
 
 #include <algorithm>
@@ -26,7 +28,6 @@ constexpr std::string_view kSha256 = "sha256:";
 constexpr std::string_view kNoSlip = "-";
 constexpr std::size_t kRowFields = 10;
 constexpr std::size_t kDigestDigits = 2 * SHA256_DIGEST_SIZE;
-constexpr std::int64_t kLongestTimeLimit = 600;
 
 constexpr std::array<std::pair<SlipKind, std::string_view>, 38> kSlipIds{{
     {SlipKind::SubtrahendImaginarySignKept, "subtrahend-imaginary-sign-kept"},
@@ -394,7 +395,7 @@ private:
         const std::optional<std::string_view> value = Value(kTimeLimit);
         if (!value)
             return true;
-        const std::optional<std::int64_t> minutes = WholeIn(*value, 1, kLongestTimeLimit);
+        const std::optional<std::int64_t> minutes = WholeIn(*value, 1, kLongestTimeLimitMinutes);
         if (minutes)
             results.timeLimitMinutes = static_cast<int>(*minutes);
         return Check(minutes.has_value());
