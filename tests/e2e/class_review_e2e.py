@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A class's results on the teacher's desktop: three pupils' results files of an assignment,
-written by tools/class_results with the program's own results writer and answer checker, and
-then `velmora --class-review FOLDER` shows one row a pupil, read through a pyatspi client on a
+written by tools/class_results with the program's own results writer and answer checker, or by
+three pupils doing the assignment in the real program, each in a home of their own, and then
+`velmora --class-review FOLDER` shows one row a pupil, read through a pyatspi client on a
 private AT-SPI bus, each pupil's right answers as the pupil's own results file counts them.
 
     class_review_e2e.py --program build/src/app/velmora --output-dir build/tests/e2e \\
@@ -19,6 +20,7 @@ import warnings
 
 from harness.atspi import AccessibilityBus
 from harness.window import ProgramTest, main
+from harness.x11 import Program
 
 TITLE = "Week 3: real parts"
 ASSIGNMENT = f"""format = 1
@@ -79,13 +81,42 @@ class ClassReviewTest(ProgramTest):
 
     def test_three_pupils_results_show_as_three_rows(self):
         subprocess.run([CLASS_RESULTS, self.assignment, self.folder, *PUPILS], check=True, timeout=30)
+        self.assert_review_shows_the_pupils(PUPILS)
+
+    def test_three_pupils_at_their_own_desks(self):
+        # The folder the assignment names, relative to the assignment file, as a class folder.
+        self.assignment.write_text(ASSIGNMENT + "results = class\n", encoding="utf-8")
+        # Each pupil answers the exercises in a way of their own: some right, some not. The names
+        # are typed through xdotool, which has no key for letters beyond the keyboard's map.
+        answers = {"Ann": ["1"] * 6, "Ben": ["2", "0", "-1", "3", "1", "2"], "Cleo": ["0"] * 6}
+        for pupil, typed in answers.items():
+            home = self.scratch / "homes" / pupil
+            environment = {**self.server.environment(), "HOME": str(home), "LANGUAGE": "en", "LC_ALL": "C.UTF-8",
+                           "XDG_CONFIG_HOME": str(home / ".config"), "XDG_DATA_HOME": str(home / ".local" / "share")}
+            with Program(self.server, self.program, self.files_dir() / pupil, ["--assignment", self.assignment],
+                         environment) as program:
+                name = program.window("Your name")
+                name.type(pupil)
+                name.key("Return")
+                window = program.window(TITLE)
+                for answer in typed:
+                    # Checked, then Next has the keyboard: the keys are taken in the order they come.
+                    window.type(answer)
+                    window.key("Return")
+                    window.key("Return")
+                wait_until(lambda: "velmora: results written to " in program.stderr(), f"{pupil}'s results written")
+                window.request_close()
+                self.assertEndsCleanly(program)
+        self.assert_review_shows_the_pupils(list(answers))
+
+    def assert_review_shows_the_pupils(self, pupils):
         files = sorted(self.folder.glob("*.velmora-results"))
         right = {}
         for file in files:
             lines = file.read_text(encoding="utf-8").splitlines()
             pupil = next(line.split(" = ", 1)[1] for line in lines if line.startswith("pupil = "))
             right[pupil] = sum(line.split("\t")[6] == "right" for line in lines if line.startswith("exercise = "))
-        self.assertEqual(sorted(right), sorted(PUPILS))
+        self.assertEqual(sorted(right), sorted(pupils))
 
         program = self.enterContext(self.bus.program(self.program, self.files_dir(),
                                                      ["--class-review", self.folder, "--assignment", self.assignment],
