@@ -562,8 +562,10 @@ void AssignmentWindowTest::writerKilledMidWriteLeavesNoPartialFile()
         QProcess writer;
         writer.start(QStringLiteral(VELMORA_RESULTS_WRITER), {folder.Path()});
         QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
-        // Somewhere inside a write: each takes a few milliseconds.
-        QTest::qWait(20 + QRandomGenerator::global()->bounded(60));
+        // Once it has written one, somewhere inside a later write: each takes a few
+        // milliseconds, and a writer under a sanitizer takes long to start.
+        QVERIFY(writer.waitForReadyRead(30000));
+        QTest::qWait(QRandomGenerator::global()->bounded(60));
         writer.kill();
         QVERIFY(writer.waitForFinished());
         completed += static_cast<int>(writer.readAllStandardOutput().count('\n'));
